@@ -1,0 +1,225 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "eval/classify.h"
+#include "play/balance.h"
+#include "play/end_of_hand.h"
+#include "play/payouts.h"
+#include "support/all_hands.h"
+#include "support/card_notation.h"
+
+#include <QTest>
+
+#include <deque>
+#include <limits>
+
+namespace {
+// The result pictures a settlement shows, as a short list: "PP DNQ WIN BONUS PLAY".
+QString shownPictures(const PairPlusSettlement& pairPlus, const AnteAndPlaySettlement& antePlay)
+{
+    QStringList shown;
+    if (pairPlus.isWon)
+        shown << QStringLiteral("PP");
+    if (antePlay.showDidNotQualify)
+        shown << QStringLiteral("DNQ");
+    if (antePlay.showAnteWin)
+        shown << QStringLiteral("WIN");
+    if (antePlay.showAnteBonus)
+        shown << QStringLiteral("BONUS");
+    if (antePlay.showPlayWin)
+        shown << QStringLiteral("PLAY");
+    return shown.join(QLatin1Char(' '));
+}
+} // namespace
+
+class TestPayouts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A label that the settlement leaves alone keeps the "0" written at the deal: -1 below.
+    void settlesPlayedHands_data()
+    {
+        QTest::addColumn<int>("ante");
+        QTest::addColumn<int>("pairPlus");
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("dealer");
+        QTest::addColumn<int>("pairPlusLabel");
+        QTest::addColumn<int>("anteLabel");
+        QTest::addColumn<int>("playLabel");
+        QTest::addColumn<QString>("pictures");
+        QTest::addColumn<int>("lastWin");
+        QTest::addColumn<int>("balanceAfter");
+
+        // The worked settlements of the pay table.
+        QTest::newRow("Straight v Pair, bonus") << 10 << 5 << 1000 << "5s 6h 7d" << "9s 9h 2c"
+            << 35 << 30 << 20 << "PP BONUS PLAY" << 85 << 1060;
+        QTest::newRow("King High v Jack High") << 5 << 5 << 1000 << "Ks 8h 3d" << "Jc 7d 4s"
+            << -1 << 10 << 5 << "DNQ" << 15 << 1000;
+        QTest::newRow("Straight Flush v Ten High") << 5 << 10 << 1000 << "4h 5h 6h" << "10s 7c 2d"
+            << 410 << 10 << 5 << "PP DNQ" << 425 << 1405;
+        QTest::newRow("Max Bet, pair of Fives v Nines") << 100 << 100 << 500 << "5s 5h As" << "9c 9d 2h"
+            << 200 << -1 << -1 << "PP" << 200 << 400;
+        QTest::newRow("complete tie loses") << 10 << 0 << 500 << "Ks 9h 4d" << "Kc 9d 4h"
+            << -1 << -1 << -1 << "" << 0 << 480;
+
+        // Tie-breaks and bonuses.
+        QTest::newRow("pair kicker decides") << 10 << 0 << 500 << "9s 9h Kd" << "9c 9d Qs"
+            << 0 << 20 << 20 << "PP WIN PLAY" << 40 << 520;
+        QTest::newRow("equal pair and kicker lose") << 10 << 0 << 500 << "9s 9h Qd" << "9c 9d Qs"
+            << 0 << -1 << -1 << "PP" << 0 << 480;
+        QTest::newRow("Trips beat Straight, bonus 4x") << 10 << 5 << 500 << "8s 8h 8d" << "3c 4d 5s"
+            << 155 << 60 << 20 << "PP BONUS PLAY" << 235 << 710;
+        QTest::newRow("dealer's higher Straight Flush") << 10 << 5 << 500 << "4h 5h 6h" << "9s 10s Js"
+            << 205 << -1 << -1 << "PP" << 205 << 680;
+        QTest::newRow("Queen High qualifies and wins") << 10 << 0 << 500 << "Jh 8d 3c" << "Qs 4h 2d"
+            << -1 << -1 << -1 << "" << 0 << 480;
+        QTest::newRow("A-2-3 loses to 2-3-4") << 10 << 0 << 500 << "As 2h 3d" << "2c 3s 4h"
+            << 0 << -1 << -1 << "PP" << 0 << 480;
+        QTest::newRow("A-2-3 ties A-2-3, a loss") << 10 << 0 << 500 << "As 2h 3d" << "Ac 2d 3s"
+            << 0 << -1 << -1 << "PP" << 0 << 480;
+        QTest::newRow("no stakes at all") << 0 << 0 << 500 << "Ks 8h 3d" << "Jc 7d 4s"
+            << -1 << 0 << 0 << "DNQ" << 0 << 500;
+    }
+
+    void settlesPlayedHands()
+    {
+        QFETCH(int, ante);
+        QFETCH(int, pairPlus);
+        QFETCH(int, balance);
+        QFETCH(QString, player);
+        QFETCH(QString, dealer);
+        QFETCH(int, pairPlusLabel);
+        QFETCH(int, anteLabel);
+        QFETCH(int, playLabel);
+        QFETCH(int, lastWin);
+
+        const HandSlots playerCards = notation::hand(player.toStdString());
+        const HandSlots dealerCards = notation::hand(dealer.toStdString());
+        const auto& deck = standardDeck();
+        const std::string playerName = evaluateHand(deck, playerCards);
+        const std::string dealerName = evaluateHand(deck, dealerCards);
+
+        const auto pp = settlePairPlus(playerName, static_cast<std::int16_t>(pairPlus));
+        const auto ap = settleAnteAndPlay(deck, playerCards, playerName, dealerCards, dealerName,
+                                          static_cast<std::int16_t>(ante));
+        // A Pair or better on a Pair Plus stake of 0 shows the tag with the label 0.
+        QCOMPARE(pp.isWon ? int(pp.returned) : -1, pairPlusLabel < 0 ? -1 : pairPlusLabel);
+        QCOMPARE(ap.labelsWritten ? int(ap.anteLabel) : -1, anteLabel);
+        QCOMPARE(ap.labelsWritten ? int(ap.playLabel) : -1, playLabel);
+        QCOMPARE(int(ap.returned), ap.labelsWritten ? anteLabel + playLabel : 0);
+        QTEST(shownPictures(pp, ap), "pictures");
+        QCOMPARE(pp.returned + ap.returned, lastWin);
+
+        const std::int32_t afterPlay = balance - 2 * ante - pairPlus;
+        QTEST(int(addToBalance(afterPlay, lastWin)), "balanceAfter");
+    }
+
+    void pairPlusPayTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("winnings");
+        QTest::newRow("Straight Flush") << "Straight Flush" << 400;
+        QTest::newRow("Three of a Kind") << "Three of a Kind" << 300;
+        QTest::newRow("Straight") << "Straight" << 60;
+        QTest::newRow("Flush") << "Flush" << 30;
+        QTest::newRow("Pair") << "Pair" << 10;
+        QTest::newRow("Ace High") << "Ace High" << 0;
+        QTest::newRow("wrong case") << "flush" << 0;
+    }
+
+    void pairPlusPayTable()
+    {
+        QFETCH(QString, name);
+        const std::int16_t stake = 10;
+        QTEST(int(pairPlusPayout(name.toStdString(), stake)), "winnings");
+    }
+
+    void dealerBannerFollowsQualification()
+    {
+        QCOMPARE(dealerBannerName("Jack High"), "Did Not Qualify");
+        QCOMPARE(dealerBannerName("Queen High"), "Queen High");
+        QCOMPARE(dealerBannerName("Pair"), "Pair");
+        QVERIFY(!dealerQualifies("not a hand"));
+        // Over every hand the banner and the settlement agree on who qualifies.
+        for (const HandSlots& h : allThreeCardHands()) {
+            const auto name = evaluateHand(standardDeck(), h);
+            QCOMPARE(dealerBannerName(name) != "Did Not Qualify", handScore(name) >= 110);
+        }
+    }
+
+    void winRatioRoundsHalvesToEven_data()
+    {
+        QTest::addColumn<int>("lastWin");
+        QTest::addColumn<int>("totalStake");
+        QTest::addColumn<int>("ratio");
+        QTest::newRow("stake back") << 15 << 15 << 10;
+        QTest::newRow("12.5 to 12") << 25 << 20 << 12;
+        QTest::newRow("15.5 to 16") << 31 << 20 << 16;
+        QTest::newRow("16.5 to 16") << 33 << 20 << 16;
+        QTest::newRow("nothing back") << 0 << 300 << 0;
+        QTest::newRow("largest") << 5000 << 300 << 167;
+    }
+
+    void winRatioRoundsHalvesToEven()
+    {
+        QFETCH(int, lastWin);
+        QFETCH(int, totalStake);
+        QTEST(int(winRatio(static_cast<std::int16_t>(lastWin), static_cast<std::int16_t>(totalStake))), "ratio");
+    }
+
+    void endOfHandSound_data()
+    {
+        QTest::addColumn<int>("lastWin");
+        QTest::addColumn<int>("totalStake");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("sound");
+
+        QTest::newRow("ratio 105: super") << 105 << 10 << 0 << QList<int>{} << "super";
+        QTest::newRow("ratio 100: big win") << 100 << 10 << 0 << QList<int>{} << "big win";
+        QTest::newRow("ratio 51: big win") << 51 << 10 << 0 << QList<int>{} << "big win";
+        QTest::newRow("ratio 50, lucky draw") << 50 << 10 << 5 << QList<int>{0} << "small win";
+        QTest::newRow("ratio 16, draw below level") << 16 << 10 << 1 << QList<int>{0} << "small win";
+        QTest::newRow("ratio 16, draw at level") << 16 << 10 << 1 << QList<int>{1, 0} << "";
+        QTest::newRow("ratio 15 never small win") << 15 << 10 << 5 << QList<int>{0, 0} << "";
+        QTest::newRow("ratio 0, second draw low") << 0 << 10 << 1 << QList<int>{4, 0} << "nothing";
+        QTest::newRow("ratio 0, level 0") << 0 << 10 << 0 << QList<int>{0, 0} << "";
+        QTest::newRow("ratio 1: silent") << 1 << 10 << 5 << QList<int>{0, 0} << "";
+        QTest::newRow("no stake: silent") << 0 << 0 << 5 << QList<int>{} << "";
+    }
+
+    void endOfHandSound()
+    {
+        QFETCH(int, lastWin);
+        QFETCH(int, totalStake);
+        QFETCH(int, level);
+        QFETCH(QList<int>, draws);
+        std::deque<int> script(draws.begin(), draws.end());
+        const DrawFunction draw = [&script](std::int16_t n) -> std::int16_t {
+            if (n != 5 || script.empty())
+                throw std::logic_error("unexpected draw");
+            const int next = script.front();
+            script.pop_front();
+            return static_cast<std::int16_t>(next);
+        };
+        const auto sound = ::endOfHandSound(static_cast<std::int16_t>(lastWin), static_cast<std::int16_t>(totalStake),
+                                            static_cast<std::int16_t>(level), draw);
+        QTEST(QString::fromStdString(sound), "sound");
+        QVERIFY(script.empty());
+    }
+
+    void balanceStopsAtTheLimitsInsteadOfWrapping()
+    {
+        constexpr auto max = std::numeric_limits<std::int32_t>::max();
+        constexpr auto min = std::numeric_limits<std::int32_t>::min();
+        QCOMPARE(addToBalance(-5, 10), 5);
+        QCOMPARE(addToBalance(max - 10, 5000), max);
+        QCOMPARE(addToBalance(min + 1, -300), min);
+        QVERIFY(isWithinCreditLimit(-20000));
+        QVERIFY(!isWithinCreditLimit(-20001));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPayouts)
+#include "test_payouts.moc"

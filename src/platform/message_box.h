@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QString;
+class QWidget;
+
+// The game's one kind of message: the application's title, no icon, an OK button only.
+// Modal; returns when the player has closed it.
+void showGameMessage(QWidget* parent, const QString& text);

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+// The per-user settings store: string values by application name, section and key, read
+// with a default. The game reads and writes only through this interface, so tests can
+// put an in-memory store in its place.
+class SettingsStore
+{
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString read(const QString& application, const QString& section, const QString& key,
+                         const QString& fallback) const = 0;
+    virtual void write(const QString& application, const QString& section, const QString& key,
+                       const QString& value) = 0;
+};
+
+// Every stored name, once. These are an on-disk format: never rename them.
+namespace storedKeys {
+inline const QString gameApplication = QStringLiteral("Trivela Three Card Poker");
+inline const QString gameSection = QStringLiteral("Game");
+inline const QString balance = QStringLiteral("Fsec");
+inline const QString soundLevel = QStringLiteral("Fsound");
+inline const QString startupCounter = QStringLiteral("startup\\");
+inline const QString quittingCounter = QStringLiteral("quitting\\");
+// The Reset Balance dialog hands its new balance to the table under names of its own.
+inline const QString resetApplication = QStringLiteral("TRV3C");
+inline const QString resetSection = QStringLiteral("Fsec");
+inline const QString resetBalance = QStringLiteral("Fset");
+} // namespace storedKeys

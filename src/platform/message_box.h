@@ -6,5 +6,6 @@ class QString;
 class QWidget;
 
 // The game's one kind of message: the application's title, no icon, an OK button only.
-// Modal; returns when the player has closed it.
+// Modal; returns when the player has closed it. CR LF line breaks in the text show as
+// line breaks.
 void showGameMessage(QWidget* parent, const QString& text);

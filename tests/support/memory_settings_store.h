@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/settings_store.h"
+
+#include <QMap>
+#include <QString>
+
+// A settings store that lives in memory, for tests: values by "application/section/key".
+class MemorySettingsStore final : public SettingsStore
+{
+public:
+    QString read(const QString& application, const QString& section, const QString& key,
+                 const QString& fallback) const override
+    {
+        return values.value(path(application, section, key), fallback);
+    }
+
+    void write(const QString& application, const QString& section, const QString& key,
+               const QString& value) override
+    {
+        values.insert(path(application, section, key), value);
+        ++writes;
+    }
+
+    // The game's own values, the ones the table and the sound manager keep.
+    QString game(const QString& key) const
+    {
+        return values.value(path(storedKeys::gameApplication, storedKeys::gameSection, key));
+    }
+
+    void setGame(const QString& key, const QString& value)
+    {
+        values.insert(path(storedKeys::gameApplication, storedKeys::gameSection, key), value);
+    }
+
+    static QString path(const QString& application, const QString& section, const QString& key)
+    {
+        return application + QLatin1Char('/') + section + QLatin1Char('/') + key;
+    }
+
+    QMap<QString, QString> values;
+    int writes = 0;
+};

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "game/main_window.h"
+
+#include "game/paint_pause.h"
+
+#include <QLabel>
+
+void MainWindow::showCardBacks()
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        ui.dealerHand[i]->setPixmap(cardBack);
+        ui.playerHand[i]->setPixmap(cardBack);
+    }
+}
+
+void MainWindow::showPlayerCards()
+{
+    showFaces(ui.playerHand, playerCards);
+}
+
+void MainWindow::showDealerCards()
+{
+    showFaces(ui.dealerHand, dealerCards);
+}
+
+// One face at a time: each is painted before its pause, and the pause follows the third
+// card too. The pause is read card by card, so the speed button counts from the next card.
+void MainWindow::showFaces(const std::array<QLabel*, 3>& boxes, const HandSlots& cards)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->setPixmap(cardManager->getImage(cards[i]));
+        pauseAfterPaint(*boxes[i], dealDelay);
+    }
+}

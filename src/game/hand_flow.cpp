@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "game/main_window.h"
+
+#include "play/balance.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+// The credit-limit stop with its Reset Balance dialog comes in here; until then every
+// hand may start.
+bool MainWindow::creditLimitAllowsHand()
+{
+    return true;
+}
+
+// Stakes leave the balance as they are placed; the settlement adds back the hand's return.
+void MainWindow::takeStakes(std::int32_t stakes)
+{
+    credits = addToBalance(credits, -stakes);
+    ui.lblCredits->setText(QString::number(credits));
+}
+
+void MainWindow::onDealClicked()
+{
+    if (!creditLimitAllowsHand())
+        return;
+    const std::int32_t stakes = anteBet + pairPlusBet;
+    takeStakes(stakes);
+    ui.lblBet->setText(QString::number(stakes));
+    ui.lblPlayBet->setText(QStringLiteral("0"));
+    ui.cmdDeal->setEnabled(false);
+    startHand();
+}
+
+void MainWindow::startHand()
+{
+    resetHands(playerCards, dealerCards, drawnCards);
+    showCardBacks();
+    prepareTable();
+    // The cleared table is on screen before the first card is shown.
+    repaint();
+    dealCards(playerCards, dealerCards, drawnCards, draw);
+    showPlayerCards();
+    ui.cmdPlay->setEnabled(true);
+    ui.cmdFold->setEnabled(true);
+    for (QLabel* label : {ui.lblPairPlusWin, ui.lblAnteWin, ui.lblPlayWin})
+        label->setText(QStringLiteral("0"));
+    for (QPushButton* button :
+         {ui.cmdPairPlusUp, ui.cmdPairPlusDown, ui.cmdAnteUp, ui.cmdAnteDown})
+        button->setEnabled(false);
+}
+
+void MainWindow::prepareTable()
+{
+    ui.cmdCashOut->setEnabled(false);
+    ui.cmdMaxBet->setEnabled(false);
+    for (QLabel* shown : {ui.dealerResults, ui.playerResults, ui.picPairPlusWin, ui.picAnteWin,
+                          ui.picPlayWin, ui.picAnteDNQ, ui.picPlayDNQ, ui.picAnteBonus})
+        shown->hide();
+}
+
+void MainWindow::onPlayClicked()
+{
+    playBet = anteBet;
+    ui.lblPlayBet->setText(QString::number(playBet));
+    takeStakes(playBet);
+    ui.lblBet->setText(QString::number(pairPlusBet + anteBet + playBet));
+    settleHand();
+}
+
+// A fold shows the dealer's cards and pays nothing, whatever the two hands are.
+void MainWindow::onFoldClicked()
+{
+    showCardBacks();
+    showDealerCards();
+    ui.cmdCashOut->setEnabled(true);
+    ui.cmdPlay->setEnabled(false);
+    ui.cmdFold->setEnabled(false);
+    ui.cmdMaxBet->setEnabled(true);
+    ui.cmdDeal->setEnabled(true);
+    lastWin = 0;
+    ui.lblLastWin->setText(QString::number(lastWin));
+    updateBetButtons();
+    // The game has always asked for a fold sound now and then; no such sound exists.
+    if (draw(51) > 30)
+        requestSound(QStringLiteral("fold"));
+}
+
+void MainWindow::endHand()
+{
+    playBet = 0;
+    lastWin = 0;
+    ui.cmdMaxBet->setEnabled(true);
+    ui.cmdCashOut->setEnabled(true);
+    ui.cmdDeal->setEnabled(true);
+    ui.cmdPlay->setEnabled(false);
+    ui.cmdFold->setEnabled(false);
+    updateBetButtons();
+}
+
+void MainWindow::updateBetButtons()
+{
+    ui.cmdPairPlusUp->setEnabled(pairPlusBet != 100);
+    ui.cmdPairPlusDown->setEnabled(pairPlusBet != 0);
+    ui.cmdAnteUp->setEnabled(anteBet != 100);
+    ui.cmdAnteDown->setEnabled(anteBet != 0);
+}

@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "game/main_window.h"
+
+#include "eval/self_test.h"
+#include "game/table_layout.h"
+#include "platform/message_box.h"
+#include "sound/sound_manager.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundManager,
+                       DrawFunction draw, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+    , settings(settings)
+    , makeSoundManager(std::move(makeSoundManager))
+    , draw(std::move(draw))
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QString::fromUtf8(tableCaption.data(), qsizetype(tableCaption.size())));
+    setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    setFixedSize(tableWidth, tableHeight);
+    QPalette felt = palette();
+    felt.setColor(QPalette::Window, QColor(64, 64, 64));
+    setPalette(felt);
+    setAutoFillBackground(true);
+
+    buildTableControls(*this);
+    ui = findTableControls(*this);
+    connectControls();
+    ui.cmdDeal->setFocus();
+    startUp();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectControls()
+{
+    const auto onClick = [this](QPushButton* button, void (MainWindow::*handler)()) {
+        connect(button, &QPushButton::clicked, this, handler);
+    };
+    onClick(ui.cmdDeal, &MainWindow::onDealClicked);
+    onClick(ui.cmdMaxBet, &MainWindow::onMaxBetClicked);
+    onClick(ui.cmdPlay, &MainWindow::onPlayClicked);
+    onClick(ui.cmdFold, &MainWindow::onFoldClicked);
+    onClick(ui.cmdSpeed, &MainWindow::onSpeedClicked);
+    onClick(ui.cmdAnteUp, &MainWindow::onAnteUpClicked);
+    onClick(ui.cmdAnteDown, &MainWindow::onAnteDownClicked);
+    onClick(ui.cmdPairPlusUp, &MainWindow::onPairPlusUpClicked);
+    onClick(ui.cmdPairPlusDown, &MainWindow::onPairPlusDownClicked);
+    onClick(ui.cmdReset, &MainWindow::onResetClicked);
+    onClick(ui.cmdCashOut, &MainWindow::onCashOutClicked);
+    onClick(ui.cmdAbout, &MainWindow::onAboutClicked);
+    onClick(ui.cmdTest3, &MainWindow::onTest3Clicked);
+    ui.cboPlaySounds->installEventFilter(this);
+
+    // Enter deals between hands whatever control has the focus, and does nothing while
+    // Deal is closed; a plain window has no default button to do this.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &MainWindow::onEnterPressed);
+    }
+}
+
+void MainWindow::onEnterPressed()
+{
+    if (ui.cmdDeal->isEnabled())
+        ui.cmdDeal->click();
+}
+
+void MainWindow::requestSound(const QString& category)
+{
+    // After a start-up that failed before the sound manager existed, the table is silent.
+    if (soundManager)
+        soundManager->pumpTheJam(category);
+}
+
+void MainWindow::onSpeedClicked()
+{
+    dealDelay = static_cast<std::int16_t>(dealDelay - 200);
+    if (dealDelay < 0)
+        dealDelay = 400;
+    // More arrows, shorter pause; the two shorter captions keep their trailing blanks.
+    if (dealDelay == 0)
+        ui.cmdSpeed->setText(QStringLiteral("Speed >>>"));
+    else if (dealDelay == 200)
+        ui.cmdSpeed->setText(QStringLiteral("Speed >>   "));
+    else
+        ui.cmdSpeed->setText(QStringLiteral("Speed >    "));
+}
+
+void MainWindow::onTest3Clicked()
+{
+    for (const std::string& message : evaluationSelfTestMessages(deck))
+        showGameMessage(this, QString::fromStdString(message));
+}
+
+// A new sound level takes effect when the focus moves on to another control, before that
+// control's click is handled: the focus moves on the mouse press, the click comes on release.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.cboPlaySounds && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            validateSoundList();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::validateSoundList()
+{
+    // A typed text that names no level selects nothing: -1, and the sounds go off.
+    QComboBox& list = *ui.cboPlaySounds;
+    const int index = list.findText(list.currentText());
+    if (index != list.currentIndex()) {
+        const QString typed = list.currentText();
+        list.setCurrentIndex(index);
+        if (index < 0)
+            list.setEditText(typed);
+    }
+    soundLevel = static_cast<std::int16_t>(list.currentIndex());
+    if (soundManager)
+        soundManager->setPlayStatus(soundLevel > 0);
+}
+
+// Reset Balance, Cash Out and About arrive with their dialogs and the bankroll.
+void MainWindow::onResetClicked()
+{
+}
+
+void MainWindow::onCashOutClicked()
+{
+}
+
+void MainWindow::onAboutClicked()
+{
+}

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cards/deal.h"
+#include "cards/random.h"
+#include "game/card_manager.h"
+#include "game/table_controls.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class SettingsStore;
+class SoundManager;
+
+using SoundManagerFactory = std::function<std::unique_ptr<SoundManager>()>;
+
+// The game table: the window the player sees and the owner of every piece of game state.
+// Building it runs the start-up; a hand is then driven by button clicks alone, and the
+// state of a hand is the pattern of enabled buttons that each handler leaves.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // draw is the table's one source of chance (the deal, the fold and the end-of-hand
+    // sound); tests pass a script of exact draws.
+    MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundManager,
+               DrawFunction draw = randomInt, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    std::int16_t currentSoundLevel() const { return soundLevel; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void onDealClicked();
+    void onMaxBetClicked();
+    void onPlayClicked();
+    void onFoldClicked();
+    void onSpeedClicked();
+    void onAnteUpClicked();
+    void onAnteDownClicked();
+    void onPairPlusUpClicked();
+    void onPairPlusDownClicked();
+    void onResetClicked();
+    void onCashOutClicked();
+    void onAboutClicked();
+    void onTest3Clicked();
+    void onEnterPressed();
+
+private:
+    void connectControls();
+    void startUp();
+    void runStartUpSteps();
+    void readSoundLevel();
+    void offerOnlyWhatStartUpMade();
+    void validateSoundList();
+    void requestSound(const QString& category);
+
+    bool creditLimitAllowsHand();
+    void takeStakes(std::int32_t stakes);
+    void startHand();
+    void prepareTable();
+    void settleHand();
+    void showBanner(QLabel& banner, const std::string& name);
+    std::int16_t payPairPlus(const std::string& playerName);
+    std::int16_t payAnteAndPlay(const std::string& playerName, const std::string& dealerName);
+    void requestEndOfHandSound();
+    void endHand();
+    void updateBetButtons();
+
+    void showCardBacks();
+    void showPlayerCards();
+    void showDealerCards();
+    void showFaces(const std::array<QLabel*, 3>& boxes, const HandSlots& cards);
+
+    SettingsStore& settings;
+    SoundManagerFactory makeSoundManager;
+    DrawFunction draw;
+    TableControls ui;
+
+    QPixmap cardBack;
+    std::int32_t credits = 0;
+    Deck deck{};
+    std::unique_ptr<cCardManager> cardManager;
+    std::unique_ptr<SoundManager> soundManager;
+    std::int16_t soundLevel = 0;
+    std::int16_t pairPlusBet = 0;
+    std::int16_t anteBet = 0;
+    std::int16_t playBet = 0;
+    std::int16_t lastWin = 0;
+    HandSlots playerCards = makeHand(noCard, noCard, noCard);
+    HandSlots dealerCards = makeHand(noCard, noCard, noCard);
+    DrawnSlots drawnCards{noCard, noCard, noCard, noCard, noCard, noCard, noCard};
+    std::int16_t dealDelay = 0;
+    bool isDeckBuilt = false;
+};

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "game/main_window.h"
+
+#include "game/stored_values.h"
+#include "platform/data_folder.h"
+#include "platform/settings_store.h"
+#include "sound/sound_manager.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <exception>
+
+namespace {
+const QStringList soundLevelNames = {
+    QStringLiteral("0 - Mute"), QStringLiteral("1 - Little"), QStringLiteral("2 - A Bit"),
+    QStringLiteral("3 - Some"), QStringLiteral("4 - More"),   QStringLiteral("5 - Always!"),
+};
+} // namespace
+
+// One guard covers the whole start-up: whatever fails, the player gets 1000 credits and
+// the steps after the failing one do not run. Nothing is reported.
+void MainWindow::startUp()
+{
+    try {
+        runStartUpSteps();
+    } catch (const std::exception&) {
+        credits = 1000;
+        ui.lblCredits->setText(QString::number(credits));
+        offerOnlyWhatStartUpMade();
+    }
+}
+
+// The order of these steps is the game's: a failure leaves everything after it undone.
+void MainWindow::runStartUpSteps()
+{
+    soundManager = makeSoundManager();
+    buildDeck(deck);
+    isDeckBuilt = true;
+    const QString cardsFolder = gameDataFolder(QStringLiteral("Cards"));
+    cardBack = loadPicture(cardsFolder + QStringLiteral("back.gif"));
+    resetHands(playerCards, dealerCards, drawnCards);
+    showCardBacks();
+    cardManager = std::make_unique<cCardManager>();
+    cardManager->init(deck, cardsFolder);
+
+    credits = startingBalance(settings.read(storedKeys::gameApplication, storedKeys::gameSection,
+                                            storedKeys::balance, QStringLiteral("0")));
+    ui.lblCredits->setText(QString::number(credits));
+    ui.dealerResults->hide();
+    ui.playerResults->hide();
+    ui.cboPlaySounds->addItems(soundLevelNames);
+    readSoundLevel();
+    soundManager->setPlayStatus(soundLevel > 0);
+    soundManager->pumpTheJam(QStringLiteral("startup"));
+
+    ui.cmdPlay->setEnabled(false);
+    ui.cmdFold->setEnabled(false);
+    anteBet = 5;
+    pairPlusBet = 5;
+    ui.lblAnteBet->setText(QString::number(anteBet));
+    ui.lblPairPlusBet->setText(QString::number(pairPlusBet));
+    for (QLabel* picture : {ui.picPairPlusWin, ui.picAnteWin, ui.picPlayWin, ui.picAnteDNQ,
+                            ui.picPlayDNQ, ui.picAnteBonus})
+        picture->hide();
+    onSpeedClicked();
+    onSpeedClicked();
+}
+
+// The stored level selects an item of the list; an index the list does not have fails.
+void MainWindow::readSoundLevel()
+{
+    const std::int16_t stored = storedInt16(settings.read(
+        storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
+        QStringLiteral("1")));
+    if (stored < -1 || stored >= ui.cboPlaySounds->count())
+        throw StoredValueError("no sound level " + std::to_string(stored));
+    ui.cboPlaySounds->setCurrentIndex(stored);
+    soundLevel = static_cast<std::int16_t>(ui.cboPlaySounds->currentIndex());
+}
+
+// A failed start-up never reaches the stakes, and may lack the sound manager, the deck or
+// the pictures: no hand can be dealt, played or folded, and the stakes cannot be stepped.
+// What needs none of that stays open: Reset Balance, Cash Out, About, the speed button and
+// the sound list; the self-test needs the deck.
+void MainWindow::offerOnlyWhatStartUpMade()
+{
+    for (QPushButton* button : {ui.cmdDeal, ui.cmdMaxBet, ui.cmdPlay, ui.cmdFold, ui.cmdAnteUp,
+                                ui.cmdAnteDown, ui.cmdPairPlusUp, ui.cmdPairPlusDown})
+        button->setEnabled(false);
+    ui.cmdTest3->setEnabled(isDeckBuilt);
+}

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "direct_check.h"
+
+#include "odds_report.h"
+
+#include "eval/classify.h"
+#include "play/payouts.h"
+
+namespace odds {
+namespace {
+bool sharesCard(const HandSlots& a, const HandSlots& b)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j)
+            if (a[i] == b[j])
+                return true;
+    return false;
+}
+} // namespace
+
+DirectTally settleEveryDealerHand(const Deck& deck, const HandSlots& playerCards,
+                                  std::span<const RatedHand> hands)
+{
+    const std::string playerName = evaluateHand(deck, playerCards);
+    DirectTally tally;
+    for (const RatedHand& dealer : hands) {
+        if (sharesCard(playerCards, dealer.cards))
+            continue;
+        ++tally.counts.dealerHands;
+        const auto settled = settleAnteAndPlay(deck, playerCards, playerName, dealer.cards, dealer.name, 1);
+        tally.playReturn += settled.returned - 2; // both stakes left the balance
+        if (settled.showDidNotQualify)
+            ++tally.counts.dealerNotQualifying;
+        else if (settled.showPlayWin)
+            ++tally.counts.playerWins;
+        else
+            ++tally.counts.playerLoses;
+        if (!settled.showDidNotQualify
+            && !playerBeatsDealer(deck, playerCards, playerName, dealer.cards, dealer.name)
+            && !playerBeatsDealer(deck, dealer.cards, dealer.name, playerCards, playerName))
+            ++tally.counts.completeTies;
+    }
+    return tally;
+}
+
+DirectCheck checkEveryClass(const Deck& deck, const Enumeration& enumeration, const OddsReport& report)
+{
+    DirectCheck check;
+    for (const HandClass& handClass : report.classes) {
+        const RatedHand& player = enumeration.hands[handClass.representative];
+        const DirectTally tally = settleEveryDealerHand(deck, player.cards, enumeration.hands);
+        ++check.classesChecked;
+        check.dealsSettled += tally.counts.dealerHands;
+        if (!(tally.counts == handClass.counts)
+            || tally.playReturn != playReturn(handClass.counts, player.anteBonus))
+            ++check.classesDisagreeing;
+    }
+    return check;
+}
+
+} // namespace odds

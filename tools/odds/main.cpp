@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "direct_check.h"
+#include "monte_carlo.h"
+#include "odds_report.h"
+#include "report_text.h"
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+const char* const usage =
+    "Usage: tcp-odds [--json] [--summary] [--monte-carlo N] [--seed S] [--direct-check] [--threads N]\n"
+    "Exact odds and the best play of this table's Three Card Poker, by enumerating every deal.\n"
+    "  --json           one JSON object instead of text tables (every hand class included)\n"
+    "  --summary        leave out the table of every hand class\n"
+    "  --monte-carlo N  also play N random deals through the game's own settlement code\n"
+    "  --seed S         seed of those random deals (default 1)\n"
+    "  --direct-check   also settle every hand class against every dealer hand the slow way\n"
+    "  --threads N      threads for the enumeration (default: one per core)\n";
+
+struct Options
+{
+    bool isJson = false;
+    bool withEveryHand = true;
+    bool withDirectCheck = false;
+    long long monteCarloDeals = 0;
+    unsigned long long seed = 1;
+    unsigned threads = 0;
+};
+
+std::optional<Options> parseOptions(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--json")
+            options.isJson = true;
+        else if (arg == "--summary")
+            options.withEveryHand = false;
+        else if (arg == "--direct-check")
+            options.withDirectCheck = true;
+        else if (arg == "--monte-carlo" && hasValue)
+            options.monteCarloDeals = std::stoll(argv[++i]);
+        else if (arg == "--seed" && hasValue)
+            options.seed = std::stoull(argv[++i]);
+        else if (arg == "--threads" && hasValue)
+            options.threads = static_cast<unsigned>(std::stoul(argv[++i]));
+        else
+            return std::nullopt;
+    }
+    return options;
+}
+
+int run(const Options& options)
+{
+    Deck deck;
+    buildDeck(deck);
+    const odds::Enumeration enumeration = odds::enumerateDeals(deck, options.threads);
+    const odds::OddsReport report = odds::summarize(deck, enumeration);
+    std::optional<odds::MonteCarloResult> monteCarlo;
+    if (options.monteCarloDeals > 0)
+        monteCarlo = odds::runMonteCarlo(deck, options.monteCarloDeals, options.seed,
+                                         report.bestRule.weakestCards, report.queenSixFour.weakestCards);
+    std::optional<odds::DirectCheck> directCheck;
+    if (options.withDirectCheck)
+        directCheck = odds::checkEveryClass(deck, enumeration, report);
+
+    if (options.isJson) {
+        odds::writeJson(std::cout, report, monteCarlo ? &*monteCarlo : nullptr, directCheck ? &*directCheck : nullptr);
+    } else {
+        odds::writeText(std::cout, report, options.withEveryHand);
+        if (monteCarlo)
+            odds::writeMonteCarloText(std::cout, report, *monteCarlo);
+        if (directCheck)
+            odds::writeDirectCheckText(std::cout, *directCheck);
+    }
+    return directCheck && directCheck->classesDisagreeing > 0 ? 1 : 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::optional<Options> options;
+    try {
+        options = parseOptions(argc, argv);
+    } catch (const std::exception&) {
+        options.reset(); // a number that does not parse
+    }
+    if (!options) {
+        std::cerr << usage;
+        return 2;
+    }
+    return run(*options);
+}

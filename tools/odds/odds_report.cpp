@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "odds_report.h"
+
+#include "eval/hand_names.h"
+#include "play/payouts.h"
+
+#include <algorithm>
+
+namespace odds {
+
+const char* const orderOfHands =
+    "Hands are ordered as the table settles a showdown: by category (Straight Flush, Three of "
+    "a Kind, Straight, Flush, Pair, then Ace High down to Five High); between two pairs by the "
+    "pair's value, then the odd card; between any other hands of one category by the highest "
+    "card, then the middle one, then the lowest, with the Ace high except in Ace-Two-Three, the "
+    "lowest straight. Suits never count. \"Play X or better\" means: play every hand that is "
+    "not below X in this order, fold the rest.";
+
+Enumeration enumerateDeals(const Deck& deck, unsigned threadCount)
+{
+    Enumeration enumeration;
+    enumeration.hands = rateAllHands(deck);
+    enumeration.counts = countAllShowdowns(enumeration.hands, threadCount);
+    return enumeration;
+}
+
+double OddsReport::pairPlusReturnPerUnit() const
+{
+    return static_cast<double>(pairPlusReturned) / static_cast<double>(hands);
+}
+
+double OddsReport::pairPlusHouseEdge() const
+{
+    return 1.0 - pairPlusReturnPerUnit();
+}
+
+std::int32_t queenSixFourKey(const Deck& deck)
+{
+    return showdownKey(deck, makeHand(deckPosition(1, 12), deckPosition(2, 6), deckPosition(3, 4)));
+}
+
+namespace {
+std::vector<CategoryOdds> categoryOdds(const Enumeration& enumeration)
+{
+    std::vector<CategoryOdds> categories;
+    for (const RankedHandName& ranked : rankedHandNames) {
+        CategoryOdds category;
+        category.name = ranked.name;
+        category.hands = std::count_if(enumeration.hands.begin(), enumeration.hands.end(),
+                                       [&](const RatedHand& hand) { return hand.name == ranked.name; });
+        category.pairPlusWinnings = pairPlusPayout(category.name, 1);
+        category.anteBonus = anteBonus(category.name, 1);
+        if (category.hands > 0)
+            categories.push_back(category);
+    }
+    return categories;
+}
+
+void countDealsAndPairPlus(const Enumeration& enumeration, OddsReport& report)
+{
+    for (std::size_t i = 0; i < enumeration.hands.size(); ++i) {
+        const RatedHand& hand = enumeration.hands[i];
+        const ShowdownCounts& counts = enumeration.counts[i];
+        ++report.hands;
+        report.deals += counts.dealerHands;
+        report.qualifyingHands += hand.qualifies ? 1 : 0;
+        report.qualifyingDeals += counts.dealerHands - counts.dealerNotQualifying;
+        report.completeTieDeals += counts.completeTies;
+        report.pairPlusReturned += settlePairPlus(hand.name, 1).returned;
+    }
+}
+
+PlayRule playRule(const OddsReport& report, const Enumeration& enumeration, std::int32_t weakestKey)
+{
+    PlayRule rule;
+    rule.weakestKey = weakestKey;
+    // The weakest class at or above the key names the rule.
+    for (const HandClass& handClass : report.classes) {
+        if (handClass.showdownKey >= weakestKey) {
+            rule.weakestHand = handClass.ranks;
+            rule.weakestName = handClass.name;
+            rule.weakestCards = enumeration.hands[handClass.representative].cards;
+        }
+    }
+    rule.result = evaluateThreshold(enumeration.hands, enumeration.counts, weakestKey);
+    return rule;
+}
+
+int classesAgainstRule(const OddsReport& report, std::int32_t weakestKey)
+{
+    return static_cast<int>(std::count_if(report.classes.begin(), report.classes.end(), [&](const HandClass& c) {
+        return isWorthPlaying(c.counts, c.anteBonus) != (c.showdownKey >= weakestKey);
+    }));
+}
+} // namespace
+
+OddsReport summarize(const Deck& deck, const Enumeration& enumeration)
+{
+    OddsReport report;
+    report.categories = categoryOdds(enumeration);
+    countDealsAndPairPlus(enumeration, report);
+    report.classes = handClasses(deck, enumeration.hands, enumeration.counts);
+    report.isEveryClassCountedAlike = std::all_of(report.classes.begin(), report.classes.end(),
+                                                  [](const HandClass& c) { return c.isCountedAlike; });
+    report.bestByHand = evaluateStrategy(enumeration.hands, enumeration.counts,
+                                         [](const RatedHand& hand, const ShowdownCounts& counts) {
+                                             return isWorthPlaying(counts, hand.anteBonus);
+                                         });
+    report.bestRule = playRule(report, enumeration, bestThresholdKey(enumeration.hands, enumeration.counts));
+    report.queenSixFour = playRule(report, enumeration, queenSixFourKey(deck));
+    report.classesAgainstBestRule = classesAgainstRule(report, report.bestRule.weakestKey);
+    return report;
+}
+
+} // namespace odds

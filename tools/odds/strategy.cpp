@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "strategy.h"
+
+#include <map>
+
+namespace odds {
+
+std::int64_t playReturn(const ShowdownCounts& counts, int anteBonus)
+{
+    return std::int64_t{counts.dealerNotQualifying}
+        + std::int64_t{counts.playerWins} * (2 + anteBonus)
+        - std::int64_t{counts.playerLoses} * 2;
+}
+
+std::int64_t foldReturn(const ShowdownCounts& counts)
+{
+    return -std::int64_t{counts.dealerHands};
+}
+
+bool isWorthPlaying(const ShowdownCounts& counts, int anteBonus)
+{
+    return playReturn(counts, anteBonus) > foldReturn(counts);
+}
+
+double StrategyResult::playRate() const
+{
+    return static_cast<double>(playedDeals) / static_cast<double>(deals);
+}
+
+double StrategyResult::houseEdge() const
+{
+    return -static_cast<double>(netReturn) / static_cast<double>(deals);
+}
+
+double StrategyResult::elementOfRisk() const
+{
+    return -static_cast<double>(netReturn) / static_cast<double>(deals + playedDeals);
+}
+
+StrategyResult evaluateStrategy(std::span<const RatedHand> hands,
+                                std::span<const ShowdownCounts> counts, const PlayDecision& decide)
+{
+    StrategyResult result;
+    for (std::size_t i = 0; i < hands.size(); ++i) {
+        const ShowdownCounts& c = counts[i];
+        result.deals += c.dealerHands;
+        if (decide(hands[i], c)) {
+            result.playedDeals += c.dealerHands;
+            result.netReturn += playReturn(c, hands[i].anteBonus);
+        } else {
+            result.netReturn += foldReturn(c);
+        }
+    }
+    return result;
+}
+
+StrategyResult evaluateThreshold(std::span<const RatedHand> hands,
+                                 std::span<const ShowdownCounts> counts, std::int32_t weakestKey)
+{
+    return evaluateStrategy(hands, counts, [weakestKey](const RatedHand& hand, const ShowdownCounts&) {
+        return hand.showdownKey >= weakestKey;
+    });
+}
+
+std::int32_t bestThresholdKey(std::span<const RatedHand> hands, std::span<const ShowdownCounts> counts)
+{
+    // What playing rather than folding adds, summed over the hands of each key.
+    std::map<std::int32_t, std::int64_t> gainOfKey;
+    for (std::size_t i = 0; i < hands.size(); ++i)
+        gainOfKey[hands[i].showdownKey] += playReturn(counts[i], hands[i].anteBonus) - foldReturn(counts[i]);
+    // Lower the threshold one key at a time from the top, keeping the best total.
+    std::int64_t gain = 0;
+    std::int64_t bestGain = 0;
+    std::int32_t bestKey = gainOfKey.rbegin()->first + 1; // play nothing
+    for (auto it = gainOfKey.rbegin(); it != gainOfKey.rend(); ++it) {
+        gain += it->second;
+        if (gain > bestGain) {
+            bestGain = gain;
+            bestKey = it->first;
+        }
+    }
+    return bestKey;
+}
+
+} // namespace odds

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "hand_classes.h"
+#include "showdown_counts.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+namespace odds {
+
+// The net return of Play over all the player's dealer hands, in units of the Ante: a dealer
+// who does not qualify pays the Ante and gives the Play back (+1); a win pays both bets and
+// the ante bonus (+2 + bonus); a loss, a complete tie included, costs both (-2).
+std::int64_t playReturn(const ShowdownCounts& counts, int anteBonus);
+// Fold gives up the Ante in every deal.
+std::int64_t foldReturn(const ShowdownCounts& counts);
+bool isWorthPlaying(const ShowdownCounts& counts, int anteBonus);
+
+// The Ante and Play bets over every deal under one way of deciding.
+struct StrategyResult
+{
+    std::int64_t deals = 0;
+    std::int64_t playedDeals = 0;
+    std::int64_t netReturn = 0; // in units of the Ante, over all deals
+
+    double playRate() const;
+    double houseEdge() const;     // expected loss per unit Ante
+    double elementOfRisk() const; // expected loss per unit wagered (Ante + Play)
+};
+
+using PlayDecision = std::function<bool(const RatedHand&, const ShowdownCounts&)>;
+
+StrategyResult evaluateStrategy(std::span<const RatedHand> hands,
+                                std::span<const ShowdownCounts> counts, const PlayDecision& decide);
+
+// "Play X or better": play every hand whose showdown key is at least `weakestKey`.
+StrategyResult evaluateThreshold(std::span<const RatedHand> hands,
+                                 std::span<const ShowdownCounts> counts, std::int32_t weakestKey);
+
+// The weakest hand (as a showdown key) of the best "X or better" rule.
+std::int32_t bestThresholdKey(std::span<const RatedHand> hands, std::span<const ShowdownCounts> counts);
+
+} // namespace odds

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QTest>
+
+class TestArtResources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadsBuiltInPicture_data();
+    void loadsBuiltInPicture();
+    void iconIsOpaqueSpadeOnGreen();
+};
+
+void TestArtResources::loadsBuiltInPicture_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("background") << ":/art/background.gif" << QSize(600, 549);
+    QTest::newRow("yellow WIN!") << ":/art/win-yellow.gif" << QSize(45, 17);
+    QTest::newRow("orange WIN!") << ":/art/win-orange.gif" << QSize(45, 17);
+    QTest::newRow("red WIN!") << ":/art/win-red.gif" << QSize(45, 17);
+    QTest::newRow("DNQ") << ":/art/dnq.gif" << QSize(46, 17);
+    QTest::newRow("BONUS!") << ":/art/bonus.gif" << QSize(52, 23);
+    QTest::newRow("Straight Flush!!!") << ":/art/banner-straight-flush.gif" << QSize(329, 56);
+    QTest::newRow("Kings or Better!") << ":/art/banner-kings-or-better.gif" << QSize(329, 56);
+    QTest::newRow("icon") << ":/art/icon.png" << QSize(48, 48);
+}
+
+void TestArtResources::loadsBuiltInPicture()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    const QPixmap picture(path);
+    QVERIFY2(!picture.isNull(), qPrintable(path));
+    QCOMPARE(picture.size(), size);
+}
+
+void TestArtResources::iconIsOpaqueSpadeOnGreen()
+{
+    const QImage icon(QStringLiteral(":/art/icon.png"));
+    QVERIFY(!icon.hasAlphaChannel());
+    QCOMPARE(icon.pixel(0, 0), qRgb(0, 255, 0));
+    QCOMPARE(icon.pixel(47, 47), qRgb(0, 255, 0));
+    QCOMPARE(icon.pixel(24, 20), qRgb(0, 0, 0));
+}
+
+QTEST_MAIN(TestArtResources)
+#include "test_art_resources.moc"

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool runGenerator(const QString& into)
+{
+    QProcess generator;
+    generator.start(QStringLiteral(TCP_ASSETGEN),
+        {QStringLiteral("--assets"), into + QStringLiteral("/assets"),
+            QStringLiteral("--built-in"), into + QStringLiteral("/built-in"),
+            QStringLiteral("--icons"), into + QStringLiteral("/icons")});
+    return generator.waitForFinished(120000) && generator.exitStatus() == QProcess::NormalExit
+        && generator.exitCode() == 0;
+}
+
+QStringList filesUnder(const QString& root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestGeneratorReruns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twoRunsWriteIdenticalFiles();
+};
+
+void TestGeneratorReruns::twoRunsWriteIdenticalFiles()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(runGenerator(first.path()));
+    QVERIFY(runGenerator(second.path()));
+    const QStringList files = filesUnder(first.path());
+    // 53 cards, 16 banners, 262 sounds, 9 built-in pictures and 6 icons.
+    QCOMPARE(files.size(), 53 + 16 + 262 + 9 + 6);
+    QCOMPARE(filesUnder(second.path()), files);
+    for (const QString& file : files) {
+        const QByteArray bytes = contents(first.filePath(file));
+        QVERIFY2(!bytes.isEmpty(), qPrintable(file));
+        QVERIFY2(bytes == contents(second.filePath(file)), qPrintable(file));
+    }
+}
+
+QTEST_MAIN(TestGeneratorReruns)
+#include "test_generator_reruns.moc"

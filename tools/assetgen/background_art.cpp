@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "background_art.h"
+
+#include "art_colours.h"
+#include "fonts.h"
+#include "pay_table_art.h"
+#include "picture.h"
+#include "suits.h"
+#include "table_places.h"
+
+#include <QFontMetricsF>
+
+namespace {
+
+void drawTitle(QPainter& painter)
+{
+    painter.setPen(Qt::white);
+    painter.setFont(artFont(ArtFace::Sans, 34));
+    painter.drawText(QPointF(22, 42), QStringLiteral("Trivela 3-Card Poker"));
+}
+
+// A legend in white bold capitals whose right end sits a few pixels left of its read-out.
+void drawLegend(QPainter& painter, const QString& text, int rightEdge, int top)
+{
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(text);
+    drawCentredText(painter, QRectF(rightEdge - 5 - width, top, width, tablePlace::rowHeight),
+        text);
+}
+
+void drawLegends(QPainter& painter)
+{
+    painter.setPen(Qt::white);
+    painter.setFont(artFont(ArtFace::SansBold, 12));
+    const QString betRows[] = {QStringLiteral("PAIR PLUS:"), QStringLiteral("ANTE:"),
+        QStringLiteral("PLAY:")};
+    for (int i = 0; i < 3; ++i)
+        drawLegend(painter, betRows[i], tablePlace::betButtonLeft, tablePlace::betRowTops[i]);
+    const QString readOuts[] = {QStringLiteral("BET:"), QStringLiteral("LAST WIN:"),
+        QStringLiteral("BALANCE:")};
+    for (int i = 0; i < 3; ++i)
+        drawLegend(painter, readOuts[i], tablePlace::readOutLeft, tablePlace::readOutTops[i]);
+    const QRect list = tablePlace::soundList;
+    drawCentredText(painter, QRectF(list.left(), list.top() - 19, list.width(), 16),
+        QStringLiteral("PLAY SOUNDS:"));
+}
+
+// Our mark at the right end of the band: a spade in a green disc and the house name.
+void drawLogo(QPainter& painter)
+{
+    const QPointF disc(472, 526);
+    painter.setPen(QPen(artColour::gold, 1.5));
+    painter.setBrush(artColour::felt);
+    painter.drawEllipse(disc, 15, 15);
+    painter.save();
+    painter.translate(disc);
+    painter.scale(0.2, 0.2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPath(suitShape(1));
+    painter.restore();
+    painter.setPen(artColour::gold);
+    painter.setFont(artFont(ArtFace::SerifBold, 22));
+    painter.drawText(QPointF(493, 528), QStringLiteral("Trivela"));
+    painter.setPen(QColor(200, 200, 200));
+    painter.setFont(artFont(ArtFace::Sans, 9));
+    painter.drawText(QPointF(495, 540), QStringLiteral("THREE CARD POKER"));
+}
+
+void drawBand(QPainter& painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRect(0, tablePlace::bandTop, tablePlace::backgroundWidth,
+        tablePlace::backgroundHeight - tablePlace::bandTop);
+    painter.setBrush(Qt::white);
+    painter.drawRect(0, tablePlace::bandTop, tablePlace::backgroundWidth, 2);
+    drawLogo(painter);
+}
+
+} // namespace
+
+QImage paintBackground()
+{
+    QImage table = blankPicture(tablePlace::backgroundWidth, tablePlace::backgroundHeight,
+        artColour::felt);
+    QPainter painter(&table);
+    prepareArtPainter(painter);
+    drawTitle(painter);
+    drawPayTable(painter, QRectF(tablePlace::payTable));
+    drawLegends(painter);
+    drawBand(painter);
+    return table;
+}
+
+QImage paintLayoutCheck()
+{
+    QImage check = paintBackground();
+    QPainter painter(&check);
+    painter.setPen(QPen(QColor(255, 0, 255), 1));
+    painter.setBrush(Qt::NoBrush);
+    for (const ControlPlace& control : tableControls)
+        painter.drawRect(control.place.adjusted(0, 0, -1, -1));
+    return check;
+}

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "catalogue.h"
+
+#include "art_colours.h"
+#include "background_art.h"
+#include "banner_art.h"
+#include "card_art.h"
+#include "eval/hand_names.h"
+#include "tag_art.h"
+
+namespace {
+
+// The suit letters of the card file names, in the deck's suit order.
+constexpr char suitLetters[] = {'s', 'h', 'd', 'c'};
+
+// evaluateHand gives the first 15 names of the ranking; Four High and lower never occur.
+constexpr std::size_t namesEvaluateHandGives = 15;
+
+void addSoundFolder(std::vector<SoundOutput>& sounds, const QString& folder, int first,
+    int last, const std::function<Pcm(int)>& design)
+{
+    for (int number = first; number <= last; ++number) {
+        sounds.push_back({QStringLiteral("Sounds/%1/%2.wav").arg(folder).arg(number),
+            [design, number] { return design(number); }});
+    }
+}
+
+} // namespace
+
+std::vector<PictureOutput> cardFolderPictures()
+{
+    std::vector<PictureOutput> pictures{{QStringLiteral("Cards/back.gif"), paintCardBack}};
+    for (int suit = 1; suit <= 4; ++suit) {
+        for (int value = 1; value <= 13; ++value) {
+            pictures.push_back({QStringLiteral("Cards/%1%2.gif").arg(value).arg(
+                                    QLatin1Char(suitLetters[suit - 1])),
+                [value, suit] { return paintCardFace(value, suit); }});
+        }
+    }
+    for (std::size_t i = 0; i < namesEvaluateHandGives; ++i) {
+        const auto name = rankedHandNames[i].name;
+        const QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        pictures.push_back({QStringLiteral("Cards/%1.gif").arg(text), [text] {
+            return paintBanner(text);
+        }});
+    }
+    pictures.push_back({QStringLiteral("Cards/Did Not Qualify.gif"), [] {
+        return paintBanner(QStringLiteral("Did Not Qualify"));
+    }});
+    return pictures;
+}
+
+std::vector<PictureOutput> builtInPictures()
+{
+    return {
+        {QStringLiteral("background.gif"), paintBackground},
+        {QStringLiteral("win-yellow.gif"), [] { return paintWinTag(QColor(255, 230, 0)); }},
+        {QStringLiteral("win-orange.gif"), [] { return paintWinTag(QColor(255, 150, 0)); }},
+        {QStringLiteral("win-red.gif"), [] { return paintWinTag(QColor(240, 40, 30)); }},
+        {QStringLiteral("dnq.gif"), paintDnqButton},
+        {QStringLiteral("bonus.gif"), paintBonusStar},
+        {QStringLiteral("banner-straight-flush.gif"),
+            [] { return paintBanner(QStringLiteral("Straight Flush!!!")); }},
+        {QStringLiteral("banner-kings-or-better.gif"),
+            [] { return paintBanner(QStringLiteral("Kings or Better!")); }},
+    };
+}
+
+std::vector<SoundOutput> soundFiles()
+{
+    std::vector<SoundOutput> sounds;
+    addSoundFolder(sounds, QStringLiteral("startup"), 1, 35, startupFanfare);
+    addSoundFolder(sounds, QStringLiteral("quitting"), 1, 35, quittingFarewell);
+    addSoundFolder(sounds, QStringLiteral("big win"), 1, 35, bigWinFlourish);
+    addSoundFolder(sounds, QStringLiteral("small win"), 1, 50, smallWinChime);
+    addSoundFolder(sounds, QStringLiteral("nothing"), 1, 70, nothingFigure);
+    addSoundFolder(sounds, QStringLiteral("reset creds"), 1, 31, resetCredsRegister);
+    addSoundFolder(sounds, QStringLiteral("misc"), 2, 2, [](int) { return aboutJingle(); });
+    addSoundFolder(sounds, QStringLiteral("misc"), 3, 7, superJackpotRun);
+    return sounds;
+}

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "picture.h"
+
+#include <QFontMetricsF>
+
+QImage blankPicture(int width, int height, const QColor& fill)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(fill);
+    return picture;
+}
+
+void prepareArtPainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+void drawCentredText(QPainter& painter, const QRectF& box, const QString& text)
+{
+    const QFontMetricsF metrics(painter.font());
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const double x = box.center().x() - metrics.horizontalAdvance(text) / 2.0;
+    const double y = box.center().y() - ink.center().y();
+    painter.drawText(QPointF(x, y), text);
+}

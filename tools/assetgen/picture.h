@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+// A fresh opaque picture filled with one colour.
+QImage blankPicture(int width, int height, const QColor& fill);
+
+// Smooth edges; the GIF writer brings the colours down to a palette without dithering.
+void prepareArtPainter(QPainter& painter);
+
+// Text centred in a box, its visible ink (not the font's line box) centred vertically.
+void drawCentredText(QPainter& painter, const QRectF& box, const QString& text);

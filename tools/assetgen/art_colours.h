@@ -8,7 +8,7 @@
 // feltColour, so the corners of every card and tag melt into the table around them.
 namespace artColour {
 inline const QColor felt(0, 76, 7);
-inline const QColor feltLight(0, 92, 14);
+inline const QColor feltLight(30, 116, 48);
 inline const QColor cardWhite(255, 255, 255);
 inline const QColor cardEdge(110, 110, 110);
 inline const QColor suitRed(208, 0, 0);

@@ -13,11 +13,20 @@
 
 namespace {
 
+// Lines on the cloth, as on a casino table, mark where each hand is dealt.
+void drawHandSpots(QPainter& painter)
+{
+    painter.setPen(QPen(artColour::feltLight, 2));
+    painter.setBrush(Qt::NoBrush);
+    for (const int top : {56, 320})
+        painter.drawRoundedRect(QRectF(14, top - 4, 317, 144), 10, 10);
+}
+
 void drawTitle(QPainter& painter)
 {
     painter.setPen(Qt::white);
-    painter.setFont(artFont(ArtFace::Sans, 34));
-    painter.drawText(QPointF(22, 42), QStringLiteral("Trivela 3-Card Poker"));
+    painter.setFont(artFont(ArtFace::Sans, 32));
+    painter.drawText(QPointF(22, 38), QStringLiteral("Trivela 3-Card Poker"));
 }
 
 // A legend in white bold capitals whose right end sits a few pixels left of its read-out.
@@ -41,9 +50,11 @@ void drawLegends(QPainter& painter)
         QStringLiteral("BALANCE:")};
     for (int i = 0; i < 3; ++i)
         drawLegend(painter, readOuts[i], tablePlace::readOutLeft, tablePlace::readOutTops[i]);
+    // Wider than the list itself: it ends flush with the list's right edge.
     const QRect list = tablePlace::soundList;
-    drawCentredText(painter, QRectF(list.left(), list.top() - 19, list.width(), 16),
-        QStringLiteral("PLAY SOUNDS:"));
+    const QString sounds = QStringLiteral("PLAY SOUNDS:");
+    const double width = QFontMetricsF(painter.font()).horizontalAdvance(sounds);
+    drawCentredText(painter, QRectF(list.right() + 1 - width, list.top() - 19, width, 16), sounds);
 }
 
 // Our mark at the right end of the band: a spade in a green disc and the house name.
@@ -87,6 +98,7 @@ QImage paintBackground()
         artColour::felt);
     QPainter painter(&table);
     prepareArtPainter(painter);
+    drawHandSpots(painter);
     drawTitle(painter);
     drawPayTable(painter, QRectF(tablePlace::payTable));
     drawLegends(painter);

@@ -52,9 +52,9 @@ QString rankText(int value)
 void drawCornerIndex(QPainter& painter, int value, int suit)
 {
     painter.setPen(suitColour(suit));
-    painter.setFont(artFont(value == 10 ? ArtFace::SansNarrowBold : ArtFace::SansBold, 18));
-    drawCentredText(painter, QRectF(2, 5, 18, 16), rankText(value));
-    drawPip(painter, suit, QPointF(11, 30), 12, false);
+    painter.setFont(artFont(value == 10 ? ArtFace::SansNarrowBold : ArtFace::SansBold, 17));
+    drawCentredText(painter, QRectF(1, 4, 18, 16), rankText(value));
+    drawPip(painter, suit, QPointF(10, 28), 11, false);
 }
 
 void drawBothCorners(QPainter& painter, int value, int suit)
@@ -70,13 +70,15 @@ void drawBothCorners(QPainter& painter, int value, int suit)
 void drawPips(QPainter& painter, int value, int suit)
 {
     constexpr std::array<double, 3> columnX{29.0, 46.5, 64.0};
-    constexpr double topY = 23;
-    constexpr double bottomY = 113;
+    constexpr double topY = 22;
+    constexpr double bottomY = 114;
+    // Nine and ten have four rows at the sides: slightly smaller pips keep them apart.
+    const double pipHeight = value >= 9 ? 15 : 16;
     for (const PipSpot& spot : pipSpots(value)) {
         const double y = topY + spot.row * (bottomY - topY);
         const bool lowerHalf = spot.row > 0.5 + 1e-9;
-        drawPip(painter, suit, QPointF(columnX[static_cast<std::size_t>(spot.column)], y), 17,
-            lowerHalf);
+        drawPip(painter, suit, QPointF(columnX[static_cast<std::size_t>(spot.column)], y),
+            pipHeight, lowerHalf);
     }
 }
 

@@ -20,7 +20,8 @@ constexpr PayRow pairPlusRows[] = {{"Straight Flush", "40 to 1"}, {"Three of a K
 constexpr PayRow anteBonusRows[] = {{"Straight Flush", "5 to 1"},
     {"Three of a Kind", "4 to 1"}, {"Straight", "1 to 1"}};
 
-constexpr double rowStep = 17;
+constexpr double rowStep = 19;
+constexpr double baseline = 14; // from the top of a row
 
 // A black bar with its title, then the red column heads; returns the top of the first row.
 double drawSectionHead(QPainter& painter, const QRectF& panel, double top, const QString& title)
@@ -30,12 +31,13 @@ double drawSectionHead(QPainter& painter, const QRectF& panel, double top, const
     painter.setFont(artFont(ArtFace::SansBold, 15));
     drawCentredText(painter, QRectF(panel.left(), top, panel.width(), 22), title);
     painter.setPen(QColor(208, 0, 0));
-    painter.setFont(artFont(ArtFace::SansBold, 12));
+    painter.setFont(artFont(ArtFace::SansBold, 13));
     const double headTop = top + 24;
-    painter.drawText(QPointF(panel.left() + 10, headTop + 12), QStringLiteral("Winning Hands"));
+    painter.drawText(QPointF(panel.left() + 10, headTop + baseline),
+        QStringLiteral("Winning Hands"));
     const QString pay = QStringLiteral("Pay");
-    painter.drawText(QPointF(panel.right() - 10 - QFontMetricsF(painter.font()).horizontalAdvance(pay),
-                         headTop + 12), pay);
+    const double payWidth = QFontMetricsF(painter.font()).horizontalAdvance(pay);
+    painter.drawText(QPointF(panel.right() - 10 - payWidth, headTop + baseline), pay);
     return headTop + rowStep;
 }
 
@@ -43,12 +45,13 @@ template <std::size_t N>
 double drawRows(QPainter& painter, const QRectF& panel, double top, const PayRow (&rows)[N])
 {
     painter.setPen(Qt::black);
-    painter.setFont(artFont(ArtFace::Sans, 12));
+    painter.setFont(artFont(ArtFace::Sans, 13));
     const QFontMetricsF metrics(painter.font());
     for (const PayRow& row : rows) {
         const QString pay = QLatin1String(row.pay);
-        painter.drawText(QPointF(panel.left() + 10, top + 12), QLatin1String(row.hand));
-        painter.drawText(QPointF(panel.right() - 10 - metrics.horizontalAdvance(pay), top + 12), pay);
+        painter.drawText(QPointF(panel.left() + 10, top + baseline), QLatin1String(row.hand));
+        painter.drawText(QPointF(panel.right() - 10 - metrics.horizontalAdvance(pay),
+                             top + baseline), pay);
         top += rowStep;
     }
     return top;
@@ -57,7 +60,7 @@ double drawRows(QPainter& painter, const QRectF& panel, double top, const PayRow
 void drawFootNote(QPainter& painter, const QRectF& panel, double top)
 {
     painter.setPen(Qt::black);
-    painter.setFont(artFont(ArtFace::Sans, 11));
+    painter.setFont(artFont(ArtFace::Sans, 12));
     const QRectF box(panel.left() + 8, top, panel.width() - 16, panel.bottom() - top - 4);
     painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
         QStringLiteral("Paid when player has a winning hand AND the Dealer Qualifies with a "
@@ -75,5 +78,5 @@ void drawPayTable(QPainter& painter, const QRectF& panel)
     top = drawRows(painter, panel, top, pairPlusRows);
     top = drawSectionHead(painter, panel, top + 8, QStringLiteral("Ante Bet Bonus"));
     top = drawRows(painter, panel, top, anteBonusRows);
-    drawFootNote(painter, panel, top + 10);
+    drawFootNote(painter, panel, top + 8);
 }

@@ -21,8 +21,7 @@ void prepareArtPainter(QPainter& painter)
 void drawCentredText(QPainter& painter, const QRectF& box, const QString& text)
 {
     const QFontMetricsF metrics(painter.font());
-    const QRectF ink = metrics.tightBoundingRect(text);
     const double x = box.center().x() - metrics.horizontalAdvance(text) / 2.0;
-    const double y = box.center().y() - ink.center().y();
+    const double y = box.center().y() + metrics.capHeight() / 2.0;
     painter.drawText(QPointF(x, y), text);
 }

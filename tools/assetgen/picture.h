@@ -14,5 +14,6 @@ QImage blankPicture(int width, int height, const QColor& fill);
 // Smooth edges; the GIF writer brings the colours down to a palette without dithering.
 void prepareArtPainter(QPainter& painter);
 
-// Text centred in a box, its visible ink (not the font's line box) centred vertically.
+// Text centred in a box, its capital letters centred vertically, so that names with and
+// without descenders sit on the same line.
 void drawCentredText(QPainter& painter, const QRectF& box, const QString& text);

@@ -27,7 +27,7 @@ struct ControlPlace
     QRect place;
 };
 
-inline constexpr std::array<ControlPlace, 32> tableControls{{
+inline constexpr std::array<ControlPlace, 33> tableControls{{
     {"dealerHand0", {24, 56, 93, 136}}, {"dealerHand1", {126, 56, 93, 136}},
     {"dealerHand2", {228, 56, 93, 136}}, {"playerHand0", {24, 320, 93, 136}},
     {"playerHand1", {126, 320, 93, 136}}, {"playerHand2", {228, 320, 93, 136}},
@@ -44,4 +44,5 @@ inline constexpr std::array<ControlPlace, 32> tableControls{{
     {"cmdDeal", {96, 467, 65, 25}}, {"cmdFold", {184, 467, 65, 25}},
     {"cmdPlay", {256, 467, 65, 25}}, {"cmdReset", {384, 448, 97, 25}},
     {"cmdCashOut", {24, 515, 73, 25}}, {"cmdSpeed", {104, 515, 73, 25}},
+    {"cmdAbout", {192, 515, 73, 25}},
 }};

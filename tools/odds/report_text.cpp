@@ -99,7 +99,7 @@ void writeMonteCarloText(std::ostream& out, const OddsReport& report, const Mont
         out << "  " << padRight(label, 34) << padLeft(estimate(sample), 22) << padLeft(fixed(exact, 5), 11) << "\n";
     };
     row("Pair Plus, per unit", result.pairPlus, -report.pairPlusHouseEdge());
-    row("Play " + report.bestRule.weakestHand + " or better, per Ante", result.bestRule,
+    row("Best rule (" + report.bestRule.weakestHand + " or better), per Ante", result.bestRule,
         -report.bestRule.result.houseEdge());
     row("Play " + report.queenSixFour.weakestHand + " or better, per Ante", result.queenSixFour,
         -report.queenSixFour.result.houseEdge());

@@ -50,10 +50,15 @@ void writeAnteAndPlay(std::ostream& out, const OddsReport& report)
     writeStrategyRow(out, "Play " + report.queenSixFour.weakestHand + " or better", report.queenSixFour.result);
     out << "House edge: expected loss per unit Ante. Element of risk: expected loss per unit\n"
         << "wagered (Ante, plus Play when played). Pair Plus is a separate bet.\n";
-    out << "Best rule: play " << report.bestRule.weakestHand << " (" << report.bestRule.weakestName
-        << ") or better; it differs from the best hand-by-hand play in "
-        << report.classesAgainstBestRule << " of " << report.classes.size() << " hand classes.\n";
-    out << orderOfHands << "\n";
+    const std::string agreement = report.classesAgainstBestRule == 0
+        ? "it makes the best decision for every one of the " + std::to_string(report.classes.size())
+            + " hand classes."
+        : "it decides otherwise than the best hand-by-hand play for "
+            + std::to_string(report.classesAgainstBestRule) + " of " + std::to_string(report.classes.size())
+            + " hand classes.";
+    out << wrapped("Best rule: play " + report.bestRule.weakestHand + " (" + report.bestRule.weakestName
+                   + ") or better; " + agreement);
+    out << wrapped(orderOfHands);
 }
 
 void writeEveryHand(std::ostream& out, const OddsReport& report)

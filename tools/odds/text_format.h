@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace odds {
@@ -29,6 +30,21 @@ inline std::string padRight(std::string text, std::size_t width)
 inline std::string padLeft(const std::string& text, std::size_t width)
 {
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+// Breaks a paragraph into lines of at most `width` characters, at blanks.
+inline std::string wrapped(const std::string& paragraph, std::size_t width = 90)
+{
+    std::istringstream words(paragraph);
+    std::string word, line, text;
+    while (words >> word) {
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            text += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return text + line + "\n";
 }
 
 } // namespace odds

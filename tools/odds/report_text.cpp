@@ -99,9 +99,9 @@ void writeMonteCarloText(std::ostream& out, const OddsReport& report, const Mont
     const double qualifies = static_cast<double>(report.qualifyingHands) / static_cast<double>(report.hands);
     out << "\nMonte Carlo: " << result.deals
         << " random deals through the game's deal and settlement (mean +/- 1.96 standard errors)\n";
-    out << "  " << padRight("Net return", 34) << padLeft("Sampled", 22) << padLeft("Exact", 11) << "\n";
+    out << "  " << padRight("Net return", 40) << padLeft("Sampled", 22) << padLeft("Exact", 11) << "\n";
     const auto row = [&](const std::string& label, const SampleMean& sample, double exact) {
-        out << "  " << padRight(label, 34) << padLeft(estimate(sample), 22) << padLeft(fixed(exact, 5), 11) << "\n";
+        out << "  " << padRight(label, 40) << padLeft(estimate(sample), 22) << padLeft(fixed(exact, 5), 11) << "\n";
     };
     row("Pair Plus, per unit", result.pairPlus, -report.pairPlusHouseEdge());
     row("Best rule (" + report.bestRule.weakestHand + " or better), per Ante", result.bestRule,

@@ -11,7 +11,7 @@
 
 namespace {
 const char* const usage =
-    "Usage: tcp-odds [--json] [--summary] [--monte-carlo N] [--seed S] [--direct-check] [--threads N]\n"
+    "Usage: tcp-odds [--help] [--json] [--summary] [--monte-carlo N] [--seed S] [--direct-check] [--threads N]\n"
     "Exact odds and the best play of this table's Three Card Poker, by enumerating every deal.\n"
     "  --json           one JSON object instead of text tables (every hand class included)\n"
     "  --summary        leave out the table of every hand class\n"
@@ -83,6 +83,10 @@ int run(const Options& options)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << usage;
+        return 0;
+    }
     std::optional<Options> options;
     try {
         options = parseOptions(argc, argv);

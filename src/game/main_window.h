@@ -59,6 +59,7 @@ private:
     void connectControls();
     void startUp();
     void runStartUpSteps();
+    void fillSoundList();
     void readSoundLevel();
     void offerOnlyWhatStartUpMade();
     void validateSoundList();

@@ -51,7 +51,7 @@ void MainWindow::runStartUpSteps()
     ui.lblCredits->setText(QString::number(credits));
     ui.dealerResults->hide();
     ui.playerResults->hide();
-    ui.cboPlaySounds->addItems(soundLevelNames);
+    fillSoundList();
     readSoundLevel();
     soundManager->setPlayStatus(soundLevel > 0);
     soundManager->pumpTheJam(QStringLiteral("startup"));
@@ -67,6 +67,16 @@ void MainWindow::runStartUpSteps()
         picture->hide();
     onSpeedClicked();
     onSpeedClicked();
+}
+
+// Filling the list selects nothing: its text stays as built until a level is selected.
+void MainWindow::fillSoundList()
+{
+    QComboBox& list = *ui.cboPlaySounds;
+    const QString text = list.currentText();
+    list.addItems(soundLevelNames);
+    list.setCurrentIndex(-1);
+    list.setEditText(text);
 }
 
 // The stored level selects an item of the list; an index the list does not have fails.

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+// Renders the game table at chosen moments of play to PNG files, for people to look at:
+//   table_screenshots <output folder>
+#include "table_harness.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+bool save(Table& table, const QString& folder, const char* name)
+{
+    const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+    if (!table.window->grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: table_screenshots <output folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    QDir::setCurrent(builtAssetFolder());
+
+    Table table(QStringLiteral("1000"), QStringLiteral("1"));
+    table.openFast();
+    bool isSaved = save(table, folder, "1-start-up");
+
+    table.setAnte(10);
+    table.draw.deal("5s 6h 7d", "9s 9h 2c");
+    table.click("cmdDeal");
+    isSaved = save(table, folder, "2-dealt") && isSaved;
+    table.click("cmdPlay");
+    isSaved = save(table, folder, "3-won-with-bonus") && isSaved;
+
+    table.draw.deal("Ks 8h 3d", "Jc 7d 4s");
+    table.click("cmdDeal");
+    table.click("cmdPlay");
+    isSaved = save(table, folder, "4-dealer-did-not-qualify") && isSaved;
+
+    Table failed(QStringLiteral("not a number"), QString());
+    failed.open();
+    isSaved = save(failed, folder, "5-failed-start-up") && isSaved;
+    return isSaved ? 0 : 1;
+}

@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "game/table_layout.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString captionOf(const QWidget& control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* list = qobject_cast<const QComboBox*>(&control))
+        return list->currentText();
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    return {};
+}
+
+bool isPicture(ControlKind kind)
+{
+    return kind == ControlKind::CardBox || kind == ControlKind::Banner
+        || kind == ControlKind::ResultPicture;
+}
+} // namespace
+
+class TestTableLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(tableWidth, tableHeight);
+        buildTableControls(*window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void everyControlAsBuilt_data()
+    {
+        QTest::addColumn<int>("row");
+        for (std::size_t row = 0; row < tableLayout.size(); ++row)
+            QTest::newRow(tableLayout[row].name.data()) << int(row);
+    }
+
+    // Place, size, caption, visibility, state, tip, font and colours of each control.
+    void everyControlAsBuilt()
+    {
+        QFETCH(int, row);
+        const ControlSpec& spec = tableLayout[std::size_t(row)];
+        const auto* control = window->findChild<QWidget*>(qText(spec.name));
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), QRect(spec.left, spec.top, spec.width, spec.height));
+        if (!isPicture(spec.kind))
+            QCOMPARE(captionOf(*control), qText(spec.text));
+        QCOMPARE(control->isVisibleTo(window.get()), !spec.isHidden);
+        QVERIFY(control->isEnabled());
+        QCOMPARE(control->toolTip(), qText(spec.toolTip));
+
+        const QFont font = control->font();
+        QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(font.pointSizeF(), spec.kind == ControlKind::Label ? 9.75 : 8.0);
+        QVERIFY(!font.bold());
+
+        const QPalette palette = control->palette();
+        if (spec.kind == ControlKind::Label) {
+            QCOMPARE(palette.color(QPalette::Window), QColor(Qt::white));
+            QCOMPARE(palette.color(QPalette::WindowText), QColor(255, 0, 0));
+            QCOMPARE(static_cast<const QLabel*>(control)->alignment(), Qt::AlignCenter);
+        }
+        if (spec.kind == ControlKind::CardBox)
+            QCOMPARE(palette.color(QPalette::Window), QColor(0, 76, 7));
+        if (spec.kind == ControlKind::SoundList) {
+            QCOMPARE(palette.color(QPalette::Base), QColor(Qt::black));
+            QCOMPARE(palette.color(QPalette::Text), QColor(Qt::white));
+            QVERIFY(static_cast<const QComboBox*>(control)->isEditable());
+            QCOMPARE(static_cast<const QComboBox*>(control)->count(), 0);
+        }
+        if (spec.kind == ControlKind::Banner)
+            QCOMPARE(static_cast<const QLabel*>(control)->frameWidth(), 1);
+        // Labels and pictures never take the focus.
+        const bool takesFocus = spec.kind == ControlKind::Button || spec.kind == ControlKind::SoundList;
+        QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), takesFocus);
+    }
+
+    void namesAreUniqueAndComplete()
+    {
+        QSet<QString> names;
+        for (const ControlSpec& spec : tableLayout) {
+            QVERIFY(!spec.name.empty());
+            names.insert(qText(spec.name));
+        }
+        QCOMPARE(names.size(), qsizetype(tableLayout.size()));
+    }
+
+    // Tab walks the controls that take the focus in the order of their tab indices.
+    void tabOrderFollowsTabIndex()
+    {
+        std::vector<const ControlSpec*> focusable;
+        for (const ControlSpec& spec : tableLayout) {
+            if (spec.kind == ControlKind::Button || spec.kind == ControlKind::SoundList)
+                focusable.push_back(&spec);
+        }
+        std::sort(focusable.begin(), focusable.end(),
+                  [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+        QWidget* current = window->findChild<QWidget*>(qText(focusable.front()->name));
+        for (const ControlSpec* spec : focusable) {
+            QCOMPARE(current->objectName(), qText(spec->name));
+            do {
+                current = current->nextInFocusChain();
+            } while (!(current->focusPolicy() & Qt::TabFocus) || current->parentWidget() != window.get());
+        }
+    }
+
+    void developerButtonsLieBelowTheClientArea()
+    {
+        for (const char* name : {"cmdTest3", "cmdTest"}) {
+            const auto* button = window->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY(!button->geometry().intersects(QRect(0, 0, tableWidth, tableHeight)));
+        }
+    }
+
+    // A shown banner lies over the lower part of its three cards, never under them.
+    void bannersLieInFrontOfTheCards()
+    {
+        for (const char* banner : {"dealerResults", "playerResults"}) {
+            const auto* box = window->findChild<QWidget*>(QLatin1String(banner));
+            for (int x : {50, 150, 250}) {
+                const QPoint point(x, box->geometry().top() + 10);
+                QCOMPARE(window->childAt(point), box);
+            }
+        }
+    }
+
+    void backgroundLiesUnderEverything()
+    {
+        const auto* background = window->findChild<QLabel*>(QStringLiteral("tableBackground"));
+        QVERIFY(background);
+        QCOMPARE(background->geometry(), QRect(0, 0, 600, 549));
+        QCOMPARE(window->children().indexOf(background), 0);
+    }
+
+private:
+    std::unique_ptr<QWidget> window;
+};
+
+QTEST_MAIN(TestTableLayout)
+#include "test_table_layout.moc"

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "table_harness.h"
 
+#include <QElapsedTimer>
+
 #include <sstream>
 
 namespace {
@@ -62,6 +64,49 @@ void compareAwaitingDecision(const Table& table)
     for (const char* name : {"cmdReset", "cmdAbout", "cmdSpeed"})
         QVERIFY2(table.isOpen(name), name);
 }
+// Records what a row of card boxes shows each time one of them paints a new picture.
+class PaintRecorder : public QObject
+{
+public:
+    PaintRecorder(const Table& table, const char* row)
+    {
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray name = row + QByteArray::number(i);
+            boxes[std::size_t(i)] = table.control<QLabel>(name.constData());
+            boxes[std::size_t(i)]->installEventFilter(this);
+        }
+    }
+
+    QStringList rowsWhileDealing(const QImage& back) const
+    {
+        QStringList rows;
+        for (const auto& row : painted) {
+            QStringList shown;
+            for (const QImage& picture : row)
+                shown << (picture == back ? QStringLiteral("back") : QStringLiteral("face"));
+            const QString line = shown.join(QLatin1Char(' '));
+            if (line != QStringLiteral("back back back") && (rows.isEmpty() || rows.last() != line))
+                rows << line;
+        }
+        return rows;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched != nullptr) {
+            std::array<QImage, 3> row;
+            for (std::size_t i = 0; i < 3; ++i)
+                row[i] = boxes[i]->pixmap().toImage();
+            painted.push_back(row);
+        }
+        return false;
+    }
+
+private:
+    std::array<QLabel*, 3> boxes{};
+    std::vector<std::array<QImage, 3>> painted;
+};
 } // namespace
 
 class TestHandFlow : public QObject
@@ -104,6 +149,33 @@ private slots:
         compareBetweenHands(table);
         for (const char* name : stepButtons)
             QVERIFY2(table.isOpen(name), name);
+    }
+
+    // Each face is on screen before its pause: when a box paints its face, the boxes to its
+    // right still show the back.
+    void facesArePaintedOneByOne()
+    {
+        Table table;
+        table.openFast();
+        table.draw.deal("5s 6h 7d", "9s 9h 2c");
+        PaintRecorder recorder(table, "playerHand");
+        table.click("cmdDeal");
+        const QImage back = cardsFolderPicture(QStringLiteral("back"));
+        const QStringList expected = {QStringLiteral("face back back"),
+                                      QStringLiteral("face face back"),
+                                      QStringLiteral("face face face")};
+        QCOMPARE(recorder.rowsWhileDealing(back), expected);
+    }
+
+    // The speed button's pause follows each of the three cards.
+    void dealingPauseFollowsEachCard()
+    {
+        Table table;
+        table.open(); // 200 ms
+        QElapsedTimer clock;
+        clock.start();
+        table.click("cmdDeal");
+        QVERIFY2(clock.elapsed() >= 600, qPrintable(QString::number(clock.elapsed())));
     }
 
     void workedSettlements_data()

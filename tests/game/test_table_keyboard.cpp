@@ -14,27 +14,32 @@ private slots:
     void enterDealsOnlyBetweenHands_data()
     {
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QByteArray>("focus");
-        QTest::newRow("Return on Deal") << int(Qt::Key_Return) << QByteArray("cmdDeal");
-        QTest::newRow("Enter on Deal") << int(Qt::Key_Enter) << QByteArray("cmdDeal");
-        QTest::newRow("Return on Speed") << int(Qt::Key_Return) << QByteArray("cmdSpeed");
-        QTest::newRow("Return on the sound list") << int(Qt::Key_Return) << QByteArray("cboPlaySounds");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Return on Deal") << int(Qt::Key_Return) << none << QByteArray("cmdDeal");
+        QTest::newRow("keypad Enter on Deal") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
+                                              << QByteArray("cmdDeal");
+        QTest::newRow("Return on Speed") << int(Qt::Key_Return) << none << QByteArray("cmdSpeed");
+        QTest::newRow("Return on the sound list") << int(Qt::Key_Return) << none
+                                                  << QByteArray("cboPlaySounds");
     }
 
     void enterDealsOnlyBetweenHands()
     {
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         QFETCH(QByteArray, focus);
         Table table;
         table.openFast();
         QWidget* focused = table.control(focus.constData());
         focused->setFocus();
-        QTest::keyClick(focused, Qt::Key(key));
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(table.text("lblCredits"), QStringLiteral("90"));
         QVERIFY(table.isOpen("cmdPlay"));
 
         const std::size_t drawsBefore = table.draw.left();
-        QTest::keyClick(focused, Qt::Key(key));
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(table.text("lblCredits"), QStringLiteral("90"));
         QCOMPARE(table.draw.left(), drawsBefore);
     }

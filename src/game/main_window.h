@@ -59,6 +59,9 @@ private:
     void connectControls();
     void startUp();
     void runStartUpSteps();
+    void makeSoundDeckAndPictures();
+    void readStoredValues();
+    void setTableForTheFirstHand();
     void fillSoundList();
     void readSoundLevel();
     void offerOnlyWhatStartUpMade();

@@ -36,6 +36,13 @@ void MainWindow::startUp()
 // The order of these steps is the game's: a failure leaves everything after it undone.
 void MainWindow::runStartUpSteps()
 {
+    makeSoundDeckAndPictures();
+    readStoredValues();
+    setTableForTheFirstHand();
+}
+
+void MainWindow::makeSoundDeckAndPictures()
+{
     soundManager = makeSoundManager();
     buildDeck(deck);
     isDeckBuilt = true;
@@ -45,7 +52,10 @@ void MainWindow::runStartUpSteps()
     showCardBacks();
     cardManager = std::make_unique<cCardManager>();
     cardManager->init(deck, cardsFolder);
+}
 
+void MainWindow::readStoredValues()
+{
     credits = startingBalance(settings.read(storedKeys::gameApplication, storedKeys::gameSection,
                                             storedKeys::balance, QStringLiteral("0")));
     ui.lblCredits->setText(QString::number(credits));
@@ -55,7 +65,10 @@ void MainWindow::runStartUpSteps()
     readSoundLevel();
     soundManager->setPlayStatus(soundLevel > 0);
     soundManager->pumpTheJam(QStringLiteral("startup"));
+}
 
+void MainWindow::setTableForTheFirstHand()
+{
     ui.cmdPlay->setEnabled(false);
     ui.cmdFold->setEnabled(false);
     anteBet = 5;
@@ -65,6 +78,7 @@ void MainWindow::runStartUpSteps()
     for (QLabel* picture : {ui.picPairPlusWin, ui.picAnteWin, ui.picPlayWin, ui.picAnteDNQ,
                             ui.picPlayDNQ, ui.picAnteBonus})
         picture->hide();
+    // From 0 as built, two presses leave the pause at 200 ms.
     onSpeedClicked();
     onSpeedClicked();
 }

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "sound/wave_file.h"
+
+#include <QObject>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QAudioSink;
+
+// What the thread that asked for a sound and the audio thread share about it.
+struct Playback
+{
+    std::mutex mutex;
+    std::condition_variable_any ended;
+    bool hasEnded = false; // guarded by mutex
+    // Touched on the audio thread only (a QPointer would not do: its guard would be released
+    // on whichever thread drops the last Playback). Cleared when the session ends.
+    class SinkSession* session = nullptr;
+
+    void finish();
+};
+
+// One sound on the audio thread: a QAudioSink pulling the samples from memory. It ends once
+// the sound's length has passed and the sink has played out, when the sink fails, when there
+// is no output device, or when end() is called; then it tells the Playback and hands itself
+// to `retire`, which deletes it later. Qt 6.4's PulseAudio sink runs the event loop inside its
+// destructor, so a session is never deleted from inside its own signals or by deleteLater().
+class SinkSession : public QObject
+{
+public:
+    using Retire = std::function<void(SinkSession*)>;
+
+    SinkSession(WaveSound sound, std::shared_ptr<Playback> playback, Retire retire);
+    ~SinkSession() override;
+
+    void start();
+    void end();
+
+private:
+    void checkEnded();
+
+    const WaveSound sound;
+    const std::shared_ptr<Playback> playback;
+    const Retire retire;
+    QAudioSink* sink = nullptr;
+    bool lengthReached = false;
+    bool hasEnded = false;
+};

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
-#include "game/silent_sound_manager.h"
 #include "platform/ini_settings_store.h"
+#include "sound/create_sound_manager.h"
+#include "sound/sound_manager.h"
 
 #include <QApplication>
 
@@ -10,7 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     IniSettingsStore settings;
-    MainWindow table(settings, [] { return std::make_unique<SilentSoundManager>(); });
+    MainWindow table(settings, [&settings] { return createSoundManager(settings); });
     table.show();
     return app.exec();
 }

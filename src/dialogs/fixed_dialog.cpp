@@ -5,11 +5,13 @@
 #include "platform/layout_font.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QPalette>
 
 void makeFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize, QColor background)
 {
     dialog.setWindowTitle(caption);
+    dialog.setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint);

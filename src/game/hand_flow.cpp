@@ -7,13 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-// The credit-limit stop with its Reset Balance dialog comes in here; until then every
-// hand may start.
-bool MainWindow::creditLimitAllowsHand()
-{
-    return true;
-}
-
 // Stakes leave the balance as they are placed; the settlement adds back the hand's return.
 void MainWindow::takeStakes(std::int32_t stakes)
 {

@@ -10,6 +10,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.trivela.ThreeCardPoker"));
     IniSettingsStore settings;
     MainWindow table(settings, [&settings] { return createSoundManager(settings); });
     table.show();

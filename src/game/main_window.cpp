@@ -131,16 +131,3 @@ void MainWindow::validateSoundList()
     if (soundManager)
         soundManager->setPlayStatus(soundLevel > 0);
 }
-
-// Reset Balance, Cash Out and About arrive with their dialogs and the bankroll.
-void MainWindow::onResetClicked()
-{
-}
-
-void MainWindow::onCashOutClicked()
-{
-}
-
-void MainWindow::onAboutClicked()
-{
-}

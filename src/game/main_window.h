@@ -38,6 +38,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void onDealClicked();
@@ -69,6 +70,7 @@ private:
     void requestSound(const QString& category);
 
     bool creditLimitAllowsHand();
+    void resetBalance();
     void takeStakes(std::int32_t stakes);
     void startHand();
     void prepareTable();

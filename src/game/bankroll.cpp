@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "game/main_window.h"
+
+#include "dialogs/about_dialog.h"
+#include "dialogs/reset_balance_dialog.h"
+#include "game/stored_values.h"
+#include "platform/message_box.h"
+#include "platform/settings_store.h"
+#include "play/balance.h"
+#include "sound/sound_manager.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const QString creditLimitMessage = QStringLiteral(
+    "Sorry... you've reached your credit limit!\r\n\r\nTime to hit the ATM!\r\n\r\n"
+    "Please add some funds to your balance.");
+} // namespace
+
+// Deal and Max Bet start no hand below the credit limit: the player is sent to the Reset
+// Balance dialog instead, and has to press Deal or Max Bet again afterwards.
+bool MainWindow::creditLimitAllowsHand()
+{
+    if (isWithinCreditLimit(credits))
+        return true;
+    showGameMessage(this, creditLimitMessage);
+    resetBalance();
+    ui.cmdMaxBet->setEnabled(true);
+    ui.cmdDeal->setEnabled(true);
+    return false;
+}
+
+void MainWindow::onResetClicked()
+{
+    resetBalance();
+}
+
+// The new balance replaces the old one at once; it reaches the stored balance only with the
+// next Cash Out.
+void MainWindow::resetBalance()
+{
+    frmResetBalance dialog(settings, this);
+    dialog.exec();
+    if (dialog.m_reallyReset) {
+        const QString handedOver = settings.read(storedKeys::resetApplication, storedKeys::resetSection,
+                                                 storedKeys::resetBalance, QStringLiteral("0"));
+        try {
+            credits = storedInt32(handedOver);
+            requestSound(QStringLiteral("reset creds"));
+        } catch (const StoredValueError&) {
+            // The dialog writes only whole numbers; if the store lost it, keep the balance.
+        }
+    }
+    ui.lblCredits->setText(QString::number(credits));
+}
+
+// The only moment the balance and the sound level are stored: the goodbye sound plays to its
+// end first, then the table closes and the program ends.
+void MainWindow::onCashOutClicked()
+{
+    requestSound(QStringLiteral("quitting"));
+    settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::balance,
+                   QString::number(credits));
+    settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
+                   QString::number(ui.cboPlaySounds->currentIndex()));
+    close();
+}
+
+void MainWindow::onAboutClicked()
+{
+    requestSound(QStringLiteral("about"));
+    frmAbout about(this);
+    about.exec();
+}
+
+// Closing the table, by Cash Out or by its close box, unloads the sound manager: a sound still
+// playing on its worker stops. Nothing is stored on this way out.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    soundManager.reset();
+    event->accept();
+}

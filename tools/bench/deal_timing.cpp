@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+// Times Deal clicks on the real game table with no dealing pause: from the click until the
+// click handler returns, which is when the three player faces have been painted. Each hand is
+// then folded. Sounds are off (level 0 stored before start-up) and the balance is large, so
+// the credit limit never stops a deal. Usage: tcp-bench-deal [hands]; prints one line:
+//   hands=<n> median_ms=... p95_ms=... mean_ms=... min_ms=... max_ms=...
+#include "game/main_window.h"
+#include "platform/ini_settings_store.h"
+#include "sound/create_sound_manager.h"
+#include "sound/sound_manager.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <vector>
+
+namespace {
+constexpr int warmUpHands = 20;
+
+[[noreturn]] void fail(const char* why)
+{
+    std::fprintf(stderr, "tcp-bench-deal: %s\n", why);
+    std::exit(1);
+}
+
+// Counts the paints of the player's three card boxes, to show that each face was painted.
+class FacePaints : public QObject
+{
+public:
+    explicit FacePaints(const std::array<QLabel*, 3>& boxes)
+        : boxes(boxes)
+    {
+        for (QLabel* box : boxes)
+            box->installEventFilter(this);
+    }
+
+    void clear() { counts.fill(0); }
+    bool isEveryFacePainted() const
+    {
+        return std::all_of(counts.begin(), counts.end(), [](int count) { return count > 0; });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const auto box = std::find(boxes.begin(), boxes.end(), watched);
+            if (box != boxes.end())
+                ++counts[static_cast<std::size_t>(box - boxes.begin())];
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::array<QLabel*, 3> boxes;
+    std::array<int, 3> counts{};
+};
+
+template <typename Control>
+Control* control(QWidget& table, const char* name)
+{
+    auto* found = table.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        fail("a control is missing from the table");
+    return found;
+}
+
+void waitUntilExposed(QWidget& table)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (table.windowHandle() == nullptr || !table.windowHandle()->isExposed()) {
+        if (waited.elapsed() > 10000)
+            fail("the table was never shown");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QCoreApplication::processEvents();
+}
+
+struct Table
+{
+    QPushButton* deal;
+    QPushButton* fold;
+    FacePaints& faces;
+};
+
+// One hand: the Deal click timed, then a fold and the events it left, untimed.
+double timedDeal(const Table& table)
+{
+    table.faces.clear();
+    const auto start = std::chrono::steady_clock::now();
+    table.deal->click();
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start;
+    if (!table.fold->isEnabled() || !table.faces.isEveryFacePainted())
+        fail("a Deal click did not deal and paint the three player cards");
+    table.fold->click();
+    QCoreApplication::processEvents();
+    return elapsed.count();
+}
+
+void printFigures(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const std::size_t n = times.size();
+    // Nearest rank: the smallest time that at least 95% of the deals did not exceed.
+    const auto p95 = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(n))) - 1;
+    const double middle = n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(n);
+    std::printf("hands=%zu median_ms=%.3f p95_ms=%.3f mean_ms=%.3f min_ms=%.3f max_ms=%.3f\n", n,
+                middle, times[p95], mean, times.front(), times.back());
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const int hands = argc > 1 ? std::atoi(argv[1]) : 500;
+    if (hands < 1)
+        fail("the number of hands must be 1 or more");
+    QTemporaryDir settingsFolder;
+    if (!settingsFolder.isValid())
+        fail("no temporary folder for the settings");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));
+
+    QApplication app(argc, argv);
+    IniSettingsStore settings;
+    settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
+                   QStringLiteral("0"));
+    settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::balance,
+                   QStringLiteral("1000000"));
+    MainWindow window(settings, [&settings] { return createSoundManager(settings); });
+    window.show();
+    waitUntilExposed(window);
+
+    // From the start-up's 200 ms, one click leaves no pause.
+    auto* speed = control<QPushButton>(window, "cmdSpeed");
+    speed->click();
+    if (speed->text() != QStringLiteral("Speed >>>"))
+        fail("the speed button did not reach the shortest pause");
+
+    FacePaints faces({control<QLabel>(window, "playerHand0"), control<QLabel>(window, "playerHand1"),
+                      control<QLabel>(window, "playerHand2")});
+    const Table table{control<QPushButton>(window, "cmdDeal"),
+                      control<QPushButton>(window, "cmdFold"), faces};
+    for (int hand = 0; hand < warmUpHands; ++hand)
+        timedDeal(table);
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(hands));
+    for (int hand = 0; hand < hands; ++hand)
+        times.push_back(timedDeal(table));
+    printFigures(std::move(times));
+    return 0;
+}

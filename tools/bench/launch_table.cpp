@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+// Launch to the first painted game table. The table is built exactly as the game's main()
+// builds it, from a first run's empty settings (sounds at level 1, so the start-up sound
+// plays); --muted stores sound level 0 first.
+#include "first_paint_report.h"
+#include "launch_clock.h"
+
+#include "game/main_window.h"
+#include "platform/ini_settings_store.h"
+#include "sound/create_sound_manager.h"
+#include "sound/sound_manager.h"
+
+#include <QApplication>
+
+#include <cstring>
+
+namespace {
+bool isMuted(int argc, char* argv[])
+{
+    return argc > 1 && std::strcmp(argv[1], "--muted") == 0;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const auto launchedAt = launchTime(argv, [argc, argv] {
+        if (isMuted(argc, argv))
+            IniSettingsStore().write(storedKeys::gameApplication, storedKeys::gameSection,
+                                     storedKeys::soundLevel, QStringLiteral("0"));
+    });
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        IniSettingsStore settings;
+        MainWindow table(settings, [&settings] { return createSoundManager(settings); });
+        FirstPaintReport report(table, launchedAt);
+        table.show();
+        status = app.exec();
+    }
+    removeThrowAwaySettings();
+    return status;
+}

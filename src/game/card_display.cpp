@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
 
+#include "cards/card_name.h"
 #include "game/paint_pause.h"
+#include "game/table_accessibility.h"
 
 #include <QLabel>
 
 void MainWindow::showCardBacks()
 {
     for (std::size_t i = 0; i < 3; ++i) {
-        ui.dealerHand[i]->setPixmap(cardBack);
-        ui.playerHand[i]->setPixmap(cardBack);
+        for (QLabel* box : {ui.dealerHand[i], ui.playerHand[i]}) {
+            box->setPixmap(cardBack);
+            nameCardBox(*box, {});
+        }
     }
 }
 
@@ -30,6 +34,7 @@ void MainWindow::showFaces(const std::array<QLabel*, 3>& boxes, const HandSlots&
 {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i]->setPixmap(cardManager->getImage(cards[i]));
+        nameCardBox(*boxes[i], QString::fromStdString(spokenName(deck.at(static_cast<std::size_t>(cards[i])))));
         pauseAfterPaint(*boxes[i], dealDelay);
     }
 }

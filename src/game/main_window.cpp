@@ -3,6 +3,7 @@
 #include "game/main_window.h"
 
 #include "eval/self_test.h"
+#include "game/table_accessibility.h"
 #include "game/table_layout.h"
 #include "platform/message_box.h"
 #include "sound/sound_manager.h"
@@ -36,6 +37,7 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     buildTableControls(*this);
     ui = findTableControls(*this);
     connectControls();
+    nameTableControlsForScreenReaders(ui);
     ui.cmdDeal->setFocus();
     startUp();
 }

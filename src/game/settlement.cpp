@@ -3,6 +3,7 @@
 #include "game/main_window.h"
 
 #include "eval/classify.h"
+#include "game/table_accessibility.h"
 #include "platform/data_folder.h"
 #include "play/balance.h"
 #include "play/end_of_hand.h"
@@ -40,6 +41,7 @@ void MainWindow::showBanner(QLabel& banner, const std::string& name)
     if (picture.isNull())
         return;
     banner.setPixmap(picture);
+    nameBanner(banner, QString::fromStdString(name));
     banner.resize(329, 57);
     banner.show();
 }

@@ -8,9 +8,12 @@
 
 QString gameDataFolder(const QString& name)
 {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString candidates[] = {
         QDir::current().filePath(name),
-        QDir(QCoreApplication::applicationDirPath()).filePath(name),
+        programFolder.filePath(name),
+        // Installed: <prefix>/bin/trivela-3cp reads <prefix>/share/trivela-3cp, whatever the prefix.
+        programFolder.filePath(QStringLiteral("../share/trivela-3cp/") + name),
         QDir(QStringLiteral(TCP_INSTALLED_DATA_DIR)).filePath(name),
     };
     for (const QString& folder : candidates) {

@@ -152,7 +152,8 @@ int main(int argc, char* argv[])
     if (speed->text() != QStringLiteral("Speed >>>"))
         fail("the speed button did not reach the shortest pause");
 
-    FacePaints faces({control<QLabel>(window, "playerHand0"), control<QLabel>(window, "playerHand1"),
+    FacePaints faces({control<QLabel>(window, "playerHand0"),
+                      control<QLabel>(window, "playerHand1"),
                       control<QLabel>(window, "playerHand2")});
     const Table table{control<QPushButton>(window, "cmdDeal"),
                       control<QPushButton>(window, "cmdFold"), faces};

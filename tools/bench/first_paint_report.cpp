@@ -51,9 +51,9 @@ ControlCounts countControls(const QWidget& window)
 }
 } // namespace
 
-FirstPaintReport::FirstPaintReport(QWidget& window, std::chrono::steady_clock::time_point launchedAt)
+FirstPaintReport::FirstPaintReport(QWidget& window, const LaunchMarks& marks)
     : window(window)
-    , launchedAt(launchedAt)
+    , marks(marks)
 {
     window.installEventFilter(this);
 }
@@ -71,15 +71,21 @@ bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+double FirstPaintReport::millisecondsSinceLaunch(std::chrono::steady_clock::time_point moment) const
+{
+    return std::chrono::duration<double, std::milli>(moment - marks.launched).count();
+}
+
 void FirstPaintReport::report()
 {
-    const std::chrono::duration<double, std::milli> elapsed =
-        std::chrono::steady_clock::now() - launchedAt;
+    const auto painted = std::chrono::steady_clock::now();
     const long peakKib = peakResidentKib();
     const ControlCounts counts = countControls(window);
-    std::printf("launch_ms=%.3f peak_rss_kib=%ld labels=%d pictures=%d buttons=%d lists=%d\n",
-                elapsed.count(), peakKib, counts.labels, counts.pictures, counts.buttons,
-                counts.lists);
+    std::printf("launch_ms=%.3f main_ms=%.3f app_ms=%.3f built_ms=%.3f peak_rss_kib=%ld "
+                "labels=%d pictures=%d buttons=%d lists=%d\n",
+                millisecondsSinceLaunch(painted), millisecondsSinceLaunch(marks.mainEntered),
+                millisecondsSinceLaunch(marks.appMade), millisecondsSinceLaunch(marks.windowBuilt),
+                peakKib, counts.labels, counts.pictures, counts.buttons, counts.lists);
     std::fflush(stdout);
     // To look at what was measured: TCP_BENCH_GRAB=file.png keeps a picture of the window.
     const QString grabFile = qEnvironmentVariable("TCP_BENCH_GRAB");

@@ -9,12 +9,16 @@
 
 int main(int argc, char* argv[])
 {
-    const auto launchedAt = launchTime(argv, [] {});
+    LaunchMarks marks;
+    marks.launched = launchTime(argv, [] {});
+    marks.mainEntered = std::chrono::steady_clock::now();
     int status = 0;
     {
         QApplication app(argc, argv);
+        marks.appMade = std::chrono::steady_clock::now();
         BareWindow window;
-        FirstPaintReport report(window, launchedAt);
+        marks.windowBuilt = std::chrono::steady_clock::now();
+        FirstPaintReport report(window, marks);
         window.show();
         status = app.exec();
     }

@@ -24,17 +24,21 @@ bool isMuted(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    const auto launchedAt = launchTime(argv, [argc, argv] {
+    LaunchMarks marks;
+    marks.launched = launchTime(argv, [argc, argv] {
         if (isMuted(argc, argv))
             IniSettingsStore().write(storedKeys::gameApplication, storedKeys::gameSection,
                                      storedKeys::soundLevel, QStringLiteral("0"));
     });
+    marks.mainEntered = std::chrono::steady_clock::now();
     int status = 0;
     {
         QApplication app(argc, argv);
+        marks.appMade = std::chrono::steady_clock::now();
         IniSettingsStore settings;
         MainWindow table(settings, [&settings] { return createSoundManager(settings); });
-        FirstPaintReport report(table, launchedAt);
+        marks.windowBuilt = std::chrono::steady_clock::now();
+        FirstPaintReport report(table, marks);
         table.show();
         status = app.exec();
     }

@@ -42,6 +42,8 @@ void MainWindow::startHand()
     for (QPushButton* button :
          {ui.cmdPairPlusUp, ui.cmdPairPlusDown, ui.cmdAnteUp, ui.cmdAnteDown})
         button->setEnabled(false);
+    // The button that started the hand is closed now; the keyboard goes on with the decision.
+    ui.cmdPlay->setFocus();
 }
 
 void MainWindow::prepareTable()
@@ -75,6 +77,7 @@ void MainWindow::onFoldClicked()
     lastWin = 0;
     ui.lblLastWin->setText(QString::number(lastWin));
     updateBetButtons();
+    ui.cmdDeal->setFocus();
     // The game has always asked for a fold sound now and then; no such sound exists.
     if (draw(51) > 30)
         requestSound(QStringLiteral("fold"));
@@ -90,6 +93,8 @@ void MainWindow::endHand()
     ui.cmdPlay->setEnabled(false);
     ui.cmdFold->setEnabled(false);
     updateBetButtons();
+    // Play is closed now; the keyboard goes on with the next deal.
+    ui.cmdDeal->setFocus();
 }
 
 void MainWindow::updateBetButtons()

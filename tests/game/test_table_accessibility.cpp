@@ -65,6 +65,25 @@ private slots:
         QTEST(spokenName(table, control.toLatin1().constData()), "name");
     }
 
+    // With the keyboard alone: the focus follows the hand, so Space and Enter carry on.
+    void focusFollowsTheHand()
+    {
+        Table table(QStringLiteral("1000"), QStringLiteral("1"));
+        table.openFast();
+        table.draw.deal("As 10h Kd", "Jc 7d 4s");
+        QTest::keyClick(table.window.get(), Qt::Key_Return);
+        QCOMPARE(table.window->focusWidget(), table.button("cmdPlay"));
+        QTest::keyClick(table.window->focusWidget(), Qt::Key_Space);
+        QCOMPARE(table.text("lblLastWin"), "15"); // played: the dealer did not qualify
+        QCOMPARE(table.window->focusWidget(), table.button("cmdDeal"));
+
+        QTest::keyClick(table.window->focusWidget(), Qt::Key_Space);
+        QCOMPARE(table.window->focusWidget(), table.button("cmdPlay"));
+        QTest::keyClick(table.window.get(), Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(table.window->focusWidget(), table.button("cmdDeal"));
+        QCOMPARE(table.text("lblLastWin"), "0");
+    }
+
     void soundListSaysItsLevelAndWhatItIs()
     {
         Table table(QStringLiteral("100"), QStringLiteral("3"));

@@ -40,12 +40,12 @@ QWidget* makeCardBox(QWidget& window)
 }
 
 // A picture box that takes the size of its picture, as the tags and banners always have.
-QLabel* makePictureBox(QWidget& window, const ControlSpec& spec, int frameWidth)
+QLabel* makePictureBox(QWidget& window, const ControlSpec& layoutRow, int frameWidth)
 {
     auto* box = new QLabel(&window);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    box->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    const QPixmap picture(qText(spec.text));
+    box->setGeometry(layoutRow.left, layoutRow.top, layoutRow.width, layoutRow.height);
+    const QPixmap picture(qText(layoutRow.text));
     if (!picture.isNull()) {
         box->setPixmap(picture);
         box->resize(picture.width() + 2 * frameWidth, picture.height() + 2 * frameWidth);
@@ -53,71 +53,71 @@ QLabel* makePictureBox(QWidget& window, const ControlSpec& spec, int frameWidth)
     return box;
 }
 
-QWidget* makeBanner(QWidget& window, const ControlSpec& spec)
+QWidget* makeBanner(QWidget& window, const ControlSpec& layoutRow)
 {
-    QLabel* banner = makePictureBox(window, spec, 1);
+    QLabel* banner = makePictureBox(window, layoutRow, 1);
     banner->setFrameStyle(QFrame::Box | QFrame::Plain);
     banner->setLineWidth(1);
     banner->setAutoFillBackground(true);
     return banner;
 }
 
-QWidget* makeReadOut(QWidget& window, const ControlSpec& spec)
+QWidget* makeReadOut(QWidget& window, const ControlSpec& layoutRow)
 {
-    auto* label = new QLabel(qText(spec.text), &window);
+    auto* label = new QLabel(qText(layoutRow.text), &window);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(layoutFont(QStringLiteral("Arial"), 9.75));
     setColours(*label, Qt::white, QColor(255, 0, 0));
     return label;
 }
 
-QWidget* makeButton(QWidget& window, const ControlSpec& spec)
+QWidget* makeButton(QWidget& window, const ControlSpec& layoutRow)
 {
-    auto* button = new QPushButton(qText(spec.text), &window);
+    auto* button = new QPushButton(qText(layoutRow.text), &window);
     button->setAutoDefault(false);
     return button;
 }
 
-QWidget* makeSoundList(QWidget& window, const ControlSpec& spec)
+QWidget* makeSoundList(QWidget& window, const ControlSpec& layoutRow)
 {
     auto* list = new QComboBox(&window);
     list->setEditable(true);
     // Typed text never becomes an item, and is not completed behind the player's back.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
-    list->setEditText(qText(spec.text));
+    list->setEditText(qText(layoutRow.text));
     setColours(*list, Qt::black, Qt::white);
     return list;
 }
 
-QWidget* makeControl(QWidget& window, const ControlSpec& spec)
+QWidget* makeControl(QWidget& window, const ControlSpec& layoutRow)
 {
-    switch (spec.kind) {
+    switch (layoutRow.kind) {
     case ControlKind::CardBox:
         return makeCardBox(window);
     case ControlKind::Banner:
-        return makeBanner(window, spec);
+        return makeBanner(window, layoutRow);
     case ControlKind::ResultPicture:
-        return makePictureBox(window, spec, 0);
+        return makePictureBox(window, layoutRow, 0);
     case ControlKind::Button:
-        return makeButton(window, spec);
+        return makeButton(window, layoutRow);
     case ControlKind::Label:
-        return makeReadOut(window, spec);
+        return makeReadOut(window, layoutRow);
     case ControlKind::SoundList:
-        return makeSoundList(window, spec);
+        return makeSoundList(window, layoutRow);
     }
     return nullptr;
 }
 
-void placeControl(QWidget& control, const ControlSpec& spec)
+void placeControl(QWidget& control, const ControlSpec& layoutRow)
 {
-    control.setObjectName(qText(spec.name));
+    control.setObjectName(qText(layoutRow.name));
     // Picture boxes have already taken the size of their picture.
-    if (spec.kind != ControlKind::Banner && spec.kind != ControlKind::ResultPicture)
-        control.setGeometry(spec.left, spec.top, spec.width, spec.height);
-    if (!spec.toolTip.empty())
-        control.setToolTip(qText(spec.toolTip));
-    control.setVisible(!spec.isHidden);
+    if (layoutRow.kind != ControlKind::Banner && layoutRow.kind != ControlKind::ResultPicture)
+        control.setGeometry(layoutRow.left, layoutRow.top, layoutRow.width, layoutRow.height);
+    if (!layoutRow.toolTip.empty())
+        control.setToolTip(qText(layoutRow.toolTip));
+    control.setVisible(!layoutRow.isHidden);
 }
 
 void setTabOrder(const std::vector<std::pair<int, QWidget*>>& controls)
@@ -149,15 +149,15 @@ void buildTableControls(QWidget& window)
     window.setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8));
     addBackground(window);
     std::vector<std::pair<int, QWidget*>> controls;
-    for (const ControlSpec& spec : tableLayout) {
-        QWidget* control = makeControl(window, spec);
-        placeControl(*control, spec);
-        controls.emplace_back(spec.tabIndex, control);
+    for (const ControlSpec& layoutRow : tableLayout) {
+        QWidget* control = makeControl(window, layoutRow);
+        placeControl(*control, layoutRow);
+        controls.emplace_back(layoutRow.tabIndex, control);
     }
     // A shown banner covers the lower part of its row of cards, never the reverse.
-    for (const ControlSpec& spec : tableLayout) {
-        if (spec.kind == ControlKind::Banner)
-            window.findChild<QWidget*>(qText(spec.name))->raise();
+    for (const ControlSpec& layoutRow : tableLayout) {
+        if (layoutRow.kind == ControlKind::Banner)
+            window.findChild<QWidget*>(qText(layoutRow.name))->raise();
     }
     setTabOrder(controls);
 }

@@ -61,48 +61,48 @@ private slots:
     void everyControlAsBuilt()
     {
         QFETCH(int, row);
-        const ControlSpec& spec = tableLayout[std::size_t(row)];
-        const auto* control = window->findChild<QWidget*>(qText(spec.name));
+        const ControlSpec& planned = tableLayout[std::size_t(row)];
+        const auto* control = window->findChild<QWidget*>(qText(planned.name));
         QVERIFY(control);
-        QCOMPARE(control->geometry(), QRect(spec.left, spec.top, spec.width, spec.height));
-        if (!isPicture(spec.kind))
-            QCOMPARE(captionOf(*control), qText(spec.text));
-        QCOMPARE(control->isVisibleTo(window.get()), !spec.isHidden);
+        QCOMPARE(control->geometry(), QRect(planned.left, planned.top, planned.width, planned.height));
+        if (!isPicture(planned.kind))
+            QCOMPARE(captionOf(*control), qText(planned.text));
+        QCOMPARE(control->isVisibleTo(window.get()), !planned.isHidden);
         QVERIFY(control->isEnabled());
-        QCOMPARE(control->toolTip(), qText(spec.toolTip));
+        QCOMPARE(control->toolTip(), qText(planned.toolTip));
 
         const QFont font = control->font();
         QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(font.pointSizeF(), spec.kind == ControlKind::Label ? 9.75 : 8.0);
+        QCOMPARE(font.pointSizeF(), planned.kind == ControlKind::Label ? 9.75 : 8.0);
         QVERIFY(!font.bold());
 
         const QPalette palette = control->palette();
-        if (spec.kind == ControlKind::Label) {
+        if (planned.kind == ControlKind::Label) {
             QCOMPARE(palette.color(QPalette::Window), QColor(Qt::white));
             QCOMPARE(palette.color(QPalette::WindowText), QColor(255, 0, 0));
             QCOMPARE(static_cast<const QLabel*>(control)->alignment(), Qt::AlignCenter);
         }
-        if (spec.kind == ControlKind::CardBox)
+        if (planned.kind == ControlKind::CardBox)
             QCOMPARE(palette.color(QPalette::Window), QColor(0, 76, 7));
-        if (spec.kind == ControlKind::SoundList) {
+        if (planned.kind == ControlKind::SoundList) {
             QCOMPARE(palette.color(QPalette::Base), QColor(Qt::black));
             QCOMPARE(palette.color(QPalette::Text), QColor(Qt::white));
             QVERIFY(static_cast<const QComboBox*>(control)->isEditable());
             QCOMPARE(static_cast<const QComboBox*>(control)->count(), 0);
         }
-        if (spec.kind == ControlKind::Banner)
+        if (planned.kind == ControlKind::Banner)
             QCOMPARE(static_cast<const QLabel*>(control)->frameWidth(), 1);
         // Labels and pictures never take the focus.
-        const bool takesFocus = spec.kind == ControlKind::Button || spec.kind == ControlKind::SoundList;
+        const bool takesFocus = planned.kind == ControlKind::Button || planned.kind == ControlKind::SoundList;
         QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), takesFocus);
     }
 
     void namesAreUniqueAndComplete()
     {
         QSet<QString> names;
-        for (const ControlSpec& spec : tableLayout) {
-            QVERIFY(!spec.name.empty());
-            names.insert(qText(spec.name));
+        for (const ControlSpec& planned : tableLayout) {
+            QVERIFY(!planned.name.empty());
+            names.insert(qText(planned.name));
         }
         QCOMPARE(names.size(), qsizetype(tableLayout.size()));
     }
@@ -111,15 +111,15 @@ private slots:
     void tabOrderFollowsTabIndex()
     {
         std::vector<const ControlSpec*> focusable;
-        for (const ControlSpec& spec : tableLayout) {
-            if (spec.kind == ControlKind::Button || spec.kind == ControlKind::SoundList)
-                focusable.push_back(&spec);
+        for (const ControlSpec& planned : tableLayout) {
+            if (planned.kind == ControlKind::Button || planned.kind == ControlKind::SoundList)
+                focusable.push_back(&planned);
         }
         std::sort(focusable.begin(), focusable.end(),
                   [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
         QWidget* current = window->findChild<QWidget*>(qText(focusable.front()->name));
-        for (const ControlSpec* spec : focusable) {
-            QCOMPARE(current->objectName(), qText(spec->name));
+        for (const ControlSpec* planned : focusable) {
+            QCOMPARE(current->objectName(), qText(planned->name));
             do {
                 current = current->nextInFocusChain();
             } while (!(current->focusPolicy() & Qt::TabFocus) || current->parentWidget() != window.get());

@@ -24,22 +24,22 @@ QLabel* makePicture(QWidget& window, int width, int height, const QColor& colour
     return label;
 }
 
-QWidget* makeControl(QWidget& window, const ControlSpec& spec)
+QWidget* makeControl(QWidget& window, const ControlSpec& layoutRow)
 {
-    switch (spec.kind) {
+    switch (layoutRow.kind) {
     case ControlKind::CardBox:
-        return makePicture(window, spec.width, spec.height, Qt::white);
+        return makePicture(window, layoutRow.width, layoutRow.height, Qt::white);
     case ControlKind::Banner: {
-        QLabel* banner = makePicture(window, spec.width - 2, spec.height - 2, Qt::darkBlue);
+        QLabel* banner = makePicture(window, layoutRow.width - 2, layoutRow.height - 2, Qt::darkBlue);
         banner->setFrameStyle(QFrame::Box | QFrame::Plain);
         return banner;
     }
     case ControlKind::ResultPicture:
-        return makePicture(window, spec.width, spec.height, Qt::yellow);
+        return makePicture(window, layoutRow.width, layoutRow.height, Qt::yellow);
     case ControlKind::Button:
-        return new QPushButton(qText(spec.text), &window);
+        return new QPushButton(qText(layoutRow.text), &window);
     case ControlKind::Label:
-        return new QLabel(qText(spec.text), &window);
+        return new QLabel(qText(layoutRow.text), &window);
     case ControlKind::SoundList: {
         auto* list = new QComboBox(&window);
         list->setEditable(true);
@@ -58,11 +58,11 @@ BareWindow::BareWindow()
     setFixedSize(tableWidth, tableHeight);
     QLabel* background = makePicture(*this, 600, 549, Qt::darkGreen);
     background->setGeometry(0, 0, 600, 549);
-    for (const ControlSpec& spec : tableLayout) {
-        QWidget* control = makeControl(*this, spec);
-        control->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    for (const ControlSpec& layoutRow : tableLayout) {
+        QWidget* control = makeControl(*this, layoutRow);
+        control->setGeometry(layoutRow.left, layoutRow.top, layoutRow.width, layoutRow.height);
         // Shown as the table is after its start-up: every banner and result tag hidden.
-        control->setVisible(spec.kind != ControlKind::Banner
-                            && spec.kind != ControlKind::ResultPicture && !spec.isHidden);
+        control->setVisible(layoutRow.kind != ControlKind::Banner
+                            && layoutRow.kind != ControlKind::ResultPicture && !layoutRow.isHidden);
     }
 }

@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "platform/ini_settings_store.h"
+#include "settings_sets.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace {
+const QString writerProgram = QStringLiteral(TCP_SETTINGS_WRITER);
+
+// Lines a child process has printed so far.
+struct ChildOutput
+{
+    QProcess& process;
+    QByteArray text;
+
+    QList<QByteArray> lines()
+    {
+        text += process.readAllStandardOutput();
+        return text.split('\n');
+    }
+    // Waits (bounded) until the child has printed `line`.
+    bool waitFor(const QByteArray& line, int timeoutMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!lines().contains(line)) {
+            if (waited.elapsed() > timeoutMs || process.state() == QProcess::NotRunning)
+                return false;
+            process.waitForReadyRead(100);
+        }
+        return true;
+    }
+    // The count of writes the writer reported before it died.
+    long writesReported()
+    {
+        long writes = 0;
+        for (const QByteArray& line : lines()) {
+            bool isNumber = false;
+            const long number = line.toLong(&isNumber);
+            if (isNumber)
+                writes = number;
+        }
+        return writes;
+    }
+};
+
+// The values a separate process reads back, or an empty list when that reader failed.
+QStringList readBackInAnotherProcess(QProcess& reader)
+{
+    if (!reader.waitForFinished(10000) || reader.exitStatus() != QProcess::NormalExit
+        || reader.exitCode() != 0)
+        return {};
+    QStringList values = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n');
+    values.removeLast();
+    return values;
+}
+
+QStringList readBack()
+{
+    QProcess reader;
+    reader.start(writerProgram, {QStringLiteral("read")});
+    return readBackInAnotherProcess(reader);
+}
+
+// Whether values are what the file held after some number of writes, up to `writes`.
+bool isPassedThrough(const QStringList& values, const QStringList& start, long writes)
+{
+    for (long write = 0; write <= writes; ++write) {
+        if (values == writtenSets::afterWrites(start, write))
+            return true;
+    }
+    return false;
+}
+
+int seedFromEnvironment()
+{
+    bool isSet = false;
+    const int seed = qEnvironmentVariableIntValue("TCP_KILL_SEED", &isSet);
+    return isSet ? seed : int(std::random_device{}() % 1000000);
+}
+} // namespace
+
+// A process storing the game's values is killed at random moments while it writes. The file
+// must then read back as the values before or after the write in flight, never anything else.
+class TestSettingsKill : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(configHome.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+        QVERIFY(QFileInfo(writerProgram).isExecutable());
+    }
+
+    void killedWriterLeavesOldOrNewValues()
+    {
+        const int seed = seedFromEnvironment();
+        const int kills = qEnvironmentVariableIsSet("TCP_KILLS") ? qEnvironmentVariableIntValue("TCP_KILLS") : 200;
+        qInfo("kill test seed %d (TCP_KILL_SEED=%d repeats it), %d kills", seed, seed, kills);
+        std::mt19937 random(static_cast<unsigned>(seed));
+        std::uniform_int_distribution<int> delayUs(0, 15000);
+        const bool keepEmptyLocks = qEnvironmentVariableIntValue("TCP_KEEP_EMPTY_LOCKS") != 0;
+        const QString lockFile = IniSettingsStore::filePath(storedKeys::gameApplication) + u".lock"_qs;
+
+        QStringList values(writtenSets::keys.size(), writtenSets::absent);
+        long writes = 0;
+        int locksLeft = 0;
+        int emptyLocksLeft = 0;
+        int midSet = 0;
+        qint64 slowestAfterLock = 0;
+        qint64 slowestAfterEmptyLock = keepEmptyLocks ? 0 : -1;
+        for (int kill = 0; kill < kills; ++kill) {
+            QProcess writer;
+            ChildOutput output{writer, {}};
+            const bool isLockLeft = QFile::exists(lockFile);
+            // A writer killed between making its lock file and writing its process id into
+            // it leaves an empty one, which names no process that could be found dead: the
+            // next write waits until the file is 30 s old. The test clears it so as to stay
+            // short; TCP_KEEP_EMPTY_LOCKS=1 keeps it to watch the wait.
+            const bool isLockEmpty = isLockLeft && QFileInfo(lockFile).size() == 0;
+            if (isLockEmpty && !keepEmptyLocks)
+                QVERIFY(QFile::remove(lockFile));
+            QElapsedTimer firstWrite;
+            firstWrite.start();
+            writer.start(writerProgram, {QStringLiteral("write")});
+            // A lock file left by the writer killed before must not hold this one up for long.
+            QVERIFY2(output.waitFor("1", 60000), qPrintable(u"no write after kill "_qs + QString::number(kill)));
+            qint64& slowest = isLockEmpty ? slowestAfterEmptyLock : slowestAfterLock;
+            if (isLockLeft && (!isLockEmpty || keepEmptyLocks))
+                slowest = std::max(slowest, firstWrite.elapsed());
+
+            QProcess racingReader;
+            racingReader.start(writerProgram, {QStringLiteral("read")});
+            std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+            writer.kill();
+            QVERIFY(writer.waitForFinished(10000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+            const long reported = output.writesReported();
+
+            const QStringList raced = readBackInAnotherProcess(racingReader);
+            QVERIFY2(isPassedThrough(raced, values, reported + 1), qPrintable(raced.join(u',')));
+            const QStringList after = readBack();
+            QVERIFY2(after == writtenSets::afterWrites(values, reported)
+                         || after == writtenSets::afterWrites(values, reported + 1),
+                     qPrintable(u"kill "_qs + QString::number(kill) + u": "_qs + after.join(u',')));
+
+            const QFileInfo lockLeft(lockFile);
+            locksLeft += lockLeft.exists() ? 1 : 0;
+            emptyLocksLeft += lockLeft.exists() && lockLeft.size() == 0 ? 1 : 0;
+            midSet += after != writtenSets::first && after != writtenSets::second ? 1 : 0;
+            writes += reported;
+            values = after;
+        }
+
+        const QStringList leftovers = QDir(QFileInfo(lockFile).path()).entryList(QDir::Files);
+        qInfo("%d kills after %ld writes in all; %d left the file between two sets of values; "
+              "%d left a lock file, %d of them empty; the slowest first write after a lock took "
+              "%lld ms, after an empty lock %lld ms (-1: cleared); files in the folder afterwards: %d (%s)",
+              kills, writes, midSet, locksLeft, emptyLocksLeft, slowestAfterLock,
+              slowestAfterEmptyLock, int(leftovers.size()), qPrintable(leftovers.join(u", ")));
+    }
+
+private:
+    QTemporaryDir configHome;
+};
+
+QTEST_GUILESS_MAIN(TestSettingsKill)
+#include "test_settings_kill.moc"

@@ -107,4 +107,5 @@ private:
     DrawnSlots drawnCards{noCard, noCard, noCard, noCard, noCard, noCard, noCard};
     std::int16_t dealDelay = 0;
     bool isDeckBuilt = false;
+    bool isTableReady = false; // the deck, the card back and all 52 faces are loaded
 };

@@ -52,6 +52,7 @@ void MainWindow::makeSoundDeckAndPictures()
     showCardBacks();
     cardManager = std::make_unique<cCardManager>();
     cardManager->init(deck, cardsFolder);
+    isTableReady = true;
 }
 
 void MainWindow::readStoredValues()
@@ -105,14 +106,25 @@ void MainWindow::readSoundLevel()
     soundLevel = static_cast<std::int16_t>(ui.cboPlaySounds->currentIndex());
 }
 
-// A failed start-up never reaches the stakes, and may lack the sound manager, the deck or
-// the pictures: no hand can be dealt, played or folded, and the stakes cannot be stepped.
-// What needs none of that stays open: Reset Balance, Cash Out, About, the speed button and
-// the sound list; the self-test needs the deck.
+// A failed start-up never reaches the stakes (they stay 0) and may lack the sound manager,
+// the deck or the pictures. When the deck and every picture were made, only a stored value
+// was unreadable: the table deals as usual, from stakes of 0, rather than leave the player
+// stuck. Without them no hand can be dealt. Play and Fold wait for a dealt hand either way;
+// Reset Balance, Cash Out, About, the speed button and the sound list need none of this.
 void MainWindow::offerOnlyWhatStartUpMade()
 {
-    for (QPushButton* button : {ui.cmdDeal, ui.cmdMaxBet, ui.cmdPlay, ui.cmdFold, ui.cmdAnteUp,
-                                ui.cmdAnteDown, ui.cmdPairPlusUp, ui.cmdPairPlusDown})
-        button->setEnabled(false);
+    ui.cmdPlay->setEnabled(false);
+    ui.cmdFold->setEnabled(false);
+    ui.cmdDeal->setEnabled(isTableReady);
+    ui.cmdMaxBet->setEnabled(isTableReady);
+    if (isTableReady) {
+        // The stake read-outs still show the layout's 5: show the stakes the table will take.
+        ui.lblAnteBet->setText(QString::number(anteBet));
+        ui.lblPairPlusBet->setText(QString::number(pairPlusBet));
+        updateBetButtons();
+    } else {
+        for (QPushButton* button : {ui.cmdAnteUp, ui.cmdAnteDown, ui.cmdPairPlusUp, ui.cmdPairPlusDown})
+            button->setEnabled(false);
+    }
     ui.cmdTest3->setEnabled(isDeckBuilt);
 }

@@ -145,24 +145,30 @@ private slots:
             QCOMPARE(imageOf(table.control<QLabel>(box)), back);
     }
 
-    // After a failed start-up nothing can be dealt, played, folded or stepped: start-up
-    // never reached the stakes, and may lack the deck, the pictures or the sound manager.
-    void failedStartUpOffersNoHand()
+    // A stored value that cannot be read ends start-up with 1000 credits; the deck and the
+    // pictures are all there, so the table deals, from stakes of 0 that the player can raise.
+    void unreadableStoredValueStillDeals()
     {
         Table table(QStringLiteral("abc"), QString());
         table.open();
-        for (const char* name : {"cmdDeal", "cmdMaxBet", "cmdPlay", "cmdFold"})
-            QVERIFY2(!table.isOpen(name), name);
-        for (const char* name : stepButtons)
-            QVERIFY2(!table.isOpen(name), name);
-        for (const char* name : {"cmdReset", "cmdCashOut", "cmdAbout", "cmdSpeed", "cmdTest3"})
-            QVERIFY2(table.isOpen(name), name);
-        QVERIFY(table.control("cboPlaySounds")->isEnabled());
-        QCOMPARE(table.button("cmdSpeed")->text(), QStringLiteral("Speed >>>"));
-        // Enter does nothing either.
-        QTest::keyClick(table.window.get(), Qt::Key_Return);
         QCOMPARE(table.text("lblCredits"), QStringLiteral("1000"));
-        QCOMPARE(table.text("lblBet"), QStringLiteral("0"));
+        QVERIFY(!table.isOpen("cmdPlay"));
+        QVERIFY(!table.isOpen("cmdFold"));
+        for (const char* name : {"cmdDeal", "cmdMaxBet", "cmdReset", "cmdCashOut", "cmdAbout",
+                                 "cmdSpeed", "cmdTest3", "cmdAnteUp", "cmdPairPlusUp"})
+            QVERIFY2(table.isOpen(name), name);
+        QVERIFY(!table.isOpen("cmdAnteDown")); // the stakes never left 0
+        QVERIFY(!table.isOpen("cmdPairPlusDown"));
+        QCOMPARE(table.button("cmdSpeed")->text(), QStringLiteral("Speed >>>"));
+        QCOMPARE(table.text("lblAnteBet"), QStringLiteral("0"));
+        QCOMPARE(table.text("lblPairPlusBet"), QStringLiteral("0"));
+
+        table.setAnte(10);
+        QTest::keyClick(table.window.get(), Qt::Key_Return);
+        QVERIFY(table.isOpen("cmdPlay"));
+        QCOMPARE(table.text("lblCredits"), QStringLiteral("990"));
+        QCOMPARE(table.text("lblBet"), QStringLiteral("10"));
+        QVERIFY(!table.isShown("playerResults")); // the deal clears the banners of the layout
     }
 
     void missingPictures_data()
@@ -183,9 +189,14 @@ private slots:
         table.open();
         QVERIFY(QDir::setCurrent(builtAssetFolder()));
 
+        // Without every picture no hand can be dealt, played, folded or stepped.
         QCOMPARE(table.text("lblCredits"), QStringLiteral("1000"));
-        QVERIFY(!table.isOpen("cmdDeal"));
-        QVERIFY(!table.isOpen("cmdMaxBet"));
+        for (const char* name : {"cmdDeal", "cmdMaxBet", "cmdPlay", "cmdFold"})
+            QVERIFY2(!table.isOpen(name), name);
+        for (const char* name : stepButtons)
+            QVERIFY2(!table.isOpen(name), name);
+        QTest::keyClick(table.window.get(), Qt::Key_Return);
+        QCOMPARE(table.text("lblBet"), QStringLiteral("0"));
         QVERIFY(table.sounds->requests.isEmpty());
         QCOMPARE(!table.control<QLabel>("playerHand0")->pixmap().isNull(), isBackShown);
     }

@@ -20,6 +20,21 @@ class SoundManager;
 
 using SoundManagerFactory = std::function<std::unique_ptr<SoundManager>()>;
 
+// The table's fields as they stand, for checks from outside (the soak compares every label
+// with them); a copy, so nothing can change the table through it.
+struct TableSnapshot
+{
+    std::int32_t credits;
+    std::int16_t anteBet;
+    std::int16_t pairPlusBet;
+    std::int16_t playBet;
+    std::int16_t lastWin;
+    std::int16_t dealDelay;
+    std::int16_t soundLevel;
+    HandSlots playerCards;
+    HandSlots dealerCards;
+};
+
 // The game table: the window the player sees and the owner of every piece of game state.
 // Building it runs the start-up; a hand is then driven by button clicks alone, and the
 // state of a hand is the pattern of enabled buttons that each handler leaves.
@@ -35,6 +50,11 @@ public:
     ~MainWindow() override;
 
     std::int16_t currentSoundLevel() const { return soundLevel; }
+    TableSnapshot snapshot() const
+    {
+        return {credits, anteBet, pairPlusBet, playBet, lastWin, dealDelay, soundLevel,
+                playerCards, dealerCards};
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

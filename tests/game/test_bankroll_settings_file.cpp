@@ -60,7 +60,8 @@ private slots:
         QTest::newRow("balance too large") << QByteArray("[Game]\nFsec=99999999999\n") << "1000";
         QTest::newRow("cut off after the section") << QByteArray("[Game]\nFse") << "100";
         QTest::newRow("a list where a number belongs") << QByteArray("[Game]\nFsec=1, 2\n") << "100";
-        QTest::newRow("binary garbage") << QByteArray("\x00\xff[\x01=\n\x7f]]==\xfe", 15) << "100";
+        static const char garbage[] = "\x00\xff[\x01=\n\x7f]]==\xfe";
+        QTest::newRow("binary garbage") << QByteArray(garbage, sizeof garbage - 1) << "100";
     }
 
     void damagedFileNeverCrashesStartUp()

@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "expected_hand.h"
+#include "recorded_draws.h"
+#include "soak.h"
+
+#include "game/main_window.h"
+#include "game/table_harness.h"
+
+#include <QImage>
+#include <QMap>
+#include <QSet>
+
+#include <memory>
+#include <random>
+
+// One game table played by the soak, and the soak's own account of what the table must show.
+// Every action clicks the real controls, then the whole table is compared with that account.
+class SoakTable
+{
+public:
+    explicit SoakTable(std::uint64_t seed);
+
+    // One hand from the between-hands state back to it; false once a check has failed.
+    bool playHand();
+
+    SoakFigures figures;
+
+private:
+    enum class Entry { NewBalance, Cancel, NotANumber, Negative };
+    // Which hand's faces the card boxes show; the others show the back.
+    enum class CardsUp { None, Player, Both, Dealer };
+
+    // The account: what the fields and labels of the table hold by the rules.
+    struct Account
+    {
+        std::int64_t credits = 0;
+        std::int16_t anteBet = 5;
+        std::int16_t pairPlusBet = 5;
+        std::int16_t dealDelay = 0;
+        std::int16_t soundLevel = 0;
+        QMap<QString, QString> labels;
+        QSet<QString> shown; // banners and result pictures on show
+        bool isHandDealt = false;
+        CardsUp cardsUp = CardsUp::None;
+        HandSlots playerCards{};
+        HandSlots dealerCards{};
+        QStringList sounds; // requested since the last check
+    };
+
+    void openTable();
+    void betweenHands();
+    void duringHand();
+    bool startHand();
+    void deal(bool isMaxBet);
+    void play();
+    void fold();
+
+    void clickStep(int button);
+    void clickSpeed();
+    void speedRoundTrip();
+    void resetBalance(Entry entry);
+    void creditStop(bool isMaxBet);
+    Entry chooseEntry();
+    void answerDialog(QWidget* dialog, Entry entry);
+    void refuseEntry(QWidget* dialog, Entry entry);
+    void enterNewBalance(QWidget* dialog);
+
+    void takeFromBalance(std::int64_t amount);
+    void showCredits();
+    void showStakes();
+    void settleShowdown(const ExpectedShowdown& showdown);
+
+    void checkTable(const char* after);
+    void checkLabels(const char* after);
+    void checkButtons(const char* after);
+    void checkFields(const char* after);
+    void checkShown(const char* after);
+    void checkSounds(const char* after);
+    void checkCards(const char* after);
+    void checkRow(const char* row, const HandSlots& cards, bool isFaceUp, const char* after);
+    void checkBox(const QString& box, DeckPosition card, const char* after);
+    void expect(bool isTrue, const QString& what);
+
+    bool chance(double probability);
+    int uniform(int low, int high);
+    void click(const char* name);
+    bool isOpen(const char* name) const;
+    QString text(const char* name) const;
+
+    std::uint64_t seed;
+    std::mt19937_64 choices;
+    RecordedDraws draws;
+    MemorySettingsStore store;
+    std::shared_ptr<SoundLog> soundLog = std::make_shared<SoundLog>();
+    std::unique_ptr<MainWindow> window;
+    Deck deck{};
+    Account account;
+    // A debt run folds Max Bet hands until the balance is below the credit limit.
+    bool isInDebtRun = false;
+    std::array<QImage, deckSize> faces;
+    QImage back;
+    // Pictures already compared once, by their cache key: later checks compare the key only.
+    QMap<qint64, DeckPosition> knownPictures;
+};

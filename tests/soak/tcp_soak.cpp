@@ -8,6 +8,18 @@
 #include <cstdio>
 #include <random>
 
+namespace {
+QtMessageHandler standardHandler = nullptr;
+
+// Every message box on the offscreen screen warns that the screen cannot size windows to
+// their hints: noise in a run that opens hundreds of them.
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.contains(QStringLiteral("propagateSizeHints")))
+        standardHandler(type, context, text);
+}
+} // namespace
+
 // The long soak: tcp-soak [hands [seed]], a million hands by default. Prints its progress
 // with the hands played per second, and the first failed check with the seed and the hand
 // that repeat it.
@@ -15,6 +27,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(dropSizeHintWarnings);
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     const long hands = arguments.size() > 1 ? arguments[1].toLong() : 1000000;

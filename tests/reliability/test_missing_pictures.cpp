@@ -6,6 +6,9 @@
 #include "eval/classify.h"
 #include "eval/hand_names.h"
 #include "play/payouts.h"
+#include "support/modal.h"
+
+#include <QLineEdit>
 
 #include <QTest>
 
@@ -97,6 +100,18 @@ private slots:
         QCOMPARE(table.text("lblCredits"), QStringLiteral("1000"));
         QCOMPARE(table.text("lblBet"), QStringLiteral("0"));
         QVERIFY(table.sounds->requests.isEmpty());
+
+        // Reset Balance needs nothing that start-up makes.
+        bool isOpened = false;
+        whenModalOpens([](QWidget* dialog) {
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtCreds")), QStringLiteral("500"));
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        }, &isOpened);
+        table.click("cmdReset");
+        QVERIFY(isOpened);
+        QCOMPARE(table.text("lblCredits"), QStringLiteral("500"));
+        QCOMPARE(table.sounds->requests, QStringList{QStringLiteral("reset creds")});
+        QVERIFY(!table.isOpen("cmdDeal"));
     }
 
     // Banners are read at each showdown; a missing one stays hidden and the hand is

@@ -111,68 +111,107 @@ private slots:
         qInfo("kill test seed %d (TCP_KILL_SEED=%d repeats it), %d kills", seed, seed, kills);
         std::mt19937 random(static_cast<unsigned>(seed));
         std::uniform_int_distribution<int> delayUs(0, 15000);
-        const bool keepEmptyLocks = qEnvironmentVariableIntValue("TCP_KEEP_EMPTY_LOCKS") != 0;
-        const QString lockFile = IniSettingsStore::filePath(storedKeys::gameApplication) + u".lock"_qs;
+        keepEmptyLocks = qEnvironmentVariableIntValue("TCP_KEEP_EMPTY_LOCKS") != 0;
+        lockFile = IniSettingsStore::filePath(storedKeys::gameApplication) + u".lock"_qs;
 
         QStringList values(writtenSets::keys.size(), writtenSets::absent);
-        long writes = 0;
-        int locksLeft = 0;
-        int emptyLocksLeft = 0;
-        int midSet = 0;
-        qint64 slowestAfterLock = 0;
-        qint64 slowestAfterEmptyLock = keepEmptyLocks ? 0 : -1;
-        for (int kill = 0; kill < kills; ++kill) {
-            QProcess writer;
-            ChildOutput output{writer, {}};
-            const bool isLockLeft = QFile::exists(lockFile);
-            // A writer killed between making its lock file and writing its process id into
-            // it leaves an empty one, which names no process that could be found dead: the
-            // next write waits until the file is 30 s old. The test clears it so as to stay
-            // short; TCP_KEEP_EMPTY_LOCKS=1 keeps it to watch the wait.
-            const bool isLockEmpty = isLockLeft && QFileInfo(lockFile).size() == 0;
-            if (isLockEmpty && !keepEmptyLocks)
-                QVERIFY(QFile::remove(lockFile));
-            QElapsedTimer firstWrite;
-            firstWrite.start();
-            writer.start(writerProgram, {QStringLiteral("write")});
-            // A lock file left by the writer killed before must not hold this one up for long.
-            QVERIFY2(output.waitFor("1", 60000), qPrintable(u"no write after kill "_qs + QString::number(kill)));
-            qint64& slowest = isLockEmpty ? slowestAfterEmptyLock : slowestAfterLock;
-            if (isLockLeft && (!isLockEmpty || keepEmptyLocks))
-                slowest = std::max(slowest, firstWrite.elapsed());
-
-            QProcess racingReader;
-            racingReader.start(writerProgram, {QStringLiteral("read")});
-            std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-            writer.kill();
-            QVERIFY(writer.waitForFinished(10000));
-            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
-            const long reported = output.writesReported();
-
-            const QStringList raced = readBackInAnotherProcess(racingReader);
-            QVERIFY2(isPassedThrough(raced, values, reported + 1), qPrintable(raced.join(u',')));
-            const QStringList after = readBack();
-            QVERIFY2(after == writtenSets::afterWrites(values, reported)
-                         || after == writtenSets::afterWrites(values, reported + 1),
-                     qPrintable(u"kill "_qs + QString::number(kill) + u": "_qs + after.join(u',')));
-
-            const QFileInfo lockLeft(lockFile);
-            locksLeft += lockLeft.exists() ? 1 : 0;
-            emptyLocksLeft += lockLeft.exists() && lockLeft.size() == 0 ? 1 : 0;
-            midSet += after != writtenSets::first && after != writtenSets::second ? 1 : 0;
-            writes += reported;
-            values = after;
-        }
-
+        for (int kill = 0; kill < kills && !QTest::currentTestFailed(); ++kill)
+            values = killOneWriter(values, std::chrono::microseconds(delayUs(random)));
         const QStringList leftovers = QDir(QFileInfo(lockFile).path()).entryList(QDir::Files);
         qInfo("%d kills after %ld writes in all; %d left the file between two sets of values; "
               "%d left a lock file, %d of them empty; the slowest first write after a lock took "
               "%lld ms, after an empty lock %lld ms (-1: cleared); files in the folder afterwards: %d (%s)",
-              kills, writes, midSet, locksLeft, emptyLocksLeft, slowestAfterLock,
-              slowestAfterEmptyLock, int(leftovers.size()), qPrintable(leftovers.join(u", ")));
+              kills, figures.writes, figures.midSet, figures.locksLeft, figures.emptyLocksLeft,
+              figures.slowestAfterLock, figures.slowestAfterEmptyLock, int(leftovers.size()),
+              qPrintable(leftovers.join(u", ")));
     }
 
 private:
+    struct KillFigures
+    {
+        long writes = 0;
+        int midSet = 0;
+        int locksLeft = 0;
+        int emptyLocksLeft = 0;
+        qint64 slowestAfterLock = 0;
+        qint64 slowestAfterEmptyLock = -1;
+    };
+
+    // Starts a writer on a file that holds `values`, kills it `delay` after its first write
+    // while another process reads, and gives what the file holds then.
+    QStringList killOneWriter(const QStringList& values, std::chrono::microseconds delay)
+    {
+        const bool isLockEmpty = clearEmptyLock();
+        const bool isLockLeft = QFile::exists(lockFile);
+        QProcess writer;
+        ChildOutput output{writer, {}};
+        QElapsedTimer firstWrite;
+        firstWrite.start();
+        writer.start(writerProgram, {QStringLiteral("write")});
+        // A lock file left by the writer killed before must not hold this one up for long.
+        if (!output.waitFor("1", 60000))
+            return failed(u"no write after a kill"_qs);
+        if (isLockLeft)
+            noteSlowest(isLockEmpty ? figures.slowestAfterEmptyLock : figures.slowestAfterLock,
+                        firstWrite.elapsed());
+
+        QProcess racingReader;
+        racingReader.start(writerProgram, {QStringLiteral("read")});
+        std::this_thread::sleep_for(delay);
+        writer.kill();
+        if (!writer.waitForFinished(10000) || writer.exitStatus() != QProcess::CrashExit)
+            return failed(u"the writer did not die"_qs);
+        const long reported = output.writesReported();
+        const QStringList raced = readBackInAnotherProcess(racingReader);
+        if (!isPassedThrough(raced, values, reported + 1))
+            return failed(u"read while writing: "_qs + raced.join(u','));
+        const QStringList after = readBack();
+        if (after != writtenSets::afterWrites(values, reported)
+            && after != writtenSets::afterWrites(values, reported + 1))
+            return failed(u"read after the kill: "_qs + after.join(u','));
+        count(after, reported);
+        return after;
+    }
+
+    // A writer killed between making its lock file and writing its process id into it
+    // leaves an empty one, which names no process that could be found dead: the next write
+    // waits until the file is 30 s old. The test clears it so as to stay short;
+    // TCP_KEEP_EMPTY_LOCKS=1 keeps it to watch the wait. True if there was one.
+    bool clearEmptyLock()
+    {
+        const QFileInfo lock(lockFile);
+        const bool isEmpty = lock.exists() && lock.size() == 0;
+        if (isEmpty && !keepEmptyLocks)
+            QFile::remove(lockFile);
+        if (isEmpty && keepEmptyLocks)
+            figures.slowestAfterEmptyLock = std::max<qint64>(figures.slowestAfterEmptyLock, 0);
+        return isEmpty;
+    }
+
+    void noteSlowest(qint64& slowest, qint64 elapsed)
+    {
+        if (&slowest != &figures.slowestAfterEmptyLock || keepEmptyLocks)
+            slowest = std::max(slowest, elapsed);
+    }
+
+    void count(const QStringList& after, long reported)
+    {
+        const QFileInfo lock(lockFile);
+        figures.locksLeft += lock.exists() ? 1 : 0;
+        figures.emptyLocksLeft += lock.exists() && lock.size() == 0 ? 1 : 0;
+        figures.midSet += after != writtenSets::first && after != writtenSets::second ? 1 : 0;
+        figures.writes += reported;
+    }
+
+    QStringList failed(const QString& what)
+    {
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+        return {};
+    }
+
+    KillFigures figures;
+    QString lockFile;
+    bool keepEmptyLocks = false;
     QTemporaryDir configHome;
 };
 

@@ -86,8 +86,7 @@ bool SoakTable::playHand()
 // Stakes stepped, the pause changed and put back, now and then a new balance.
 void SoakTable::betweenHands()
 {
-    const bool isSpeedChanged = chance(0.03);
-    if (isSpeedChanged) {
+    if (chance(0.03)) {
         for (int clicks = uniform(1, 2); clicks > 0; --clicks)
             clickSpeed();
     }

@@ -79,7 +79,9 @@ bool SoakTable::playHand()
     else
         play();
     ++figures.hands;
+    // What the game's event loop would do between two clicks, objects left for deletion too.
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return figures.failure.isEmpty();
 }
 

@@ -5,11 +5,20 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <random>
 
 namespace {
 QtMessageHandler standardHandler = nullptr;
+
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 // Every message box on the offscreen screen warns that the screen cannot size windows to
 // their hints: noise in a run that opens hundreds of them.
@@ -41,10 +50,11 @@ int main(int argc, char* argv[])
         const double seconds = double(clock.elapsed()) / 1000.0;
         std::printf("%ld hands in %.1f s, %.0f hands/s: %ld played, %ld folded, %ld by Max Bet, "
                     "%ld resets (%ld new balances, %ld refused entries), %ld credit stops, "
-                    "%ld speed clicks\n",
+                    "%ld speed clicks; peak memory %ld KiB\n",
                     figures.hands, seconds, double(figures.hands) / seconds, figures.played,
                     figures.folded, figures.maxBets, figures.resets, figures.newBalances,
-                    figures.refusedEntries, figures.creditStops, figures.speedClicks);
+                    figures.refusedEntries, figures.creditStops, figures.speedClicks,
+                    peakMemoryKiB());
         std::fflush(stdout);
         return true;
     };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ini_settings_store.h"
 
+#include "platform/abandoned_lock.h"
+
 #include <QtGlobal>
 #include <QSettings>
 
@@ -31,6 +33,7 @@ QString IniSettingsStore::read(const QString& application, const QString& sectio
 void IniSettingsStore::write(const QString& application, const QString& section,
                              const QString& key, const QString& value)
 {
+    removeAbandonedLock(filePath(application) + QStringLiteral(".lock"));
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, storeFolder, application);
     settings.setValue(groupedKey(section, key), value);
     settings.sync();

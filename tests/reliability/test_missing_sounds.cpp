@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
-#include "checking_output.h"
 #include "folder_copy.h"
 
 #include "cards/random.h"
@@ -8,6 +7,7 @@
 #include "platform/data_folder.h"
 #include "sound/frm_sound_manager.h"
 #include "support/memory_settings_store.h"
+#include "support/recording_output.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +22,7 @@ QString builtAssetFolder()
 // The number of the file a play stands for; the alert stands for the missing file.
 int fileNumber(const QString& play, int missing)
 {
-    return play == CheckingOutput::alert ? missing : play.section(u'/', -1).chopped(4).toInt();
+    return play == RecordingOutput::alert ? missing : play.section(u'/', -1).chopped(4).toInt();
 }
 } // namespace
 
@@ -76,24 +76,25 @@ private slots:
         const QString counterKey = category + u'\\';
         if (!stored.isEmpty())
             store.setGame(counterKey, stored);
-        auto record = std::make_shared<CheckingOutput::Record>();
+        auto record = std::make_shared<RecordingOutput::Record>();
+        record->readsFiles = true;
         QStringList plays;
         {
             frmSoundManager manager(store, gameDataFolder(u"Sounds"_qs),
-                                    std::make_unique<CheckingOutput>(record));
+                                    std::make_unique<RecordingOutput>(record));
             manager.setPlayStatus(true);
             for (int i = 1; i <= requests; ++i) {
                 manager.pumpTheJam(category);
-                plays = playsOnceThere(*record, i);
+                plays = waitForPlays(*record, i);
                 QCOMPARE(plays.size(), i);
             }
         }
 
-        QCOMPARE(plays.count(CheckingOutput::alert), category == u"about" ? requests : 1);
+        QCOMPARE(plays.count(RecordingOutput::alert), category == u"about" ? requests : 1);
         const auto next = [&](int number) { return number == last ? first : number + 1; };
         for (qsizetype i = 0; i < plays.size(); ++i) {
             const QString& play = plays[i];
-            if (play != CheckingOutput::alert)
+            if (play != RecordingOutput::alert)
                 QCOMPARE(play, sounds.folder() + folder + u'/' + play.section(u'/', -1));
             if (i > 0)
                 QCOMPARE(fileNumber(play, missing), next(fileNumber(plays[i - 1], missing)));
@@ -108,14 +109,15 @@ private slots:
         const HiddenFile hidden(sounds, u"startup/1.wav"_qs);
         QVERIFY(hidden.isValid());
         QDir::setCurrent(builtAssetFolder());
-        auto record = std::make_shared<CheckingOutput::Record>();
+        auto record = std::make_shared<RecordingOutput::Record>();
+        record->readsFiles = true;
         MemorySettingsStore store;
         MainWindow table(store, [&] {
             return std::make_unique<frmSoundManager>(store, sounds.folder(),
-                                                     std::make_unique<CheckingOutput>(record));
+                                                     std::make_unique<RecordingOutput>(record));
         });
         table.show();
-        QCOMPARE(playsOnceThere(*record, 1), QStringList{CheckingOutput::alert});
+        QCOMPARE(waitForPlays(*record, 1), QStringList{RecordingOutput::alert});
         QCOMPARE(store.game(u"startup\\"_qs), u"2"_qs);
         QCOMPARE(table.findChild<QLabel*>(u"lblCredits"_qs)->text(), u"100"_qs);
         auto* deal = table.findChild<QPushButton*>(u"cmdDeal"_qs);

@@ -4,7 +4,7 @@
 
 #include "cards/random.h"
 #include "sound/memory_store.h"
-#include "sound/recording_output.h"
+#include "support/recording_output.h"
 
 #include <QTest>
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sound/audio_output.h"
+#include "sound/wave_file.h"
 
 #include <QStringList>
 
@@ -13,7 +14,8 @@
 
 // An audio output that writes down what it was asked to play instead of playing it. The
 // record is shared, so a test can still read it after the manager that owned the output
-// is gone. A sound whose path contains `holdMarker` plays until it is stopped.
+// is gone. A sound whose path contains `holdMarker` plays until it is stopped. With
+// `readsFiles`, a file plays only if it reads as a WAV file, as with the real output.
 class RecordingOutput : public AudioOutput
 {
 public:
@@ -24,6 +26,7 @@ public:
         QStringList plays;
         int cutOff = 0;
         bool areFilesReadable = true;
+        bool readsFiles = false;
         QString holdMarker;
     };
 
@@ -34,7 +37,7 @@ public:
     bool play(const QString& path, std::stop_token stop) override
     {
         std::unique_lock lock(record->mutex);
-        if (!record->areFilesReadable)
+        if (!record->areFilesReadable || (record->readsFiles && !readWaveFile(path)))
             return false;
         record->plays.append(path);
         record->changed.notify_all();

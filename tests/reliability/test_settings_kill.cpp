@@ -73,13 +73,19 @@ QStringList readBack()
 }
 
 // Whether values are what the file held after some number of writes, up to `writes`.
-bool isPassedThrough(const QStringList& values, const QStringList& start, long writes)
+// The reader reads key by key, each read opening the file anew, while the writer goes on:
+// each value must be one that its key held in a state the writer passed through, and the
+// states must not go backwards from one key to the next (the reader reads in key order).
+bool isReadWhileWriting(const QStringList& values, const QStringList& start, long writes)
 {
-    for (long write = 0; write <= writes; ++write) {
-        if (values == writtenSets::afterWrites(start, write))
-            return true;
+    long state = 0;
+    for (qsizetype key = 0; key < values.size(); ++key) {
+        while (state <= writes && writtenSets::afterWrites(start, state).value(key) != values[key])
+            ++state;
+        if (state > writes)
+            return false;
     }
-    return false;
+    return true;
 }
 
 int seedFromEnvironment()
@@ -163,7 +169,7 @@ private:
             return failed(u"the writer did not die"_qs);
         const long reported = output.writesReported();
         const QStringList raced = readBackInAnotherProcess(racingReader);
-        if (!isPassedThrough(raced, values, reported + 1))
+        if (!isReadWhileWriting(raced, values, reported + 1))
             return failed(u"read while writing: "_qs + raced.join(u','));
         const QStringList after = readBack();
         if (after != writtenSets::afterWrites(values, reported)

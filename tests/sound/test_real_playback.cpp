@@ -4,7 +4,7 @@
 #include "sound/qt_audio_output.h"
 #include "sound/sound_worker.h"
 
-#include "sound/memory_store.h"
+#include "support/memory_settings_store.h"
 #include "sound/wave_writer.h"
 
 #include <QDir>
@@ -117,7 +117,7 @@ void TestRealPlayback::quittingWaitsForTheSound()
 {
     REQUIRE_SOUND_SERVER();
     QVERIFY(!writeTone(u"quitting/1.wav"_qs, 1000).isEmpty());
-    MemoryStore store;
+    MemorySettingsStore store;
     frmSoundManager manager(store, soundsFolder.path(), std::make_unique<QtAudioOutput>());
     manager.setPlayStatus(true);
     QElapsedTimer clock;
@@ -175,7 +175,7 @@ void TestRealPlayback::quittingInChildWithoutServer()
     if (!qEnvironmentVariableIsSet(childMarker))
         QSKIP("runs only as the child of quittingWithoutServerStillReturns");
     QVERIFY(!writeTone(u"quitting/1.wav"_qs, 1000).isEmpty());
-    MemoryStore store;
+    MemorySettingsStore store;
     frmSoundManager manager(store, soundsFolder.path(), std::make_unique<QtAudioOutput>());
     manager.setPlayStatus(true);
     QElapsedTimer clock;

@@ -3,7 +3,7 @@
 #include "sound/frm_sound_manager.h"
 
 #include "cards/random.h"
-#include "sound/memory_store.h"
+#include "support/memory_settings_store.h"
 #include "support/recording_output.h"
 
 #include <QTest>
@@ -49,14 +49,14 @@ private:
     // Plays one category and gives the path it played.
     QString playOne(const QString& category);
 
-    MemoryStore store;
+    MemorySettingsStore store;
     std::shared_ptr<RecordingOutput::Record> record;
     std::unique_ptr<frmSoundManager> manager;
 };
 
 void TestSoundManager::init()
 {
-    store = MemoryStore();
+    store = MemorySettingsStore();
     record = std::make_shared<RecordingOutput::Record>();
     seedRandom(2024);
     manager = makeManager();

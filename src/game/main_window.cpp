@@ -33,6 +33,9 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     felt.setColor(QPalette::Window, QColor(64, 64, 64));
     setPalette(felt);
     setAutoFillBackground(true);
+    // Features beside the table (statistics, the coach) add their entries with addAction():
+    // the felt's right-click menu lists them and their shortcuts work anywhere in the window.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 
     buildTableControls(*this);
     ui = findTableControls(*this);

@@ -58,6 +58,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -78,6 +79,7 @@ private slots:
 
 private:
     void connectControls();
+    void runClickHandler(void (MainWindow::*handler)());
     void startUp();
     void runStartUpSteps();
     void makeSoundDeckAndPictures();
@@ -128,4 +130,5 @@ private:
     std::int16_t dealDelay = 0;
     bool isDeckBuilt = false;
     bool isTableReady = false; // the deck, the card back and all 52 faces are loaded
+    bool isFocusHeld = false;  // a click handler runs and decides where the focus goes
 };

@@ -130,5 +130,5 @@ private:
     std::int16_t dealDelay = 0;
     bool isDeckBuilt = false;
     bool isTableReady = false; // the deck, the card back and all 52 faces are loaded
-    bool isFocusHeld = false;  // a click handler runs and decides where the focus goes
+    bool isFocusHeld = false;  // while a handler runs, a closed control keeps the focus
 };

@@ -54,8 +54,9 @@ private slots:
                                         << "5" << "5" << true;
         QTest::newRow("keypad Enter on Deal") << enterKey << keypad << QByteArray("cmdDeal")
                                               << "90" << "5" << "5" << true;
-        QTest::newRow("Return in the sound list") << returnKey << none << QByteArray("cboPlaySounds")
-                                                  << "90" << "5" << "5" << true;
+        QTest::newRow("Return in the sound list") << returnKey << none
+                                                  << QByteArray("cboPlaySounds") << "90" << "5"
+                                                  << "5" << true;
         QTest::newRow("Return on Ante + +") << returnKey << none << QByteArray("cmdAnteUp") << "100"
                                             << "10" << "5" << false;
         QTest::newRow("keypad Enter on Pair Plus -- --") << enterKey << keypad

@@ -134,7 +134,8 @@ void TestRealPlayback::quittingWaitsForTheSound()
     manager.pumpTheJam(u"quitting"_qs);
     const qint64 elapsed = clock.elapsed();
     qInfo("quitting with a 2040 ms sound took %lld ms", elapsed);
-    QVERIFY2(elapsed >= 1940 && elapsed <= 2040 + playedOutMs, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= 1940 && elapsed <= 2040 + playedOutMs,
+             qPrintable(QString::number(elapsed)));
     QCOMPARE(store.game(storedKeys::quittingCounter), u"2"_qs);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "coach/coach.h"
 #include "game/main_window.h"
 #include "platform/ini_settings_store.h"
 #include "sound/create_sound_manager.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("net.trivela.ThreeCardPoker"));
     IniSettingsStore settings;
     MainWindow table(settings, [&settings] { return createSoundManager(settings); });
+    new Coach(table, settings); // a child of the table
     table.show();
     return app.exec();
 }

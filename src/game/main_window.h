@@ -56,6 +56,15 @@ public:
                 playerCards, dealerCards};
     }
 
+signals:
+    // For features beside the table, such as the coach; none of them can change the hand.
+    // A new hand is about to be dealt.
+    void handStarting();
+    // Play and Fold are open for these cards (deck positions) and stakes.
+    void decisionOpened(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet);
+    // The player chose, before the hand goes on.
+    void decisionMade(bool isPlayed);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 
 #include <QAction>
+#include <QTimer>
 
 #include <exception>
 
@@ -52,6 +53,10 @@ void Coach::onDecisionOpened(const HandSlots& playerCards, qint16 anteBet, qint1
     openStakes = {anteBet, pairPlusBet};
     openValues.reset();
     hint->setEnabled(true);
+    // Worked out while the player thinks, once the deal is on screen, so that neither the
+    // deal nor the decision waits for it.
+    if (coachMode->isChecked())
+        QTimer::singleShot(0, this, [this] { valuesOfOpenHand(); });
 }
 
 void Coach::onDecisionMade(bool isPlayed)

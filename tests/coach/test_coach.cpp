@@ -74,7 +74,11 @@ private slots:
     void hintIsOpenOnlyWhilePlayAndFoldWait()
     {
         CoachedTable coached;
+        // Both sit in the felt's right-click menu, which lists the window's actions.
+        QCOMPARE(coached.table.window->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(coached.table.window->actions().contains(coached.coach->hintAction()));
+        QVERIFY(coached.table.window->actions().contains(coached.coach->coachModeAction()));
+        QVERIFY(coached.coach->coachModeAction()->isCheckable());
         QVERIFY(!coached.coach->hintAction()->isEnabled());
         coached.press(Qt::Key_H, Qt::ControlModifier);
         QVERIFY(!coached.isBalloonShown());

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "coach/coach.h"
 #include "game/main_window.h"
+#include "game/table_record.h"
 #include "platform/ini_settings_store.h"
+#include "record/hand_record.h"
 #include "sound/create_sound_manager.h"
 #include "sound/sound_manager.h"
 
@@ -15,6 +17,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("net.trivela.ThreeCardPoker"));
     IniSettingsStore settings;
     MainWindow table(settings, [&settings] { return createSoundManager(settings); });
+    // Every hand is kept; the record opens after the table's first paint.
+    const std::unique_ptr<HandRecord> record = recordTheTable(table);
     new Coach(table, settings); // a child of the table
     table.show();
     return app.exec();

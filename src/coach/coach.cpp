@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QTimer>
 
 #include <exception>
@@ -38,6 +39,13 @@ Coach::Coach(MainWindow& table, SettingsStore& settings, AnnounceFunction announ
     connect(&table, &MainWindow::handStarting, this, &Coach::onHandStarting);
     connect(&table, &MainWindow::decisionOpened, this, &Coach::onDecisionOpened);
     connect(&table, &MainWindow::decisionMade, this, &Coach::onDecisionMade);
+    table.setDecisionValuer([coach = QPointer<Coach>(this)](const HandSlots& cards, std::int16_t ante,
+                                                          std::int16_t pairPlus) -> std::optional<DecisionWorth> {
+        const auto values = coach ? coach->valuesOf(cards, ante, pairPlus) : std::nullopt;
+        if (!values)
+            return std::nullopt;
+        return DecisionWorth{values->play(), values->fold()};
+    });
 }
 
 Coach::~Coach() = default;
@@ -53,10 +61,9 @@ void Coach::onDecisionOpened(const HandSlots& playerCards, qint16 anteBet, qint1
     openStakes = {anteBet, pairPlusBet};
     openValues.reset();
     hint->setEnabled(true);
-    // Worked out while the player thinks, once the deal is on screen, so that neither the
-    // deal nor the decision waits for it.
-    if (coachMode->isChecked())
-        QTimer::singleShot(0, this, [this] { valuesOfOpenHand(); });
+    // Worked out for every hand (the hand record keeps them) while the player thinks, once the
+    // deal is on screen, so that neither the deal nor the decision waits for it.
+    QTimer::singleShot(0, this, [this] { valuesOfOpenHand(); });
 }
 
 void Coach::onDecisionMade(bool isPlayed)
@@ -85,6 +92,16 @@ void Coach::onCoachModeToggled(bool isOn)
 {
     settings.write(storedKeys::gameApplication, storedKeys::coachSection, storedKeys::coachEnabled,
                    isOn ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+std::optional<odds::DecisionValues> Coach::valuesOf(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet)
+{
+    if (playerCards != openCards || anteBet != openStakes.ante || pairPlusBet != openStakes.pairPlus) {
+        openCards = playerCards;
+        openStakes = {anteBet, pairPlusBet};
+        openValues.reset();
+    }
+    return valuesOfOpenHand();
 }
 
 // Worked out once a hand, when first asked. Whatever goes wrong, the coach keeps quiet and

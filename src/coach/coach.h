@@ -19,6 +19,7 @@ class SettingsStore;
 // signals and never touches the table's controls: "Hint" (Ctrl+H) shows what Play and Fold
 // return for the hand in front of the player; coach mode (Ctrl+G, remembered) speaks up
 // after a decision that was not the best. Its entries sit in the table's right-click menu.
+// It also lends the table the values of Play and Fold for the hand record.
 class Coach : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ private slots:
 
 private:
     std::optional<odds::DecisionValues> valuesOfOpenHand();
+    std::optional<odds::DecisionValues> valuesOf(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet);
 
     SettingsStore& settings;
     Deck deck{};

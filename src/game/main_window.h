@@ -38,6 +38,17 @@ struct TableSnapshot
     HandSlots dealerCards;
 };
 
+// The expected net return of Play and of Fold, in credits, for a hand at its stakes.
+struct DecisionWorth
+{
+    double play = 0.0;
+    double fold = 0.0;
+};
+// Works out DecisionWorth for the player's cards and the Ante and Pair Plus stakes; empty when
+// it cannot tell. A feature beside the table (the coach) lends one to fill the hand record.
+using DecisionValuer = std::function<std::optional<DecisionWorth>(const HandSlots& playerCards,
+                                                                  std::int16_t anteBet, std::int16_t pairPlusBet)>;
+
 // The game table: the window the player sees and the owner of every piece of game state.
 // Building it runs the start-up; a hand is then driven by button clicks alone, and the
 // state of a hand is the pattern of enabled buttons that each handler leaves.
@@ -53,6 +64,7 @@ public:
     ~MainWindow() override;
 
     std::int16_t currentSoundLevel() const { return soundLevel; }
+    void setDecisionValuer(DecisionValuer valuer) { valueDecision = std::move(valuer); }
     TableSnapshot snapshot() const
     {
         return {credits, anteBet, pairPlusBet, playBet, lastWin, dealDelay, soundLevel,
@@ -154,6 +166,7 @@ private:
     std::int16_t dealDelay = 0;
     bool isDeckBuilt = false;
     bool isTableReady = false; // the deck, the card back and all 52 faces are loaded
+    DecisionValuer valueDecision; // fills a hand row's playValue and foldValue when set
     std::int32_t recordedBalance = 0; // the balance after the last row sent by tableEvent
     std::optional<RecordRow> unsentStartUpRow;
 };

@@ -191,6 +191,30 @@ private slots:
         QVERIFY(!coached.isBalloonShown());
     }
 
+    // The hand record keeps what Play and Fold were worth for every hand, coach mode or not.
+    void handRowsCarryBothValues()
+    {
+        CoachedTable coached;
+        QList<RecordRow> rows;
+        QObject::connect(coached.table.window.get(), &MainWindow::tableEvent,
+                         [&rows](const RecordRow& row) { rows.append(row); });
+        coached.deal("Qh 6s 4d");
+        coached.table.click("cmdFold");
+        coached.table.setPairPlus(10);
+        coached.deal("2s 2h 2d");
+        coached.table.click("cmdPlay");
+
+        QList<RecordRow> hands;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(hands),
+                     [](const RecordRow& row) { return row.event == RecordEvent::Hand; });
+        QCOMPARE(hands.size(), 2);
+        QCOMPARE(hands[0].playValue, std::optional<double>(-1835400.0 / 18424.0));
+        QCOMPARE(hands[0].foldValue, std::optional<double>(-100.0));
+        // Three Twos: 100 times 84,099 over the deals, plus 30 to 1 on the Pair Plus of 10.
+        QCOMPARE(hands[1].playValue, std::optional<double>((8409900.0 + 300.0 * 18424) / 18424.0));
+        QCOMPARE(hands[1].foldValue, std::optional<double>(-110.0));
+    }
+
     void balloonIsReadToScreenReaders()
     {
         CoachedTable coached(true);

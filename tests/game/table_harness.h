@@ -15,20 +15,28 @@
 #include <QTest>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
-// What the table asked of its sound manager, in order.
+// What the table asked of its sound manager, in order. onRequest, when set, runs as each
+// request arrives, to see what else stood at that moment.
 struct SoundLog
 {
     QStringList requests;
     QList<bool> playStatus;
+    std::function<void(const QString&)> onRequest;
 };
 
 class RecordingSoundManager : public SoundManager
 {
 public:
     explicit RecordingSoundManager(std::shared_ptr<SoundLog> log) : log(std::move(log)) {}
-    void pumpTheJam(const QString& category) override { log->requests << category; }
+    void pumpTheJam(const QString& category) override
+    {
+        log->requests << category;
+        if (log->onRequest)
+            log->onRequest(category);
+    }
     void setPlayStatus(bool play) override { log->playStatus << play; }
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "support/modal.h"
+#include "support/seen_message.h"
 #include "table_harness.h"
 
 #include <QLineEdit>
@@ -10,40 +11,10 @@ namespace {
 const QString creditLimitMessage = QStringLiteral(
     "Sorry... you've reached your credit limit!\n\nTime to hit the ATM!\n\nPlease add some funds to your balance.");
 
-// A game message as the player saw it.
-struct SeenMessage
-{
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::Information;
-    QMessageBox::StandardButtons buttons;
-
-    // The game's one kind of message: its title, no icon, OK only.
-    bool isGameMessage() const
-    {
-        return title == QLatin1String("Trivela Three Card Poker") && icon == QMessageBox::NoIcon
-               && buttons == QMessageBox::StandardButtons(QMessageBox::Ok);
-    }
-};
-
-SeenMessage seen(QWidget* modal)
-{
-    auto* box = static_cast<QMessageBox*>(modal);
-    return {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
-}
-
-// Reads the next message box and presses its OK.
-void answerMessage(SeenMessage* message)
-{
-    whenModalOpens([=](QWidget* box) {
-        *message = seen(box);
-        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
-    });
-}
-
 // What the player does in the Reset Balance dialog once it opens: type and press OK, or
 // Cancel. With `message`, the message box that follows the dialog is read and closed.
-void answerResetDialog(const QString& entry, bool* opened = nullptr, SeenMessage* message = nullptr)
+void answerResetDialog(const QString& entry, bool* opened = nullptr,
+                       std::shared_ptr<SeenMessage> message = nullptr)
 {
     whenModalOpens(
         [entry, message](QWidget* dialog) {
@@ -61,12 +32,15 @@ void answerResetDialog(const QString& entry, bool* opened = nullptr, SeenMessage
 }
 
 // The credit-limit message, then the Reset Balance dialog behind it.
-void answerCreditLimit(SeenMessage* message, const QString& entry)
+void answerCreditLimit(std::shared_ptr<SeenMessage> message, const QString& entry)
 {
-    whenModalOpens([=](QWidget* box) {
-        *message = seen(box);
+    whenModalOpens([=](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr)
+            return;
+        *message = SeenMessage::of(*box);
         answerResetDialog(entry);
-        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        box->button(QMessageBox::Ok)->click();
     });
 }
 
@@ -148,15 +122,15 @@ private slots:
         table.draw.deal("5s 6h 7d", "9s 9h 2c");
         table.click("cmdDeal");
         table.click("cmdPlay"); // 2500 - 15 + 60
-        SeenMessage message;
-        answerMessage(&message);
+        const auto message = std::make_shared<SeenMessage>();
+        answerMessage(message);
         table.click("cmdCashOut");
 
-        QVERIFY(message.isGameMessage());
-        QTEST(message.text.section(QLatin1Char('\n'), 0, 0), "firstLine");
-        QVERIFY2(message.text.contains(u"File: Trivela Three Card Poker.ini"_qs), qPrintable(message.text));
-        QVERIFY2(message.text.contains(u"Reason: the disk is full"_qs), qPrintable(message.text));
-        QCOMPARE(message.text.count(u"File:"_qs), 1); // one file, named once
+        QVERIFY(message->isGameMessage());
+        QTEST(message->text.section(QLatin1Char('\n'), 0, 0), "firstLine");
+        QVERIFY2(message->text.contains(u"File: Trivela Three Card Poker.ini"_qs), qPrintable(message->text));
+        QVERIFY2(message->text.contains(u"Reason: the disk is full"_qs), qPrintable(message->text));
+        QCOMPARE(message->text.count(u"File:"_qs), 1); // one file, named once
         QVERIFY(table.window->isVisible());
         QVERIFY(table.isOpen("cmdCashOut"));
         QCOMPARE(table.text("lblCredits"), "2545");
@@ -217,21 +191,20 @@ private slots:
             table.store.refuseWrites(storedKeys::resetApplication, storedKeys::resetSection, storedKeys::resetBalance);
         table.open();
         bool opened = false;
-        SeenMessage message;
         const bool isMessageExpected = isHandOverRefused && !entry.isNull();
-        answerResetDialog(entry, &opened, isMessageExpected ? &message : nullptr);
+        const auto message = std::make_shared<SeenMessage>();
+        answerResetDialog(entry, &opened, isMessageExpected ? message : nullptr);
         table.click("cmdReset");
 
         QVERIFY(opened);
         QCOMPARE(table.text("lblCredits"), balance);
         QCOMPARE(table.sounds->requests.contains(QStringLiteral("reset creds")), isSoundRequested);
         QCOMPARE(stored(table, storedKeys::balance), "700"); // until the next Cash Out
+        QCOMPARE(message->isSeen(), isMessageExpected);
         if (isMessageExpected) {
-            QVERIFY(message.isGameMessage());
-            QVERIFY2(message.text.contains(u"File: TRV3C.ini\nReason: the disk is full"_qs), qPrintable(message.text));
-            QVERIFY2(message.text.contains(balance), qPrintable(message.text));
-        } else {
-            QVERIFY(message.text.isEmpty());
+            QVERIFY(message->isGameMessage());
+            QVERIFY2(message->text.contains(u"File: TRV3C.ini\nReason: the disk is full"_qs), qPrintable(message->text));
+            QVERIFY2(message->text.contains(balance), qPrintable(message->text));
         }
     }
 
@@ -276,16 +249,16 @@ private slots:
         QFETCH(bool, isDealt);
         Table table(balance, QStringLiteral("1"));
         table.openFast();
-        SeenMessage message;
+        const auto message = std::make_shared<SeenMessage>();
         if (!isDealt)
-            answerCreditLimit(&message, QString()); // then Cancel in the dialog
+            answerCreditLimit(message, QString()); // then Cancel in the dialog
         table.click(button.toLatin1().constData());
 
         QCOMPARE(table.isOpen("cmdPlay"), isDealt);
         if (isDealt)
             return;
-        QCOMPARE(message.text, creditLimitMessage);
-        QVERIFY(message.isGameMessage());
+        QCOMPARE(message->text, creditLimitMessage);
+        QVERIFY(message->isGameMessage());
         QCOMPARE(table.text("lblCredits"), balance); // no stake taken
         QCOMPARE(table.text("lblAnteBet"), "5");      // no stake changed
         QVERIFY(table.isOpen("cmdDeal"));
@@ -297,10 +270,10 @@ private slots:
     {
         Table table(QStringLiteral("-25000"), QStringLiteral("1"));
         table.openFast();
-        SeenMessage message;
-        answerCreditLimit(&message, QStringLiteral("300"));
+        const auto message = std::make_shared<SeenMessage>();
+        answerCreditLimit(message, QStringLiteral("300"));
         table.click("cmdDeal");
-        QCOMPARE(message.text, creditLimitMessage);
+        QCOMPARE(message->text, creditLimitMessage);
         QCOMPARE(table.text("lblCredits"), "300");
         QVERIFY(!table.isOpen("cmdPlay")); // the press that hit the limit deals nothing
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ini_settings_store.h"
 #include "support/modal.h"
+#include "support/seen_message.h"
 #include "table_harness.h"
 
 #include <QComboBox>
@@ -100,31 +101,19 @@ private slots:
         const auto cleanUp = qScopeGuard([&] { QDir(handOverFile).removeRecursively(); });
         IniSettingsStore store;
         auto table = openTable(store);
-        QString text;
-        QString title;
-        QMessageBox::Icon icon = QMessageBox::Information;
-        QMessageBox::StandardButtons buttons;
-        whenModalOpens([&](QWidget* dialog) {
+        const auto message = std::make_shared<SeenMessage>();
+        whenModalOpens([message](QWidget* dialog) {
             QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtCreds")), QStringLiteral("5000"));
-            whenModalOpens([&](QWidget* modal) {
-                auto* box = static_cast<QMessageBox*>(modal);
-                text = box->text();
-                title = box->windowTitle();
-                icon = box->icon();
-                buttons = box->standardButtons();
-                box->button(QMessageBox::Ok)->click();
-            });
+            answerMessage(message);
             dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not save Fset")));
         table->findChild<QPushButton*>(QStringLiteral("cmdReset"))->click();
 
         QCOMPARE(label(*table, "lblCredits"), "5000");
-        QCOMPARE(title, "Trivela Three Card Poker");
-        QCOMPARE(icon, QMessageBox::NoIcon);
-        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY2(text.contains(QDir::toNativeSeparators(handOverFile)), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Reason: ")), qPrintable(text));
+        QVERIFY(message->isGameMessage());
+        QVERIFY2(message->text.contains(QDir::toNativeSeparators(handOverFile)), qPrintable(message->text));
+        QVERIFY2(message->text.contains(QStringLiteral("Reason: ")), qPrintable(message->text));
     }
 
     // The settings file is a folder: Cash Out says so and the table stays; once the way is
@@ -134,15 +123,14 @@ private slots:
         QVERIFY(QDir().mkpath(gameFile()));
         IniSettingsStore store;
         auto table = openTable(store);
-        QString text;
-        whenModalOpens([&](QWidget* modal) {
-            text = static_cast<QMessageBox*>(modal)->text();
-            static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
-        });
+        const auto message = std::make_shared<SeenMessage>();
+        answerMessage(message);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not save Fsec")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not save Fsound")));
         table->findChild<QPushButton*>(QStringLiteral("cmdCashOut"))->click();
 
+        const QString& text = message->text;
+        QVERIFY(message->isGameMessage());
         QVERIFY2(text.startsWith(QStringLiteral("Your balance and sound level could not be saved.")), qPrintable(text));
         QVERIFY2(text.contains(QDir::toNativeSeparators(gameFile())), qPrintable(text));
         QVERIFY(table->isVisible());

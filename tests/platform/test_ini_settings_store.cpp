@@ -211,7 +211,9 @@ void TestIniSettingsStore::typedValueIsNoNumber()
 
 void TestIniSettingsStore::writeAfterDamagedFileIsKept()
 {
-    writeRawFile(gameApplication, QByteArray("[Game]\nFsec=2500\n[Ga"));
+    // Qt parses a file again only when its size or time has changed: bytes that no other
+    // test writes make sure this write meets the damage.
+    writeRawFile(gameApplication, QByteArray("[Game]\nFsec=2500\nno value here\n[Ga"));
     IniSettingsStore store;
     // The damage belongs to the file as it was: the write itself succeeds and says so.
     QVERIFY(store.write(gameApplication, gameSection, soundLevel, u"3"_qs).isSaved);

@@ -74,6 +74,7 @@ void MainWindow::takeNewBalance(std::int32_t balance)
 {
     credits = balance;
     requestSound(QStringLiteral("reset creds"));
+    reportBalanceEvent(RecordEvent::Reset);
 }
 
 // The only moment the balance and the sound level are stored: the goodbye sound plays to its
@@ -87,10 +88,12 @@ void MainWindow::onCashOutClicked()
     const SettingsWrite level =
         settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
                        QString::number(ui.cboPlaySounds->currentIndex()));
-    if (balance.isSaved && level.isSaved)
-        close();
-    else
+    if (!balance.isSaved || !level.isSaved) {
         showGameMessage(this, cashOutNotSavedMessage(balance, level));
+        return;
+    }
+    reportBalanceEvent(RecordEvent::CashOut);
+    close();
 }
 
 void MainWindow::onAboutClicked()

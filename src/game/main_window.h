@@ -122,6 +122,8 @@ private:
 
     bool creditLimitAllowsHand();
     void resetBalance();
+    void takeHandedOverBalance();
+    void takeNewBalance(std::int32_t balance);
     void takeStakes(std::int32_t stakes);
     void startHand();
     void prepareTable();

@@ -15,15 +15,18 @@
 #include <QTest>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
-// What the table asked of its sound manager, in order.
+// What the table asked of its sound manager, in order. onRequest, when set, runs as each
+// request arrives, to see what else stood at that moment.
 struct SoundLog
 {
     QStringList requests;
     QList<bool> playStatus;
     // The requests made while sounds were on: what the player would have heard.
     QStringList heard;
+    std::function<void(const QString&)> onRequest;
 };
 
 class RecordingSoundManager : public SoundManager
@@ -35,6 +38,8 @@ public:
         log->requests << category;
         if (!log->playStatus.isEmpty() && log->playStatus.last())
             log->heard << category;
+        if (log->onRequest)
+            log->onRequest(category);
     }
     void setPlayStatus(bool play) override { log->playStatus << play; }
 

@@ -42,6 +42,7 @@ void MainWindow::startHand()
     for (QPushButton* button :
          {ui.cmdPairPlusUp, ui.cmdPairPlusDown, ui.cmdAnteUp, ui.cmdAnteDown})
         button->setEnabled(false);
+    announceDeal();
     // The button that started the hand is closed now; the keyboard goes on with the decision.
     ui.cmdPlay->setFocus();
 }
@@ -77,6 +78,7 @@ void MainWindow::onFoldClicked()
     lastWin = 0;
     ui.lblLastWin->setText(QString::number(lastWin));
     updateBetButtons();
+    announceFold(anteBet + pairPlusBet);
     ui.cmdDeal->setFocus();
     // The game has always asked for a fold sound now and then; no such sound exists.
     if (draw(51) > 30)

@@ -28,6 +28,8 @@ STEPS = [
     ("Tab", "Tab"),
 ]
 
+EVENTS = ("object:state-changed:focused", "object:property-change:accessible-description",
+          "object:property-change:accessible-name", "object:text-changed:insert")
 told = []
 
 
@@ -53,6 +55,9 @@ def walk(node):
 
 
 def value_of(node):
+    if node.getRole() == pyatspi.ROLE_COMBO_BOX:
+        # An editable list shows its level in its text field.
+        return " ".join(value_of(child) for child in node if child is not None)
     try:
         text = node.queryText()
         return text.getText(0, text.characterCount)
@@ -112,9 +117,7 @@ def print_read_outs(app):
 
 def main():
     window = sys.argv[1]
-    pyatspi.Registry.registerEventListener(
-        on_event, "object:state-changed:focused", "object:property-change:accessible-description",
-        "object:property-change:accessible-name", "object:property-change:accessible-value")
+    pyatspi.Registry.registerEventListener(on_event, *EVENTS)
     app = find_app()
     frame = app[0]
     print(f"application {app.name!r}: top window {reading(frame)}")
@@ -122,8 +125,9 @@ def main():
         if node.getRole() == pyatspi.ROLE_IMAGE and "Pay Table" in (node.name or ""):
             print(f"  felt: {reading(node)}")
     for what, keys in STEPS:
+        # Without a window manager, the table has the keyboard only while it is given it.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
         if keys:
-            subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
             subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True)
         settle(1.0)
         node = focused(app)
@@ -131,9 +135,7 @@ def main():
         print_told()
         if what.startswith("Space on Play"):
             print_read_outs(app)
-    pyatspi.Registry.deregisterEventListener(
-        on_event, "object:state-changed:focused", "object:property-change:accessible-description",
-        "object:property-change:accessible-name", "object:property-change:accessible-value")
+    pyatspi.Registry.deregisterEventListener(on_event, *EVENTS)
 
 
 if __name__ == "__main__":

@@ -44,6 +44,7 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     connectControls();
     nameTableControlsForScreenReaders(ui);
     describeFelt(*this);
+    nameSpeedButton(*ui.cmdSpeed, dealDelay);
     ui.cmdDeal->setFocus();
     startUp();
 }

@@ -71,7 +71,8 @@ void nameTableControlsForScreenReaders(const TableControls& ui)
     ui.cboPlaySounds->setAccessibleDescription(QStringLiteral("How often the game plays its sounds"));
     if (QLineEdit* field = ui.cboPlaySounds->lineEdit())
         describe(field, "Play sounds level", "Type or choose a level from 0 - Mute to 5 - Always!");
-    ui.cmdSpeed->setAccessibleDescription(QStringLiteral("Each press shortens the pause, from 400 ms down to none and round again"));
+    ui.cmdSpeed->setAccessibleDescription(
+        QStringLiteral("Each press shortens the pause; after no pause it starts again at 400 ms"));
     describe(ui.cmdTest3, "TEST", "Runs the hand evaluation self-test");
     for (std::size_t i = 0; i < 3; ++i) {
         const QString place = QString::number(i + 1);

@@ -212,19 +212,23 @@ private slots:
 
     void speedButtonIsNamedByThePauseItSets_data()
     {
+        QTest::addColumn<QString>("storedBalance");
         QTest::addColumn<int>("presses");
         QTest::addColumn<QString>("name");
-        QTest::newRow("as opened") << 0 << "Speed: pause 200 ms between cards";
-        QTest::newRow("once") << 1 << "Speed: no pause between cards";
-        QTest::newRow("twice") << 2 << "Speed: pause 400 ms between cards";
-        QTest::newRow("round again") << 3 << "Speed: pause 200 ms between cards";
+        QTest::newRow("as opened") << "1000" << 0 << "Speed: pause 200 ms between cards";
+        QTest::newRow("once") << "1000" << 1 << "Speed: no pause between cards";
+        QTest::newRow("twice") << "1000" << 2 << "Speed: pause 400 ms between cards";
+        QTest::newRow("round again") << "1000" << 3 << "Speed: pause 200 ms between cards";
+        // The start-up stops before it sets the pause: the button still shows "Speed >>>".
+        QTest::newRow("failed start-up") << "not a number" << 0 << "Speed: no pause between cards";
     }
 
     void speedButtonIsNamedByThePauseItSets()
     {
+        QFETCH(QString, storedBalance);
         QFETCH(int, presses);
         QFETCH(QString, name);
-        Table table(QStringLiteral("1000"), QStringLiteral("1"));
+        Table table(storedBalance, QStringLiteral("1"));
         table.open();
         told.clear();
         for (int i = 0; i < presses; ++i)

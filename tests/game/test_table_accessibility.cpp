@@ -72,8 +72,7 @@ private slots:
         QVERIFY(QDir::setCurrent(builtAssetFolder()));
         // As when a screen reader is running: changes are sent, here to the recorder.
         QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        if (platform == nullptr)
-            QSKIP("this platform has no accessibility");
+        QVERIFY2(platform != nullptr, "the platform offers no accessibility to record");
         QAccessible::installUpdateHandler(recordTheTelling);
         platform->setActive(true);
         QVERIFY(QAccessible::isActive());

@@ -77,6 +77,7 @@ void MainWindow::onFoldClicked()
     ui.cmdDeal->setEnabled(true);
     lastWin = 0;
     ui.lblLastWin->setText(QString::number(lastWin));
+    reportFoldedHand();
     updateBetButtons();
     announceFold(anteBet + pairPlusBet);
     ui.cmdDeal->setFocus();

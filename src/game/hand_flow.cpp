@@ -43,6 +43,7 @@ void MainWindow::startHand()
     for (QPushButton* button :
          {ui.cmdPairPlusUp, ui.cmdPairPlusDown, ui.cmdAnteUp, ui.cmdAnteDown})
         button->setEnabled(false);
+    announceDeal();
     // The button that started the hand is closed now; the keyboard goes on with the decision.
     ui.cmdPlay->setFocus();
     emit decisionOpened(playerCards, anteBet, pairPlusBet);
@@ -82,6 +83,7 @@ void MainWindow::onFoldClicked()
     ui.lblLastWin->setText(QString::number(lastWin));
     reportFoldedHand();
     updateBetButtons();
+    announceFold(anteBet + pairPlusBet);
     ui.cmdDeal->setFocus();
     // The game has always asked for a fold sound now and then; no such sound exists.
     if (draw(51) > 30)

@@ -3,6 +3,7 @@
 #include "game/main_window.h"
 
 #include "eval/self_test.h"
+#include "game/accessible_interfaces.h"
 #include "game/table_accessibility.h"
 #include "game/table_layout.h"
 #include "platform/message_box.h"
@@ -38,10 +39,13 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     // the felt's right-click menu lists them and their shortcuts work anywhere in the window.
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
+    installTableAccessibleInterfaces(*this);
     buildTableControls(*this);
     ui = findTableControls(*this);
     connectControls();
     nameTableControlsForScreenReaders(ui);
+    describeFelt(*this);
+    nameSpeedButton(*ui.cmdSpeed, dealDelay);
     ui.cmdDeal->setFocus();
     {
         // A start-up that cannot deal closes Deal and leaves the focus on it, so that Enter
@@ -140,6 +144,7 @@ void MainWindow::onSpeedClicked()
         ui.cmdSpeed->setText(QStringLiteral("Speed >>   "));
     else
         ui.cmdSpeed->setText(QStringLiteral("Speed >    "));
+    nameSpeedButton(*ui.cmdSpeed, dealDelay);
 }
 
 void MainWindow::onTest3Clicked()

@@ -135,6 +135,13 @@ private:
     void endHand();
     void updateBetButtons();
 
+    QString spokenCards(const HandSlots& cards) const;
+    void announceDeal();
+    void announceShowdown(const std::string& playerName, const std::string& dealerName,
+                          std::int32_t stakes);
+    void announceFold(std::int32_t stakes);
+    void announceEndOfHand(const QString& news);
+
     void reportStartUp(RecordEvent event);
     void sendStartUpRow();
     void reportBalanceEvent(RecordEvent event);

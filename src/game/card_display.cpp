@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
 
+#include "art/picture_loader.h"
 #include "cards/card_name.h"
 #include "game/paint_pause.h"
+#include "game/picture_box.h"
 #include "game/table_accessibility.h"
 
 #include <QLabel>
@@ -12,7 +14,7 @@ void MainWindow::showCardBacks()
 {
     for (std::size_t i = 0; i < 3; ++i) {
         for (QLabel* box : {ui.dealerHand[i], ui.playerHand[i]}) {
-            box->setPixmap(cardBack);
+            showLoadedPicture(*box, cardBack, cardBackFile);
             nameCardBox(*box, {});
         }
     }
@@ -33,8 +35,22 @@ void MainWindow::showDealerCards()
 void MainWindow::showFaces(const std::array<QLabel*, 3>& boxes, const HandSlots& cards)
 {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i]->setPixmap(cardManager->getImage(cards[i]));
+        showLoadedPicture(*boxes[i], cardManager->getImage(cards[i]), cardManager->imageFile(cards[i]));
         nameCardBox(*boxes[i], QString::fromStdString(spokenName(deck.at(static_cast<std::size_t>(cards[i])))));
         pauseAfterPaint(*boxes[i], dealDelay);
     }
+}
+
+// Another screen scale: the faces and the back are loaded again, and every picture on the
+// table (felt, tags, banners, the cards on show) is picked again for the new screen.
+void MainWindow::pickPicturesForScale(qreal devicePixelRatio)
+{
+    pickPicturesAgain(*this, devicePixelRatio);
+    if (!cardBack.isNull()) {
+        const QPixmap back = loadPicture(cardBackFile, devicePixelRatio);
+        if (!back.isNull())
+            cardBack = back;
+    }
+    if (cardManager)
+        cardManager->loadForScale(devicePixelRatio);
 }

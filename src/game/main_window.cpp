@@ -5,6 +5,7 @@
 #include "eval/self_test.h"
 #include "game/accessible_interfaces.h"
 #include "game/table_accessibility.h"
+#include "game/screen_scale_watch.h"
 #include "game/table_layout.h"
 #include "platform/message_box.h"
 #include "sound/sound_manager.h"
@@ -53,6 +54,8 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
         const QScopedValueRollback hold(isFocusHeld, true);
         startUp();
     }
+    // Pictures are drawn for the screen's scale; moving to another scale picks them again.
+    new ScreenScaleWatch(*this, [this](qreal ratio) { pickPicturesForScale(ratio); });
 }
 
 MainWindow::~MainWindow() = default;

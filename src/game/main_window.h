@@ -155,6 +155,7 @@ private:
     void showPlayerCards();
     void showDealerCards();
     void showFaces(const std::array<QLabel*, 3>& boxes, const HandSlots& cards);
+    void pickPicturesForScale(qreal devicePixelRatio);
 
     SettingsStore& settings;
     SoundManagerFactory makeSoundManager;
@@ -162,6 +163,7 @@ private:
     TableControls ui;
 
     QPixmap cardBack;
+    QString cardBackFile;
     std::int32_t credits = 0;
     Deck deck{};
     std::unique_ptr<cCardManager> cardManager;

@@ -3,6 +3,7 @@
 #include "game/main_window.h"
 
 #include "eval/classify.h"
+#include "game/picture_box.h"
 #include "game/table_accessibility.h"
 #include "platform/data_folder.h"
 #include "play/balance.h"
@@ -39,10 +40,8 @@ void MainWindow::showBanner(QLabel& banner, const std::string& name)
 {
     const QString path = gameDataFolder(QStringLiteral("Cards")) + QString::fromStdString(name)
         + QStringLiteral(".gif");
-    const QPixmap picture(path);
-    if (picture.isNull())
+    if (!showPictureFile(banner, path))
         return;
-    banner.setPixmap(picture);
     nameBanner(banner, QString::fromStdString(name));
     banner.resize(329, 57);
     banner.show();

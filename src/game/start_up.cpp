@@ -49,11 +49,12 @@ void MainWindow::makeSoundDeckAndPictures()
     buildDeck(deck);
     isDeckBuilt = true;
     const QString cardsFolder = gameDataFolder(QStringLiteral("Cards"));
-    cardBack = loadPicture(cardsFolder + QStringLiteral("back.gif"));
+    cardBackFile = cardsFolder + QStringLiteral("back.gif");
+    cardBack = loadPictureOrFail(cardBackFile, devicePixelRatio());
     resetHands(playerCards, dealerCards, drawnCards);
     showCardBacks();
     cardManager = std::make_unique<cCardManager>();
-    cardManager->init(deck, cardsFolder);
+    cardManager->init(deck, cardsFolder, devicePixelRatio());
     isTableReady = true;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/table_layout.h"
 
+#include "game/picture_box.h"
 #include "platform/layout_font.h"
 
 #include <QComboBox>
@@ -45,10 +46,10 @@ QLabel* makePictureBox(QWidget& window, const ControlSpec& layoutRow, int frameW
     auto* box = new QLabel(&window);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setGeometry(layoutRow.left, layoutRow.top, layoutRow.width, layoutRow.height);
-    const QPixmap picture(qText(layoutRow.text));
-    if (!picture.isNull()) {
-        box->setPixmap(picture);
-        box->resize(picture.width() + 2 * frameWidth, picture.height() + 2 * frameWidth);
+    if (showPictureFile(*box, qText(layoutRow.text))) {
+        // The picture's layout size, whatever pixels it carries for the screen.
+        const QSize size = box->pixmap().deviceIndependentSize().toSize();
+        box->resize(size.width() + 2 * frameWidth, size.height() + 2 * frameWidth);
     }
     return box;
 }
@@ -137,8 +138,7 @@ void addBackground(QWidget& window)
     auto* background = new QLabel(&window);
     background->setObjectName(QStringLiteral("tableBackground"));
     background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap picture(QStringLiteral(":/art/background.gif"));
-    background->setPixmap(picture);
+    showPictureFile(*background, QStringLiteral(":/art/background.gif"));
     background->setGeometry(0, 0, 600, 549);
     background->lower();
 }

@@ -27,6 +27,14 @@ void TestArtResources::loadsBuiltInPicture_data()
     QTest::newRow("BONUS!") << ":/art/bonus.gif" << QSize(52, 23);
     QTest::newRow("Straight Flush!!!") << ":/art/banner-straight-flush.gif" << QSize(329, 56);
     QTest::newRow("Kings or Better!") << ":/art/banner-kings-or-better.gif" << QSize(329, 56);
+    QTest::newRow("background@2x") << ":/art/background@2x.gif" << QSize(1200, 1098);
+    QTest::newRow("yellow WIN!@2x") << ":/art/win-yellow@2x.gif" << QSize(90, 34);
+    QTest::newRow("orange WIN!@2x") << ":/art/win-orange@2x.gif" << QSize(90, 34);
+    QTest::newRow("red WIN!@2x") << ":/art/win-red@2x.gif" << QSize(90, 34);
+    QTest::newRow("DNQ@2x") << ":/art/dnq@2x.gif" << QSize(92, 34);
+    QTest::newRow("BONUS!@2x") << ":/art/bonus@2x.gif" << QSize(104, 46);
+    QTest::newRow("Straight Flush!!!@2x") << ":/art/banner-straight-flush@2x.gif" << QSize(658, 112);
+    QTest::newRow("Kings or Better!@2x") << ":/art/banner-kings-or-better@2x.gif" << QSize(658, 112);
     QTest::newRow("icon") << ":/art/icon.png" << QSize(48, 48);
 }
 

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace {
 
 const QString cardDir = QStringLiteral(TCP_ASSET_DIR "/Cards/");
@@ -67,6 +69,57 @@ QStringList bannerNames()
         QStringLiteral("Five High"), QStringLiteral("Did Not Qualify")};
 }
 
+// Every picture the game shows, at its layout size.
+struct LayoutPicture
+{
+    QString name;
+    QString path;
+    QSize size;
+};
+
+QList<LayoutPicture> layoutPictures()
+{
+    QList<LayoutPicture> pictures{{QStringLiteral("back"), cardDir + "back.gif", cardSize}};
+    for (const QString& face : cardFaceNames())
+        pictures.append({face, cardDir + face + ".gif", cardSize});
+    for (const QString& name : bannerNames())
+        pictures.append({name, cardDir + name + ".gif", bannerSize});
+    const struct
+    {
+        const char* file;
+        QSize size;
+    } builtIn[] = {{"background.gif", {600, 549}}, {"win-yellow.gif", {45, 17}},
+        {"win-orange.gif", {45, 17}}, {"win-red.gif", {45, 17}}, {"dnq.gif", {46, 17}},
+        {"bonus.gif", {52, 23}}, {"banner-straight-flush.gif", bannerSize},
+        {"banner-kings-or-better.gif", bannerSize}};
+    for (const auto& picture : builtIn)
+        pictures.append({QLatin1String(picture.file), builtInDir + picture.file, picture.size});
+    return pictures;
+}
+
+// Qt's name for the picture drawn at twice the size: "Cards/1s.gif" -> "Cards/1s@2x.gif".
+QString doubleSize(const QString& path)
+{
+    return path.chopped(4) + QStringLiteral("@2x.gif");
+}
+
+// The mean difference of two pictures of one size, over every pixel and channel, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(left.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(right.constScanLine(y));
+        for (int x = 0; x < left.width(); ++x) {
+            sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
+                + std::abs(qBlue(p[x]) - qBlue(q[x]));
+        }
+    }
+    return sum / (3.0 * left.width() * left.height());
+}
+
 } // namespace
 
 class TestGeneratedPictures : public QObject
@@ -76,6 +129,8 @@ class TestGeneratedPictures : public QObject
 private slots:
     void readsAtItsSize_data();
     void readsAtItsSize();
+    void doubleSizeShowsTheSamePicture_data();
+    void doubleSizeShowsTheSamePicture();
     void cardShowsSuitColourInBothCorners_data();
     void cardShowsSuitColourInBothCorners();
     void cardBackHasPattern();
@@ -90,21 +145,10 @@ void TestGeneratedPictures::readsAtItsSize_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("back") << cardDir + "back.gif" << cardSize;
-    for (const QString& face : cardFaceNames())
-        QTest::newRow(qPrintable(face)) << cardDir + face + ".gif" << cardSize;
-    for (const QString& name : bannerNames())
-        QTest::newRow(qPrintable(name)) << cardDir + name + ".gif" << bannerSize;
-    const struct
-    {
-        const char* file;
-        QSize size;
-    } builtIn[] = {{"background.gif", {600, 549}}, {"win-yellow.gif", {45, 17}},
-        {"win-orange.gif", {45, 17}}, {"win-red.gif", {45, 17}}, {"dnq.gif", {46, 17}},
-        {"bonus.gif", {52, 23}}, {"banner-straight-flush.gif", bannerSize},
-        {"banner-kings-or-better.gif", bannerSize}};
-    for (const auto& picture : builtIn)
-        QTest::newRow(picture.file) << builtInDir + picture.file << picture.size;
+    for (const LayoutPicture& picture : layoutPictures()) {
+        QTest::newRow(qPrintable(picture.name)) << picture.path << picture.size;
+        QTest::newRow(qPrintable(picture.name + "@2x")) << doubleSize(picture.path) << picture.size * 2;
+    }
 }
 
 void TestGeneratedPictures::readsAtItsSize()
@@ -124,6 +168,39 @@ void TestGeneratedPictures::readsAtItsSize()
     QVERIFY(!picture.hasAlphaChannel());
     // An installed game run by another user must still read it.
     QVERIFY(QFile::permissions(path) & QFileDevice::ReadOther);
+}
+
+void TestGeneratedPictures::doubleSizeShowsTheSamePicture_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const LayoutPicture& picture : layoutPictures())
+        QTest::newRow(qPrintable(picture.name)) << picture.path;
+}
+
+// Drawn again at twice the size, not resampled, yet brought back down it shows the same
+// picture: every shape, letter and colour where the small one has it.
+void TestGeneratedPictures::doubleSizeShowsTheSamePicture()
+{
+    QFETCH(QString, path);
+    const QImage small = readGif(path);
+    const QImage large = readGif(doubleSize(path));
+    QCOMPARE(large.size(), small.size() * 2);
+    const QImage broughtDown
+        = large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double difference = meanDifference(broughtDown, small);
+    QVERIFY2(difference < 10.0, qPrintable(QStringLiteral("mean difference %1").arg(difference)));
+    // Cards of a suit, banners and the WIN! tags look much alike: the large picture must still
+    // be nearer to its own small picture than to any other picture of that size.
+    for (const LayoutPicture& other : layoutPictures()) {
+        if (other.path == path || other.size != small.size())
+            continue;
+        QVERIFY2(meanDifference(broughtDown, readGif(other.path)) > difference,
+                 qPrintable(other.name));
+    }
+    // Not the small picture with every pixel doubled: its edges are finer than 2 x 2 blocks.
+    const QImage blocks = large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                              .scaled(large.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QVERIFY(meanDifference(blocks, large) > 0.0);
 }
 
 void TestGeneratedPictures::cardShowsSuitColourInBothCorners_data()

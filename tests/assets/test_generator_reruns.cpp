@@ -53,8 +53,9 @@ void TestGeneratorReruns::twoRunsWriteIdenticalFiles()
     QVERIFY(runGenerator(first.path()));
     QVERIFY(runGenerator(second.path()));
     const QStringList files = filesUnder(first.path());
-    // 53 cards, 16 banners, 262 sounds, 9 built-in pictures and 6 icons.
-    QCOMPARE(files.size(), 53 + 16 + 262 + 9 + 6);
+    // 53 cards and 16 banners, each also at twice the size; 262 sounds; 8 built-in pictures,
+    // each also at twice the size, and the icon; 6 icons.
+    QCOMPARE(files.size(), (53 + 16) * 2 + 262 + 8 * 2 + 1 + 6);
     QCOMPARE(filesUnder(second.path()), files);
     for (const QString& file : files) {
         const QByteArray bytes = contents(first.filePath(file));

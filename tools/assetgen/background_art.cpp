@@ -92,10 +92,10 @@ void drawBand(QPainter& painter)
 
 } // namespace
 
-QImage paintBackground()
+QImage paintBackground(int scale)
 {
     QImage table = blankPicture(tablePlace::backgroundWidth, tablePlace::backgroundHeight,
-        artColour::felt);
+        artColour::felt, scale);
     QPainter painter(&table);
     prepareArtPainter(painter);
     drawHandSpots(painter);
@@ -108,7 +108,7 @@ QImage paintBackground()
 
 QImage paintLayoutCheck()
 {
-    QImage check = paintBackground();
+    QImage check = paintBackground(1);
     QPainter painter(&check);
     painter.setPen(QPen(QColor(255, 0, 255), 1));
     painter.setBrush(Qt::NoBrush);

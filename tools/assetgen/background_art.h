@@ -5,7 +5,7 @@
 #include <QImage>
 
 // The table: felt, title, pay table, legends of the read-outs and the black band.
-QImage paintBackground();
+QImage paintBackground(int scale);
 
 // The background with every control's rectangle drawn over it, to check the legends.
 QImage paintLayoutCheck();

@@ -23,9 +23,9 @@ QFont bannerFont(const QString& text)
 
 } // namespace
 
-QImage paintBanner(const QString& text)
+QImage paintBanner(const QString& text, int scale)
 {
-    QImage banner = blankPicture(bannerWidth, bannerHeight, artColour::tealDark);
+    QImage banner = blankPicture(bannerWidth, bannerHeight, artColour::tealDark, scale);
     QPainter painter(&banner);
     prepareArtPainter(painter);
     painter.setPen(Qt::NoPen);

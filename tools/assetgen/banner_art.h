@@ -9,4 +9,4 @@ inline constexpr int bannerWidth = 329;
 inline constexpr int bannerHeight = 56;
 
 // A hand's name in bold white on the teal banner with a thin dark frame.
-QImage paintBanner(const QString& text);
+QImage paintBanner(const QString& text, int scale);

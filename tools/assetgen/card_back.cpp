@@ -40,9 +40,9 @@ void drawMedallion(QPainter& painter)
 
 } // namespace
 
-QImage paintCardBack()
+QImage paintCardBack(int scale)
 {
-    QImage card = paintCardBlank();
+    QImage card = paintCardBlank(scale);
     QPainter painter(&card);
     prepareArtPainter(painter);
     const QRectF field(6, 6, cardWidth - 12, cardHeight - 12);

@@ -9,9 +9,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-QImage paintCardBlank()
+QImage paintCardBlank(int scale)
 {
-    QImage card = blankPicture(cardWidth, cardHeight, artColour::felt);
+    QImage card = blankPicture(cardWidth, cardHeight, artColour::felt, scale);
     QPainter painter(&card);
     prepareArtPainter(painter);
     painter.setPen(QPen(artColour::cardEdge, 1));

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 // The white rounded card on the felt colour of its box, ready for its face or back.
-QImage paintCardBlank();
+QImage paintCardBlank(int scale);
 
 // The emblem pictures of the court cards, drawn in a box centred on 0, 0, 40 units wide.
 void drawKingCrown(QPainter& painter);

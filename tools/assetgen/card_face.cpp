@@ -121,9 +121,9 @@ void drawCourt(QPainter& painter, int value, int suit)
 
 } // namespace
 
-QImage paintCardFace(int value, int suit)
+QImage paintCardFace(int value, int suit, int scale)
 {
-    QImage card = paintCardBlank();
+    QImage card = paintCardBlank(scale);
     QPainter painter(&card);
     prepareArtPainter(painter);
     drawBothCorners(painter, value, suit);

@@ -28,6 +28,14 @@ void addSoundFolder(std::vector<SoundOutput>& sounds, const QString& folder, int
 
 } // namespace
 
+QString pathAtScale(const QString& path, int scale)
+{
+    if (scale == 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
 std::vector<PictureOutput> cardFolderPictures()
 {
     std::vector<PictureOutput> pictures{{QStringLiteral("Cards/back.gif"), paintCardBack}};
@@ -35,18 +43,18 @@ std::vector<PictureOutput> cardFolderPictures()
         for (int value = 1; value <= 13; ++value) {
             pictures.push_back({QStringLiteral("Cards/%1%2.gif").arg(value).arg(
                                     QLatin1Char(suitLetters[suit - 1])),
-                [value, suit] { return paintCardFace(value, suit); }});
+                [value, suit](int scale) { return paintCardFace(value, suit, scale); }});
         }
     }
     for (std::size_t i = 0; i < namesEvaluateHandGives; ++i) {
         const auto name = rankedHandNames[i].name;
         const QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-        pictures.push_back({QStringLiteral("Cards/%1.gif").arg(text), [text] {
-            return paintBanner(text);
+        pictures.push_back({QStringLiteral("Cards/%1.gif").arg(text), [text](int scale) {
+            return paintBanner(text, scale);
         }});
     }
-    pictures.push_back({QStringLiteral("Cards/Did Not Qualify.gif"), [] {
-        return paintBanner(QStringLiteral("Did Not Qualify"));
+    pictures.push_back({QStringLiteral("Cards/Did Not Qualify.gif"), [](int scale) {
+        return paintBanner(QStringLiteral("Did Not Qualify"), scale);
     }});
     return pictures;
 }
@@ -55,15 +63,15 @@ std::vector<PictureOutput> builtInPictures()
 {
     return {
         {QStringLiteral("background.gif"), paintBackground},
-        {QStringLiteral("win-yellow.gif"), [] { return paintWinTag(QColor(255, 230, 0)); }},
-        {QStringLiteral("win-orange.gif"), [] { return paintWinTag(QColor(255, 150, 0)); }},
-        {QStringLiteral("win-red.gif"), [] { return paintWinTag(QColor(240, 40, 30)); }},
+        {QStringLiteral("win-yellow.gif"), [](int scale) { return paintWinTag(QColor(255, 230, 0), scale); }},
+        {QStringLiteral("win-orange.gif"), [](int scale) { return paintWinTag(QColor(255, 150, 0), scale); }},
+        {QStringLiteral("win-red.gif"), [](int scale) { return paintWinTag(QColor(240, 40, 30), scale); }},
         {QStringLiteral("dnq.gif"), paintDnqButton},
         {QStringLiteral("bonus.gif"), paintBonusStar},
         {QStringLiteral("banner-straight-flush.gif"),
-            [] { return paintBanner(QStringLiteral("Straight Flush!!!")); }},
+            [](int scale) { return paintBanner(QStringLiteral("Straight Flush!!!"), scale); }},
         {QStringLiteral("banner-kings-or-better.gif"),
-            [] { return paintBanner(QStringLiteral("Kings or Better!")); }},
+            [](int scale) { return paintBanner(QStringLiteral("Kings or Better!"), scale); }},
     };
 }
 

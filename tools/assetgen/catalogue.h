@@ -10,11 +10,12 @@
 #include <functional>
 #include <vector>
 
-// Everything the generator writes, by its path under the output folder.
+// Everything the generator writes, by its path under the output folder. Each picture is
+// written at scale 1 under its path and at scale 2 beside it under Qt's "@2x" name.
 struct PictureOutput
 {
     QString path;
-    std::function<QImage()> paint;
+    std::function<QImage(int scale)> paint;
 };
 
 struct SoundOutput
@@ -27,3 +28,7 @@ std::vector<PictureOutput> cardFolderPictures(); // Cards/: back, faces, hand ba
 std::vector<PictureOutput> builtInPictures(); // compiled into the game as resources
 std::vector<SoundOutput> soundFiles(); // Sounds/<folder>/<number>.wav
 inline constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
+inline constexpr int pictureScales[] = {1, 2};
+
+// "Cards/1s.gif" at scale 2 is "Cards/1s@2x.gif"; at scale 1 the path itself.
+QString pathAtScale(const QString& path, int scale);

@@ -56,12 +56,12 @@ QImage paintContactSheet()
             flow.newRow();
         if (picture.path == QLatin1String("Cards/Straight Flush.gif"))
             flow.newRow();
-        flow.place(picture.paint());
+        flow.place(picture.paint(1));
     }
     flow.newRow();
     const auto builtIn = builtInPictures();
     for (auto it = builtIn.rbegin(); it != builtIn.rend(); ++it)
-        flow.place(it->paint());
+        flow.place(it->paint(1));
     flow.newRow();
     for (const int size : iconSizes)
         flow.place(paintIcon(size));

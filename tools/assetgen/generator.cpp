@@ -20,9 +20,12 @@ bool writePictures(const std::vector<PictureOutput>& pictures, const QString& di
     QString* error)
 {
     for (const PictureOutput& picture : pictures) {
-        const QByteArray gif = encodeGif(picture.paint(), error);
-        if (gif.isEmpty() || !writeOutputFile(dir + QLatin1Char('/') + picture.path, gif, error))
-            return false;
+        for (const int scale : pictureScales) {
+            const QByteArray gif = encodeGif(picture.paint(scale), error);
+            const QString path = dir + QLatin1Char('/') + pathAtScale(picture.path, scale);
+            if (gif.isEmpty() || !writeOutputFile(path, gif, error))
+                return false;
+        }
     }
     return true;
 }

@@ -4,9 +4,10 @@
 
 #include <QFontMetricsF>
 
-QImage blankPicture(int width, int height, const QColor& fill)
+QImage blankPicture(int width, int height, const QColor& fill, int scale)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
+    QImage picture(width * scale, height * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
     picture.fill(fill);
     return picture;
 }

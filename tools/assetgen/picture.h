@@ -8,8 +8,11 @@
 #include <QRectF>
 #include <QString>
 
-// A fresh opaque picture filled with one colour.
-QImage blankPicture(int width, int height, const QColor& fill);
+// A fresh opaque picture filled with one colour, width x height in layout pixels. At scale 2
+// it has twice the pixels each way and a device pixel ratio of 2, so every painter opened on
+// it draws the same artwork twice as large: a sharp picture for a screen at 200%, drawn, not
+// resampled from the small one.
+QImage blankPicture(int width, int height, const QColor& fill, int scale = 1);
 
 // Smooth edges; the GIF writer brings the colours down to a palette without dithering.
 void prepareArtPainter(QPainter& painter);

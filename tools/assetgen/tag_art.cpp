@@ -12,9 +12,9 @@
 #include <cmath>
 #include <numbers>
 
-QImage paintWinTag(const QColor& colour)
+QImage paintWinTag(const QColor& colour, int scale)
 {
-    QImage tag = blankPicture(45, 17, artColour::felt);
+    QImage tag = blankPicture(45, 17, artColour::felt, scale);
     QPainter painter(&tag);
     prepareArtPainter(painter);
     const QPolygonF arrow{{0.5, 0.5}, {34, 0.5}, {44.5, 8.5}, {34, 16.5}, {0.5, 16.5}};
@@ -27,9 +27,9 @@ QImage paintWinTag(const QColor& colour)
     return tag;
 }
 
-QImage paintDnqButton()
+QImage paintDnqButton(int scale)
 {
-    QImage button = blankPicture(46, 17, artColour::felt);
+    QImage button = blankPicture(46, 17, artColour::felt, scale);
     QPainter painter(&button);
     prepareArtPainter(painter);
     painter.setPen(QPen(QColor(120, 120, 120), 1));
@@ -41,9 +41,9 @@ QImage paintDnqButton()
     return button;
 }
 
-QImage paintBonusStar()
+QImage paintBonusStar(int scale)
 {
-    QImage star = blankPicture(52, 23, artColour::felt);
+    QImage star = blankPicture(52, 23, artColour::felt, scale);
     QPainter painter(&star);
     prepareArtPainter(painter);
     QPolygonF burst;

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QImage>
 
-// The small result pictures beside the bet rows.
-QImage paintWinTag(const QColor& colour); // 45 x 17
-QImage paintDnqButton(); // 46 x 17
-QImage paintBonusStar(); // 52 x 23
+// The small result pictures beside the bet rows, sizes in layout pixels at scale 1.
+QImage paintWinTag(const QColor& colour, int scale); // 45 x 17
+QImage paintDnqButton(int scale); // 46 x 17
+QImage paintBonusStar(int scale); // 52 x 23

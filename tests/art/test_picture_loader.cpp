@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "art/picture_loader.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// A layout picture of 4 x 3 pixels in one colour; its "@2x" file, when there is one, in another,
+// so that what is shown tells which file was read.
+const QSize layoutSize(4, 3);
+const QColor layoutColour(200, 0, 0);
+const QColor doubleColour(0, 0, 200);
+
+enum class DoubleFile { Missing, Good, Garbage, WrongSize };
+
+bool writePicture(const QString& path, QSize size, const QColor& colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path, "PNG");
+}
+
+bool writeGarbage(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("not a picture") > 0;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(DoubleFile)
+
+class TestPictureLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void doubleSizeSitsBesideTheFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("doubleSize");
+        QTest::newRow("card") << "Cards/1s.gif" << "Cards/1s@2x.gif";
+        QTest::newRow("name with blanks") << "Cards/Did Not Qualify.gif" << "Cards/Did Not Qualify@2x.gif";
+        QTest::newRow("resource") << ":/art/win-red.gif" << ":/art/win-red@2x.gif";
+        QTest::newRow("dot in a folder name") << "/opt/game.d/Cards/back.gif" << "/opt/game.d/Cards/back@2x.gif";
+        QTest::newRow("no extension") << "/opt/game.d/back" << "/opt/game.d/back@2x";
+    }
+
+    void doubleSizeSitsBesideTheFile()
+    {
+        QFETCH(QString, path);
+        QTEST(doubleSizePath(path), "doubleSize");
+    }
+
+    void picksTheFileForTheScale_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<DoubleFile>("doubleFile");
+        QTest::addColumn<QColor>("shownColour");
+        QTest::addColumn<QSize>("pixels");
+
+        QTest::newRow("100%") << 1.0 << DoubleFile::Good << layoutColour << layoutSize;
+        QTest::newRow("200%") << 2.0 << DoubleFile::Good << doubleColour << layoutSize * 2;
+        QTest::newRow("150% brings the double size down") << 1.5 << DoubleFile::Good << doubleColour << QSize(6, 5);
+        QTest::newRow("300% keeps the double size") << 3.0 << DoubleFile::Good << doubleColour << layoutSize * 2;
+        QTest::newRow("200%, double size missing") << 2.0 << DoubleFile::Missing << layoutColour << layoutSize;
+        QTest::newRow("200%, double size unreadable") << 2.0 << DoubleFile::Garbage << layoutColour << layoutSize;
+        QTest::newRow("200%, double size of the wrong size") << 2.0 << DoubleFile::WrongSize << layoutColour << layoutSize;
+        QTest::newRow("150%, double size missing") << 1.5 << DoubleFile::Missing << layoutColour << layoutSize;
+    }
+
+    void picksTheFileForTheScale()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(DoubleFile, doubleFile);
+        QFETCH(QColor, shownColour);
+        QFETCH(QSize, pixels);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("tag.png"));
+        const QString doublePath = folder.filePath(QStringLiteral("tag@2x.png"));
+        QVERIFY(writePicture(path, layoutSize, layoutColour));
+        if (doubleFile == DoubleFile::Good)
+            QVERIFY(writePicture(doublePath, layoutSize * 2, doubleColour));
+        else if (doubleFile == DoubleFile::WrongSize)
+            QVERIFY(writePicture(doublePath, layoutSize * 3, doubleColour));
+        else if (doubleFile == DoubleFile::Garbage)
+            QVERIFY(writeGarbage(doublePath));
+
+        const QPixmap picture = loadPicture(path, ratio);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), pixels);
+        // It lands at its layout size on the screen, whichever file it came from.
+        QCOMPARE(picture.deviceIndependentSize().toSize(), layoutSize);
+        QCOMPARE(picture.toImage().pixelColor(1, 1), shownColour);
+    }
+
+    // Without its layout file a picture is missing on every screen, as it is at 100%.
+    void missingLayoutFileIsMissingAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("100%") << 1.0;
+        QTest::newRow("150%") << 1.5;
+        QTest::newRow("200%") << 2.0;
+    }
+
+    void missingLayoutFileIsMissingAtEveryScale()
+    {
+        QFETCH(qreal, ratio);
+        QTemporaryDir folder;
+        QVERIFY(writePicture(folder.filePath(QStringLiteral("tag@2x.png")), layoutSize * 2, doubleColour));
+        QVERIFY(loadPicture(folder.filePath(QStringLiteral("tag.png")), ratio).isNull());
+    }
+};
+
+QTEST_MAIN(TestPictureLoader)
+#include "test_picture_loader.moc"

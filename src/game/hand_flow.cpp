@@ -28,6 +28,7 @@ void MainWindow::onDealClicked()
 
 void MainWindow::startHand()
 {
+    emit handStarting();
     resetHands(playerCards, dealerCards, drawnCards);
     showCardBacks();
     prepareTable();
@@ -44,6 +45,7 @@ void MainWindow::startHand()
         button->setEnabled(false);
     // The button that started the hand is closed now; the keyboard goes on with the decision.
     ui.cmdPlay->setFocus();
+    emit decisionOpened(playerCards, anteBet, pairPlusBet);
 }
 
 void MainWindow::prepareTable()
@@ -57,6 +59,7 @@ void MainWindow::prepareTable()
 
 void MainWindow::onPlayClicked()
 {
+    emit decisionMade(true);
     playBet = anteBet;
     ui.lblPlayBet->setText(QString::number(playBet));
     takeStakes(playBet);
@@ -67,6 +70,7 @@ void MainWindow::onPlayClicked()
 // A fold shows the dealer's cards and pays nothing, whatever the two hands are.
 void MainWindow::onFoldClicked()
 {
+    emit decisionMade(false);
     showCardBacks();
     showDealerCards();
     ui.cmdCashOut->setEnabled(true);

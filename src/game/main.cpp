@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "coach/coach.h"
 #include "game/main_window.h"
 #include "game/table_record.h"
 #include "platform/ini_settings_store.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     MainWindow table(settings, [&settings] { return createSoundManager(settings); });
     // Every hand is kept; the record opens after the table's first paint.
     const std::unique_ptr<HandRecord> record = recordTheTable(table);
+    new Coach(table, settings); // a child of the table
     table.show();
     return app.exec();
 }

@@ -25,6 +25,9 @@ inline const QString balance = QStringLiteral("Fsec");
 inline const QString soundLevel = QStringLiteral("Fsound");
 inline const QString startupCounter = QStringLiteral("startup\\");
 inline const QString quittingCounter = QStringLiteral("quitting\\");
+// The coach keeps its own switch beside the table's keys, in a section of its own.
+inline const QString coachSection = QStringLiteral("Coach");
+inline const QString coachEnabled = QStringLiteral("enabled");
 // The Reset Balance dialog hands its new balance to the table under names of its own.
 inline const QString resetApplication = QStringLiteral("TRV3C");
 inline const QString resetSection = QStringLiteral("Fsec");

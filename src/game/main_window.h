@@ -4,9 +4,9 @@
 
 #include "cards/deal.h"
 #include "cards/random.h"
-#include "play/payouts.h"
 #include "game/card_manager.h"
 #include "game/table_controls.h"
+#include "play/payouts.h"
 #include "record/record_row.h"
 
 #include <QPixmap>

@@ -34,6 +34,7 @@ public:
     void open();
     // True once open and until a fault; rows() is empty while it is off.
     bool isOn() const { return state == State::On; }
+    // Reads the whole file: read it once, then follow rowAdded.
     std::vector<RecordRow> rows() const;
     // This run's rows are those with this id or more; before the first of them is stored it
     // is the id the next row will get.

@@ -12,6 +12,9 @@
 // One row of the hand record: a settled hand, or another event that moved or fixed the
 // balance. Rows in order replay the balance: each row's balanceBefore is the previous
 // row's balanceAfter, except where a start-up row says where the balance came from.
+// A hand moves the balance by lastWin less its three stakes; after a Reset made while the
+// hand waited for Play or Fold, by lastWin less the Play stake only, since the Ante and
+// Pair Plus stakes had left the balance that the reset replaced (replayBalance knows this).
 enum class RecordEvent : std::uint8_t {
     Hand = 0,            // a settled hand, played or folded
     Reset = 1,           // Reset Balance: balanceBefore is the old balance, balanceAfter the new

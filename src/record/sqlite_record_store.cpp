@@ -136,12 +136,17 @@ QString SqliteRecordStore::open()
     Opening opening = openFile(reason);
     if (opening == Opening::Damaged && !isReadOnly) {
         closeFile();
-        if (reason = moveDamagedFileAside(); !reason.isEmpty())
-            return reason;
-        opening = openFile(reason);
+        if (const QString moveFailure = moveDamagedFileAside(); !moveFailure.isEmpty()) {
+            reason = moveFailure;
+            opening = Opening::Failed;
+        } else {
+            opening = openFile(reason);
+        }
     }
     if (opening != Opening::Open) {
+        // A table whose record is off holds no lock: the next table may find the file usable.
         closeFile();
+        lock.reset();
         return reason;
     }
     return {};

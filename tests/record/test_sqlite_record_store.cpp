@@ -193,6 +193,9 @@ private slots:
         }
         SqliteRecordStore store(path);
         QVERIFY(store.open().contains(QStringLiteral("newer version")));
+        // The table whose record is off keeps no lock: the next one is told the same.
+        SqliteRecordStore next(path);
+        QVERIFY(next.open().contains(QStringLiteral("newer version")));
         RawFile raw(path);
         QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 99);
     }

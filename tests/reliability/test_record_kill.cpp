@@ -123,7 +123,20 @@ private slots:
             first.start(writerProgram, {path});
             second.start(writerProgram, {path});
             QVERIFY(first.waitForStarted(10000) && second.waitForStarted(10000));
-            QTest::qWait(300);
+            // Until one has given up and the other has stored a row, however busy the machine.
+            QByteArray firstOutput;
+            QByteArray secondOutput;
+            QElapsedTimer waited;
+            waited.start();
+            const auto isSettled = [&] {
+                firstOutput += first.readAllStandardOutput();
+                secondOutput += second.readAllStandardOutput();
+                return (first.state() == QProcess::NotRunning && lastReportedId(secondOutput) > 0)
+                    || (second.state() == QProcess::NotRunning && lastReportedId(firstOutput) > 0)
+                    || (first.state() == QProcess::NotRunning && second.state() == QProcess::NotRunning);
+            };
+            while (!isSettled() && waited.elapsed() < 30000)
+                QTest::qWait(20);
             const bool isFirstRunning = first.state() == QProcess::Running;
             const bool isSecondRunning = second.state() == QProcess::Running;
             first.kill();

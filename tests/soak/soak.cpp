@@ -18,5 +18,6 @@ SoakFigures runSoak(long hands, std::uint64_t seed,
         if (progress && table.figures.hands % progressEvery == 0 && !progress(table.figures))
             break;
     }
+    table.checkWholeRecord();
     return table.figures;
 }

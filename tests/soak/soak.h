@@ -20,6 +20,8 @@ struct SoakFigures
     long newBalances = 0;     // ... that ended with a new balance
     long refusedEntries = 0;  // entries the dialog answered with a message
     long creditStops = 0;     // Deal or Max Bet presses below the credit limit
+    long recordedRows = 0;    // rows in the hand record at the end
+    QString recordFile;
     QString failure;
 };
 
@@ -27,6 +29,8 @@ struct SoakFigures
 // pause at 0 and the sounds recorded, and checks the table after every step. The seed pins
 // the game's draws and every choice the soak makes: the same seed plays the same hands.
 // `progress` (if given) is called every `progressEvery` hands and may return false to stop.
+// Every hand is also kept in a hand record, checked against the table after each step and
+// as a whole at the end.
 SoakFigures runSoak(long hands, std::uint64_t seed,
                     const std::function<bool(const SoakFigures&)>& progress = {},
                     long progressEvery = 10000);

@@ -35,6 +35,7 @@ void SoakTable::checkTable(const char* action)
     checkShown(action);
     checkSounds(action);
     checkCards(action);
+    checkRecord(action);
 }
 
 void SoakTable::checkLabels(const char* action)

@@ -143,4 +143,6 @@ void SoakTable::enterNewBalance(QWidget* dialog)
     showCredits();
     account.sounds << QStringLiteral("reset creds");
     ++figures.newBalances;
+    // The table stores the row once the dialog has closed: the next check looks for it.
+    isResetRowDue = true;
 }

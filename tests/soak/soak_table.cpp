@@ -47,6 +47,7 @@ void SoakTable::openTable()
     window = std::make_unique<MainWindow>(
         store, [log = soundLog] { return std::make_unique<RecordingSoundManager>(log); },
         draws.function());
+    openRecord();
     window->show();
     window->activateWindow();
     account.labels = {{"lblBet", "0"}, {"lblPlayBet", "5"}, {"lblLastWin", " - "},
@@ -175,6 +176,7 @@ void SoakTable::play()
     account.isHandDealt = false;
     account.cardsUp = CardsUp::Both;
     ++figures.played;
+    expectRecordedHand(true);
     checkTable("Play");
 }
 
@@ -213,6 +215,7 @@ void SoakTable::fold()
     account.isHandDealt = false;
     account.cardsUp = CardsUp::Dealer;
     ++figures.folded;
+    expectRecordedHand(false);
     checkTable("Fold");
 }
 

@@ -8,12 +8,15 @@
 
 #include "game/main_window.h"
 #include "game/table_harness.h"
+#include "record/hand_record.h"
 
 #include <QImage>
 #include <QMap>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <random>
 
 // One game table played by the soak, and the soak's own account of what the table must show.
@@ -25,6 +28,9 @@ public:
 
     // One hand from the between-hands state back to it; false once a check has failed.
     bool playHand();
+    // The whole record checked at the end: SQLite's integrity check, the balance replayed
+    // from the first row to the last, ending at the table's balance.
+    void checkWholeRecord();
 
     SoakFigures figures;
 
@@ -51,6 +57,11 @@ private:
     };
 
     void openTable();
+    void openRecord();
+    void checkRecord(const char* after);
+    void expectRecordedHand(bool isPlayed);
+    void expectRecordedReset();
+    bool isResetRowDue = false;
     void betweenHands();
     void duringHand();
     bool startHand();
@@ -96,6 +107,11 @@ private:
     MemorySettingsStore store;
     std::shared_ptr<SoundLog> soundLog = std::make_shared<SoundLog>();
     std::unique_ptr<MainWindow> window;
+    // The table's hand record, in a throw-away folder unless TCP_SOAK_RECORD names a file.
+    QTemporaryDir recordFolder;
+    std::unique_ptr<HandRecord> record;
+    std::vector<RecordRow> newRows; // stored since the last check
+    std::optional<RecordRow> lastRow;
     Deck deck{};
     Account account;
     // A debt run folds Max Bet hands until the balance is below the credit limit.

@@ -64,6 +64,9 @@ int main(int argc, char* argv[])
         std::printf("FAILED: %s\n", qPrintable(figures.failure));
         return 1;
     }
+    std::printf("hand record: %ld rows in %s; integrity check ok; the balance replayed from "
+                "the first row to the last equals the table's\n",
+                figures.recordedRows, qPrintable(figures.recordFile));
     std::printf("every check held\n");
     return 0;
 }

@@ -3,10 +3,19 @@
 // Times Deal clicks on the real game table with no dealing pause: from the click until the
 // click handler returns, which is when the three player faces have been painted. Each hand is
 // then folded. Sounds are off (level 0 stored before start-up) and the balance is large, so
-// the credit limit never stops a deal. Usage: tcp-bench-deal [hands]; prints one line:
+// the credit limit never stops a deal. Usage: tcp-bench-deal [hands]; prints
 //   hands=<n> median_ms=... p95_ms=... mean_ms=... min_ms=... max_ms=...
+// for the Deal clicks, then the hand record's cost, measured in the same run: the Fold click
+// (which settles the hand, and stores it when the record is on) with the record off and on,
+// hand by hand in turn, and the record's own part of it (storing one row):
+//   record=off hands=<n> median_ms=... ...
+//   record=on hands=<n> median_ms=... ...
+//   record_write hands=<n> median_ms=... ...
 #include "game/main_window.h"
 #include "platform/ini_settings_store.h"
+#include "record/hand_record.h"
+#include "record/record_location.h"
+#include "record/sqlite_record_store.h"
 #include "sound/create_sound_manager.h"
 #include "sound/sound_manager.h"
 
@@ -98,22 +107,28 @@ struct Table
     FacePaints& faces;
 };
 
-// One hand: the Deal click timed, then a fold and the events it left, untimed.
-double timedDeal(const Table& table)
+template <typename Action>
+double millisecondsOf(Action action)
 {
-    table.faces.clear();
     const auto start = std::chrono::steady_clock::now();
-    table.deal->click();
-    const std::chrono::duration<double, std::milli> elapsed =
-        std::chrono::steady_clock::now() - start;
-    if (!table.fold->isEnabled() || !table.faces.isEveryFacePainted())
-        fail("a Deal click did not deal and paint the three player cards");
-    table.fold->click();
-    QCoreApplication::processEvents();
+    action();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     return elapsed.count();
 }
 
-void printFigures(std::vector<double> times)
+// One hand: the Deal click timed, then a fold and the events it left; the fold is timed too.
+std::pair<double, double> timedHand(const Table& table)
+{
+    table.faces.clear();
+    const double deal = millisecondsOf([&table] { table.deal->click(); });
+    if (!table.fold->isEnabled() || !table.faces.isEveryFacePainted())
+        fail("a Deal click did not deal and paint the three player cards");
+    const double fold = millisecondsOf([&table] { table.fold->click(); });
+    QCoreApplication::processEvents();
+    return {deal, fold};
+}
+
+void printFigures(const char* label, std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
     const std::size_t n = times.size();
@@ -121,8 +136,8 @@ void printFigures(std::vector<double> times)
     const auto p95 = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(n))) - 1;
     const double middle = n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
     const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(n);
-    std::printf("hands=%zu median_ms=%.3f p95_ms=%.3f mean_ms=%.3f min_ms=%.3f max_ms=%.3f\n", n,
-                middle, times[p95], mean, times.front(), times.back());
+    std::printf("%shands=%zu median_ms=%.3f p95_ms=%.3f mean_ms=%.3f min_ms=%.3f max_ms=%.3f\n",
+                label, n, middle, times[p95], mean, times.front(), times.back());
 }
 } // namespace
 
@@ -135,6 +150,11 @@ int main(int argc, char* argv[])
     if (!settingsFolder.isValid())
         fail("no temporary folder for the settings");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));
+    // The record goes to a throw-away data folder on the same disk as the real one would.
+    QTemporaryDir dataFolder;
+    if (!dataFolder.isValid())
+        fail("no temporary folder for the hand record");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
 
     QApplication app(argc, argv);
     IniSettingsStore settings;
@@ -158,12 +178,34 @@ int main(int argc, char* argv[])
                       control<QLabel>(window, "playerHand2")});
     const Table table{control<QPushButton>(window, "cmdDeal"),
                       control<QPushButton>(window, "cmdFold"), faces};
-    for (int hand = 0; hand < warmUpHands; ++hand)
-        timedDeal(table);
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(hands));
-    for (int hand = 0; hand < hands; ++hand)
-        times.push_back(timedDeal(table));
-    printFigures(std::move(times));
+    HandRecord record(std::make_unique<SqliteRecordStore>(handRecordFilePath()),
+                      [](const QString& message) { fail(qPrintable(message)); });
+    record.open();
+    std::vector<double> writes;
+    bool isRecordOn = false;
+    QObject::connect(&window, &MainWindow::tableEvent, &record, [&](const RecordRow& row) {
+        if (isRecordOn)
+            writes.push_back(millisecondsOf([&] { record.add(row); }));
+    });
+
+    for (int hand = 0; hand < warmUpHands; ++hand) {
+        isRecordOn = hand % 2 == 0;
+        timedHand(table);
+    }
+    writes.clear();
+    std::vector<double> deals;
+    std::array<std::vector<double>, 2> folds; // record off, on
+    for (int hand = 0; hand < hands; ++hand) {
+        isRecordOn = hand % 2 == 1;
+        const auto [deal, fold] = timedHand(table);
+        deals.push_back(deal);
+        folds[isRecordOn ? 1 : 0].push_back(fold);
+    }
+    if (!record.isOn() || writes.empty())
+        fail("the hand record stored nothing");
+    printFigures("", std::move(deals));
+    printFigures("record=off ", std::move(folds[0]));
+    printFigures("record=on ", std::move(folds[1]));
+    printFigures("record_write ", std::move(writes));
     return 0;
 }

@@ -23,6 +23,8 @@ void useThrowAwaySettings()
         std::exit(1);
     }
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    // The hand record too, should it open before the program ends.
+    setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
     setenv(settingsMark, folder.c_str(), 1);
 }
 } // namespace

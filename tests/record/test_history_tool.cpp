@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "record/record_csv.h"
+#include "record/sqlite_record_store.h"
+#include "record_rows.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString historyProgram = QStringLiteral(TCP_HISTORY);
+
+struct Run
+{
+    int status = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+Run runHistory(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(historyProgram, arguments);
+    Run run;
+    if (process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit)
+        run.status = process.exitCode();
+    run.output = process.readAllStandardOutput();
+    run.errors = process.readAllStandardError();
+    return run;
+}
+} // namespace
+
+// tcp-history: the record file as CSV on the standard output or into a file, and a clear
+// answer when there is nothing to read.
+class TestHistoryTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        recordFile = folder.filePath(QStringLiteral("hand-record.sqlite"));
+        SqliteRecordStore store(recordFile);
+        QCOMPARE(store.open(), QString());
+        rows = {recordRows::balanceEvent(RecordEvent::StartUp, 100, 100),
+                recordRows::playedHand(100, 5, 5, 20, 10, 0),
+                recordRows::balanceEvent(RecordEvent::CashOut, 115, 115)};
+        for (RecordRow& row : rows)
+            QCOMPARE(store.append(row), QString());
+    }
+
+    void writesEveryRowAsCsv()
+    {
+        std::string expected = recordCsvHeader();
+        for (const RecordRow& row : rows)
+            expected += recordCsvLine(row);
+        const Run toScreen = runHistory({QStringLiteral("--record"), recordFile});
+        QCOMPARE(toScreen.status, 0);
+        QCOMPARE(toScreen.output, QByteArray::fromStdString(expected));
+
+        const QString csv = folder.filePath(QStringLiteral("hands.csv"));
+        const Run toFile = runHistory({QStringLiteral("--record"), recordFile, QStringLiteral("--output"), csv});
+        QCOMPARE(toFile.status, 0);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray::fromStdString(expected));
+    }
+
+    void answersClearlyWhenItCannot_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such record") << QStringList{"--record", "/nonexistent/hand-record.sqlite"} << 1
+                                        << "there is no record /nonexistent/hand-record.sqlite";
+        QTest::newRow("not a record") << QStringList{"--record", QStringLiteral(TCP_HISTORY)} << 1
+                                      << "cannot read";
+        QTest::newRow("unknown option") << QStringList{"--html"} << 2 << "Usage: tcp-history";
+        QTest::newRow("option without its value") << QStringList{"--record"} << 2 << "Usage: tcp-history";
+    }
+    void answersClearlyWhenItCannot()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const Run run = runHistory(arguments);
+        QCOMPARE(run.status, status);
+        QVERIFY2(QString::fromUtf8(run.errors).contains(message), run.errors.constData());
+        QVERIFY(run.output.isEmpty());
+    }
+
+private:
+    QTemporaryDir folder;
+    QString recordFile;
+    std::vector<RecordRow> rows;
+};
+
+QTEST_GUILESS_MAIN(TestHistoryTool)
+#include "test_history_tool.moc"

@@ -107,10 +107,9 @@ private slots:
         QVERIFY(!coached.coach->balloon().geometry().intersects(coached.table.button("cmdPlay")->geometry()));
         QVERIFY(!coached.coach->balloon().geometry().intersects(coached.table.button("cmdFold")->geometry()));
 
-        // Enter still does nothing while the decision waits, and the hand goes on as ever.
+        // Enter still presses the button that has the focus, Play, and the hand goes on as ever.
         coached.press(Qt::Key_Return);
-        QVERIFY(coached.table.isOpen("cmdPlay"));
-        coached.table.click("cmdPlay");
+        QVERIFY(!coached.table.isOpen("cmdPlay"));
         QVERIFY(!coached.isBalloonShown()); // the hint is gone with the decision
         QCOMPARE(coached.table.text("lblLastWin"), "300"); // the dealer's Jack High did not qualify
         coached.table.draw.deal("Ah Kh Qh", "Jc 7d 4s");

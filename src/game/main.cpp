@@ -4,6 +4,7 @@
 #include "platform/ini_settings_store.h"
 #include "sound/create_sound_manager.h"
 #include "sound/sound_manager.h"
+#include "statistics/statistics_entry.h"
 
 #include <QApplication>
 
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("net.trivela.ThreeCardPoker"));
     IniSettingsStore settings;
     MainWindow table(settings, [&settings] { return createSoundManager(settings); });
+    // "Statistics…" (Ctrl+T) in the felt's right-click menu.
+    StatisticsEntry statistics(table, RecordFeed{});
     table.show();
     return app.exec();
 }

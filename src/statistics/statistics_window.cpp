@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
@@ -26,6 +27,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <span>
 #include <sstream>
 
@@ -119,7 +121,7 @@ void StatisticsWindow::buildControls()
     layout->addLayout(viewRow);
     layout->addWidget(tabs, 1);
     layout->addWidget(closeButtons);
-    resize(900, 580);
+    resize(660, 560); // beside the 600-pixel table on a 1280-pixel screen
 }
 
 void StatisticsWindow::setRows(std::vector<RecordRow> newRows, std::size_t newRunStart)
@@ -177,10 +179,28 @@ void StatisticsWindow::addRow(const RecordRow& row)
 
 void StatisticsWindow::showBesideTable()
 {
+    if (!isPlaced)
+        placeBesideTable();
     if (isMinimized())
         showNormal();
     show();
     raise();
+}
+
+// The first time, to the right of the table where the screen has room, so that the table
+// stays in sight; afterwards wherever the player moved it.
+void StatisticsWindow::placeBesideTable()
+{
+    isPlaced = true;
+    QWidget* table = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!table || !table->screen())
+        return;
+    const QRect screen = table->screen()->availableGeometry();
+    const QRect tableFrame = table->frameGeometry();
+    const QSize size = frameGeometry().size();
+    const int x = std::max(screen.left(), std::min(tableFrame.right() + 8, screen.right() - size.width()));
+    const int y = std::max(screen.top(), std::min(tableFrame.top(), screen.bottom() - size.height()));
+    move(x, y);
 }
 
 bool StatisticsWindow::exportHistory(const QString& path, QString* error)

@@ -58,6 +58,7 @@ private:
     void buildControls();
     void refreshFigures();
     std::size_t firstShownRow() const;
+    void placeBesideTable();
 
     std::vector<RecordRow> rows;
     std::size_t runStart = 0;
@@ -65,6 +66,7 @@ private:
     HandStatistics runStatistics;
     HandStatistics allTimeStatistics;
     std::optional<ExactExpectations> expectations;
+    bool isPlaced = false;
 
     QRadioButton* thisRunButton = nullptr;
     QRadioButton* allTimeButton = nullptr;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "odds_report.h"
+#include "odds/odds_report.h"
 #include "support/all_hands.h"
 
 #include <algorithm>

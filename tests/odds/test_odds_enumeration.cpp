@@ -3,7 +3,7 @@
 #include "direct_check.h"
 #include "monte_carlo.h"
 #include "odds_fixture.h"
-#include "strategy.h"
+#include "odds/strategy.h"
 #include "support/card_notation.h"
 
 #include "eval/classify.h"

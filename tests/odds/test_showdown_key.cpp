@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
-#include "hand_table.h"
+#include "odds/hand_table.h"
 #include "support/all_hands.h"
 #include "support/card_notation.h"
 

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "direct_check.h"
 
-#include "odds_report.h"
-
 #include "eval/classify.h"
+#include "odds/odds_report.h"
 #include "play/payouts.h"
 
 namespace odds {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "hand_table.h"
-#include "showdown_counts.h"
+#include "odds/hand_table.h"
+#include "odds/showdown_counts.h"
 
 #include <cstdint>
 #include <span>

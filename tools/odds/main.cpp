@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "direct_check.h"
+#include "hand_report.h"
+#include "hand_text.h"
 #include "monte_carlo.h"
-#include "odds_report.h"
 #include "report_text.h"
+
+#include "odds/odds_report.h"
 
 #include <iostream>
 #include <optional>
@@ -12,7 +15,12 @@
 namespace {
 const char* const usage =
     "Usage: tcp-odds [--help] [--json] [--summary] [--monte-carlo N] [--seed S] [--direct-check] [--threads N]\n"
+    "       tcp-odds --hand \"Qh 6s 4d\" [--ante N] [--pair-plus M] [--json]\n"
     "Exact odds and the best play of this table's Three Card Poker, by enumerating every deal.\n"
+    "  --hand CARDS     what Play and Fold return for one hand, against every dealer hand;\n"
+    "                   ranks A K Q J T (or 10) 9 .. 2 or the game's 1 .. 13, suits s h d c\n"
+    "  --ante N         with --hand: the Ante (and Play) in credits; figures then in credits\n"
+    "  --pair-plus M    with --hand: the Pair Plus stake in credits (default 0)\n"
     "  --json           one JSON object instead of text tables (every hand class included)\n"
     "  --summary        leave out the table of every hand class\n"
     "  --monte-carlo N  also play N random deals through the game's own settlement code\n"
@@ -28,7 +36,20 @@ struct Options
     long long monteCarloDeals = 0;
     unsigned long long seed = 1;
     unsigned threads = 0;
+    std::optional<std::string> hand;
+    std::optional<long long> ante;
+    std::optional<long long> pairPlus;
 };
+
+// A stake given on the command line; the bound keeps every sum far inside 64 bits.
+long long stakeValue(const char* text)
+{
+    std::size_t used = 0;
+    const long long value = std::stoll(text, &used);
+    if (text[used] != '\0' || value < 0 || value > 1000000)
+        throw std::out_of_range("stake");
+    return value;
+}
 
 std::optional<Options> parseOptions(int argc, char** argv)
 {
@@ -48,14 +69,47 @@ std::optional<Options> parseOptions(int argc, char** argv)
             options.seed = std::stoull(argv[++i]);
         else if (arg == "--threads" && hasValue)
             options.threads = static_cast<unsigned>(std::stoul(argv[++i]));
+        else if (arg == "--hand" && hasValue)
+            options.hand = argv[++i];
+        else if (arg == "--ante" && hasValue)
+            options.ante = stakeValue(argv[++i]);
+        else if (arg == "--pair-plus" && hasValue)
+            options.pairPlus = stakeValue(argv[++i]);
         else
             return std::nullopt;
     }
+    const bool hasStakes = options.ante || options.pairPlus;
+    if (hasStakes && !options.hand)
+        return std::nullopt;
     return options;
+}
+
+int runHand(const Options& options)
+{
+    const odds::HandText read = odds::readHandText(*options.hand);
+    if (!read.isRead()) {
+        std::cerr << "tcp-odds: " << read.error << "\n";
+        return 2;
+    }
+    Deck deck;
+    buildDeck(deck);
+    const odds::DecisionTable table(deck);
+    odds::Stakes stakes;
+    stakes.ante = static_cast<std::int32_t>(options.ante.value_or(1));
+    stakes.pairPlus = static_cast<std::int32_t>(options.pairPlus.value_or(0));
+    const bool isPerUnitAnte = !options.ante && !options.pairPlus;
+    const odds::HandReport report = odds::reportHand(deck, table, read.cards, stakes, isPerUnitAnte);
+    if (options.isJson)
+        odds::writeHandJson(std::cout, report);
+    else
+        odds::writeHandText(std::cout, report);
+    return 0;
 }
 
 int run(const Options& options)
 {
+    if (options.hand)
+        return runHand(options);
     Deck deck;
     buildDeck(deck);
     const odds::Enumeration enumeration = odds::enumerateDeals(deck, options.threads);

@@ -4,7 +4,7 @@
 
 #include "direct_check.h"
 #include "monte_carlo.h"
-#include "odds_report.h"
+#include "odds/odds_report.h"
 #include "text_format.h"
 
 #include <ostream>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
-#include "odds_report.h"
+#include "odds/odds_report.h"
 
 #include <benchmark/benchmark.h>
 

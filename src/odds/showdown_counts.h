@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "hand_table.h"
+#include "odds/hand_table.h"
 
 #include <cstdint>
 #include <span>
@@ -22,7 +22,20 @@ struct ShowdownCounts
     bool operator==(const ShowdownCounts&) const = default;
 };
 
-// The counts of one player hand against every hand of `hands` that shares no card with it.
+// The dealer's side of every showdown, packed tight for the inner loop. A dealer hand that
+// does not qualify gets the key -1, below every player's key. The card masks are split in
+// 32-bit halves: plain SSE2 has no 64-bit compare, and 32-bit lanes let the loop vectorise.
+struct DealerColumns
+{
+    std::vector<std::uint32_t> lowMasks;
+    std::vector<std::uint32_t> highMasks;
+    std::vector<std::int32_t> qualifyingKeys;
+};
+
+DealerColumns dealerColumns(std::span<const RatedHand> hands);
+
+// The counts of one player hand against every dealer hand that shares no card with it.
+ShowdownCounts countShowdowns(const RatedHand& player, const DealerColumns& dealer);
 ShowdownCounts countShowdowns(const RatedHand& player, std::span<const RatedHand> hands);
 
 // The counts of every hand of `hands` as the player's, spread over `threadCount` threads

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "hand_classes.h"
-#include "hand_table.h"
-#include "showdown_counts.h"
-#include "strategy.h"
+#include "odds/hand_classes.h"
+#include "odds/hand_table.h"
+#include "odds/showdown_counts.h"
+#include "odds/strategy.h"
 
 #include <cstdint>
 #include <string>

@@ -1,22 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
-#include "showdown_counts.h"
+#include "odds/showdown_counts.h"
 
 #include <algorithm>
 #include <thread>
 
 namespace odds {
 namespace {
-// The dealer's side of every showdown, packed tight for the inner loop. A dealer hand that
-// does not qualify gets the key -1, below every player's key. The card masks are split in
-// 32-bit halves: plain SSE2 has no 64-bit compare, and 32-bit lanes let the loop vectorise.
-struct DealerColumns
-{
-    std::vector<std::uint32_t> lowMasks;
-    std::vector<std::uint32_t> highMasks;
-    std::vector<std::int32_t> qualifyingKeys;
-};
-
 std::uint32_t lowHalf(std::uint64_t mask)
 {
     return static_cast<std::uint32_t>(mask);
@@ -25,20 +15,6 @@ std::uint32_t lowHalf(std::uint64_t mask)
 std::uint32_t highHalf(std::uint64_t mask)
 {
     return static_cast<std::uint32_t>(mask >> 32);
-}
-
-DealerColumns dealerColumns(std::span<const RatedHand> hands)
-{
-    DealerColumns columns;
-    columns.lowMasks.reserve(hands.size());
-    columns.highMasks.reserve(hands.size());
-    columns.qualifyingKeys.reserve(hands.size());
-    for (const RatedHand& hand : hands) {
-        columns.lowMasks.push_back(lowHalf(hand.cardMask));
-        columns.highMasks.push_back(highHalf(hand.cardMask));
-        columns.qualifyingKeys.push_back(hand.qualifies ? hand.showdownKey : -1);
-    }
-    return columns;
 }
 
 ShowdownCounts countAgainst(std::uint64_t playerMask, std::int32_t playerKey,
@@ -69,6 +45,25 @@ ShowdownCounts countAgainst(std::uint64_t playerMask, std::int32_t playerKey,
     return counts;
 }
 } // namespace
+
+DealerColumns dealerColumns(std::span<const RatedHand> hands)
+{
+    DealerColumns columns;
+    columns.lowMasks.reserve(hands.size());
+    columns.highMasks.reserve(hands.size());
+    columns.qualifyingKeys.reserve(hands.size());
+    for (const RatedHand& hand : hands) {
+        columns.lowMasks.push_back(lowHalf(hand.cardMask));
+        columns.highMasks.push_back(highHalf(hand.cardMask));
+        columns.qualifyingKeys.push_back(hand.qualifies ? hand.showdownKey : -1);
+    }
+    return columns;
+}
+
+ShowdownCounts countShowdowns(const RatedHand& player, const DealerColumns& dealer)
+{
+    return countAgainst(player.cardMask, player.showdownKey, dealer);
+}
 
 ShowdownCounts countShowdowns(const RatedHand& player, std::span<const RatedHand> hands)
 {

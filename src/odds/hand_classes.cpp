@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
-#include "hand_classes.h"
+#include "odds/hand_classes.h"
 
 #include "eval/hand_names.h"
 

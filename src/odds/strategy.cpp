@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
-#include "strategy.h"
+#include "odds/strategy.h"
 
 #include <map>
 

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "odds/hand_table.h"
+#include "odds/showdown_counts.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace odds {
+
+// The stakes of one hand, in credits. The Play stake is always the Ante.
+struct Stakes
+{
+    std::int32_t ante = 1;
+    std::int32_t pairPlus = 0;
+};
+
+// The exact expected net return of Play and of Fold for one player hand, over every dealer
+// hand the other 49 cards make. Net return: what the hand adds to the balance counted from
+// before its stakes were taken, so a fold always returns minus the Ante and Pair Plus.
+// Kept as whole numbers over dealerHands, so that the two can be compared exactly.
+struct DecisionValues
+{
+    std::int64_t dealerHands = 0;
+    std::int64_t playTotal = 0; // summed over every dealer hand, in credits
+    std::int64_t foldTotal = 0;
+
+    double play() const;   // per deal, in credits
+    double fold() const;
+    // Play wins a tie of the two: a player who plays an even hand gives nothing up.
+    bool isPlayBetter() const { return playTotal > foldTotal; }
+    bool isFoldBetter() const { return foldTotal > playTotal; }
+    double margin() const; // how much the better decision returns over the other, >= 0
+    // What choosing Play (or Fold) costs on average against the better decision; 0 for the best.
+    double cost(bool isPlayed) const;
+};
+
+// How Play and Fold return for a hand whose showdowns are counted, at the given stakes.
+// A played hand settles the Ante and Play as the table does (a complete tie loses; the ante
+// bonus only when beating a qualifying dealer) and collects the Pair Plus; a folded one
+// loses both stakes.
+DecisionValues decisionValues(const RatedHand& player, const ShowdownCounts& counts, Stakes stakes);
+
+// Every hand of the deck rated once, ready to count any player hand against all dealer hands
+// in a few microseconds. Building it takes a few milliseconds; keep one and reuse it.
+class DecisionTable
+{
+public:
+    explicit DecisionTable(const Deck& deck);
+
+    // `player` holds three distinct deck positions, in any order.
+    DecisionValues values(const HandSlots& player, Stakes stakes) const;
+
+private:
+    Deck deck;
+    DealerColumns dealer;
+};
+
+} // namespace odds

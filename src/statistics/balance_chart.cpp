@@ -156,7 +156,7 @@ BalanceChart::BalanceChart(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
-    describe();
+    describe(0);
 }
 
 QSize BalanceChart::sizeHint() const
@@ -167,32 +167,36 @@ QSize BalanceChart::sizeHint() const
 void BalanceChart::setSeries(std::vector<BalancePoint> series)
 {
     points = std::move(series);
-    describe();
+    resets = 0;
+    describe(0);
     update();
 }
 
 void BalanceChart::addRow(const RecordRow& row)
 {
+    const std::size_t firstNew = points.size();
     extendBalanceSeries(points, row);
-    describe();
+    describe(firstNew);
     update();
 }
 
-// What the chart shows, in words, for screen readers.
-void BalanceChart::describe()
+// What the chart shows, in words, for screen readers. The lowest and highest balances are
+// kept as points arrive, so that a long record costs no more per hand than a short one.
+void BalanceChart::describe(std::size_t firstNew)
 {
+    for (std::size_t i = firstNew; i < points.size(); ++i) {
+        lowest = i == 0 ? points[i].balance : std::min(lowest, points[i].balance);
+        highest = i == 0 ? points[i].balance : std::max(highest, points[i].balance);
+        resets += points[i].mark == BalanceMark::Reset ? 1 : 0;
+    }
     if (points.size() < 2) {
         setAccessibleDescription(QStringLiteral("No hands yet."));
         return;
     }
-    const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(),
-        [](const BalancePoint& a, const BalancePoint& b) { return a.balance < b.balance; });
-    const auto resets = std::count_if(points.begin(), points.end(),
-                                      [](const BalancePoint& p) { return p.mark == BalanceMark::Reset; });
     setAccessibleDescription(QStringLiteral("Balance from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.")
                                  .arg(countText(points.front().balance), countText(points.back().balance),
-                                      countText(points.back().hands), countText(lowest->balance),
-                                      countText(highest->balance), countText(resets)));
+                                      countText(points.back().hands), countText(lowest), countText(highest),
+                                      countText(resets)));
 }
 
 void BalanceChart::paintEvent(QPaintEvent*)

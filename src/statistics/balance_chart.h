@@ -31,7 +31,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void describe();
+    void describe(std::size_t firstNew);
 
     std::vector<BalancePoint> points;
+    std::int32_t lowest = 0;
+    std::int32_t highest = 0;
+    std::int64_t resets = 0;
 };

@@ -127,6 +127,8 @@ void StatisticsWindow::buildControls()
 void StatisticsWindow::setRows(std::vector<RecordRow> newRows, std::size_t newRunStart)
 {
     rows = std::move(newRows);
+    // Room for a long session, so that a new hand seldom moves every row.
+    rows.reserve(rows.size() + 10'000);
     runStart = std::min(newRunStart, rows.size());
     const std::span<const RecordRow> all(rows);
     allTimeStatistics = computeStatistics(all);

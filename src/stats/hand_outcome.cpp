@@ -20,6 +20,13 @@ HandSlots slotsOf(const std::array<DeckPosition, 3>& cards)
 }
 } // namespace
 
+std::string handNameOf(const std::string& storedName, const std::array<DeckPosition, 3>& cards)
+{
+    if (!storedName.empty() || !hasRealCards(cards))
+        return storedName;
+    return evaluateHand(recordDeck(), slotsOf(cards));
+}
+
 const Deck& recordDeck()
 {
     static const Deck deck = [] {
@@ -39,8 +46,8 @@ HandOutcome handOutcome(const RecordRow& row)
     const Deck& deck = recordDeck();
     const HandSlots player = slotsOf(row.playerCards);
     const HandSlots dealer = slotsOf(row.dealerCards);
-    const std::string playerName = evaluateHand(deck, player);
-    const std::string dealerName = evaluateHand(deck, dealer);
+    const std::string playerName = handNameOf(row.playerHand, row.playerCards);
+    const std::string dealerName = handNameOf(row.dealerHand, row.dealerCards);
     if (!dealerQualifies(dealerName))
         return HandOutcome::DealerDidNotQualify;
     if (playerBeatsDealer(deck, player, playerName, dealer, dealerName))

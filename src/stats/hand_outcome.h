@@ -4,7 +4,9 @@
 
 #include "cards/deck.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 struct RecordRow;
 
@@ -27,6 +29,10 @@ HandOutcome handOutcome(const RecordRow& row);
 std::int32_t handNet(const RecordRow& row);
 std::int32_t anteAndPlayNet(const RecordRow& row);
 std::int32_t pairPlusNet(const RecordRow& row);
+
+// The hand's name as the table wrote it in the record, or worked out from the cards where
+// the row has none.
+std::string handNameOf(const std::string& storedName, const std::array<DeckPosition, 3>& cards);
 
 // The deck every record row's card positions refer to.
 const Deck& recordDeck();

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "stats/hand_statistics.h"
 
-#include "eval/classify.h"
 #include "record/record_row.h"
 #include "stats/hand_outcome.h"
 
@@ -31,12 +30,11 @@ void countRuns(HandStatistics& statistics, std::int32_t net)
         statistics.biggestWin = net;
 }
 
-void countCategory(CategoryCounts& counts, const std::array<DeckPosition, 3>& cards)
+void countCategory(CategoryCounts& counts, const std::string& storedName, const std::array<DeckPosition, 3>& cards)
 {
-    if (!std::all_of(cards.begin(), cards.end(), [](DeckPosition p) { return isDeckPosition(p); }))
-        return;
-    const std::string name = evaluateHand(recordDeck(), makeHand(cards[0], cards[1], cards[2]));
-    ++counts[static_cast<std::size_t>(categoryOfHand(name))];
+    const std::string name = handNameOf(storedName, cards);
+    if (!name.empty())
+        ++counts[static_cast<std::size_t>(categoryOfHand(name))];
 }
 
 std::optional<double> share(std::int64_t part, std::int64_t whole)
@@ -67,8 +65,8 @@ void addRow(HandStatistics& statistics, const RecordRow& row)
     statistics.pairPlusStaked += row.pairPlusBet;
     statistics.pairPlusHands += row.pairPlusBet > 0 ? 1 : 0;
     countRuns(statistics, net);
-    countCategory(statistics.playerCategories, row.playerCards);
-    countCategory(statistics.dealerCategories, row.dealerCards);
+    countCategory(statistics.playerCategories, row.playerHand, row.playerCards);
+    countCategory(statistics.dealerCategories, row.dealerHand, row.dealerCards);
 }
 
 HandStatistics computeStatistics(std::span<const RecordRow> rows)

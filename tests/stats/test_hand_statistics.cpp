@@ -122,6 +122,23 @@ private slots:
         QCOMPARE(s.dealerCategories, (CategoryCounts{0, 0, 0, 0, 2, 5}));
     }
 
+    // A row without hand names (an older or damaged record) is judged from its cards.
+    void missingHandNamesComeFromTheCards()
+    {
+        const std::vector<RecordRow> named = scriptedSession();
+        std::vector<RecordRow> bare = named;
+        for (RecordRow& row : bare) {
+            row.playerHand.clear();
+            row.dealerHand.clear();
+        }
+        const HandStatistics fromNames = computeStatistics(named);
+        const HandStatistics fromCards = computeStatistics(bare);
+        QCOMPARE(fromCards.playerCategories, fromNames.playerCategories);
+        QCOMPARE(fromCards.dealerCategories, fromNames.dealerCategories);
+        QCOMPARE((QList<qint64>{fromCards.won, fromCards.lost, fromCards.dealerDidNotQualify, fromCards.completeTies}),
+                 (QList<qint64>{3, 1, 1, 1}));
+    }
+
     void noHandsGiveNoFigures()
     {
         RecordScript script;

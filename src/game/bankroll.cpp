@@ -51,6 +51,7 @@ void MainWindow::resetBalance()
         try {
             credits = storedInt32(handedOver);
             requestSound(QStringLiteral("reset creds"));
+            reportBalanceEvent(RecordEvent::Reset);
         } catch (const StoredValueError&) {
             // The dialog writes only whole numbers; if the store lost it, keep the balance.
         }
@@ -67,6 +68,7 @@ void MainWindow::onCashOutClicked()
                    QString::number(credits));
     settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
                    QString::number(ui.cboPlaySounds->currentIndex()));
+    reportBalanceEvent(RecordEvent::CashOut);
     close();
 }
 

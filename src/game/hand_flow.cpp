@@ -76,6 +76,7 @@ void MainWindow::onFoldClicked()
     ui.cmdDeal->setEnabled(true);
     lastWin = 0;
     ui.lblLastWin->setText(QString::number(lastWin));
+    reportFoldedHand();
     updateBetButtons();
     ui.cmdDeal->setFocus();
     // The game has always asked for a fold sound now and then; no such sound exists.

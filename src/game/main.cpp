@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
+#include "game/table_record.h"
 #include "platform/ini_settings_store.h"
+#include "record/hand_record.h"
 #include "sound/create_sound_manager.h"
 #include "sound/sound_manager.h"
 #include "statistics/statistics_entry.h"
@@ -15,8 +17,12 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("net.trivela.ThreeCardPoker"));
     IniSettingsStore settings;
     MainWindow table(settings, [&settings] { return createSoundManager(settings); });
-    // "Statistics…" (Ctrl+T) in the felt's right-click menu.
-    StatisticsEntry statistics(table, RecordFeed{});
+    // Every hand is kept; the record opens after the table's first paint.
+    const std::unique_ptr<HandRecord> record = recordTheTable(table);
+    // "Statistics…" (Ctrl+T) in the felt's right-click menu, reading the record.
+    StatisticsEntry statistics(table, {[&record] { return record->rows(); },
+                                       [&record] { return record->firstIdOfThisRun(); }});
+    QObject::connect(record.get(), &HandRecord::rowAdded, &statistics, &StatisticsEntry::addRow);
     table.show();
     return app.exec();
 }

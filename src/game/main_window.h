@@ -4,8 +4,10 @@
 
 #include "cards/deal.h"
 #include "cards/random.h"
+#include "play/payouts.h"
 #include "game/card_manager.h"
 #include "game/table_controls.h"
+#include "record/record_row.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class SettingsStore;
@@ -56,6 +59,13 @@ public:
                 playerCards, dealerCards};
     }
 
+signals:
+    // Every settled hand (played or folded) and every other event that moved or fixed the
+    // balance: start-up, Reset Balance, Cash Out. Rows chain: each row's balanceBefore is the
+    // previous row's balanceAfter. The start-up row comes once the event loop runs (or before
+    // any other row), so whoever connects right after building the table receives it.
+    void tableEvent(const RecordRow& row);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -97,10 +107,19 @@ private:
     void settleHand();
     void showBanner(QLabel& banner, const std::string& name);
     std::int16_t payPairPlus(const std::string& playerName);
-    std::int16_t payAnteAndPlay(const std::string& playerName, const std::string& dealerName);
+    AnteAndPlaySettlement payAnteAndPlay(const std::string& playerName, const std::string& dealerName);
     void requestEndOfHandSound();
     void endHand();
     void updateBetButtons();
+
+    void reportStartUp(RecordEvent event);
+    void sendStartUpRow();
+    void reportBalanceEvent(RecordEvent event);
+    void reportPlayedHand(const std::string& playerName, const std::string& dealerName,
+                          std::int16_t pairPlusReturned, const AnteAndPlaySettlement& antePlay);
+    void reportFoldedHand();
+    RecordRow handRow(const std::string& playerName, const std::string& dealerName) const;
+    void sendRow(RecordRow row);
 
     void showCardBacks();
     void showPlayerCards();
@@ -128,4 +147,6 @@ private:
     std::int16_t dealDelay = 0;
     bool isDeckBuilt = false;
     bool isTableReady = false; // the deck, the card back and all 52 faces are loaded
+    std::int32_t recordedBalance = 0; // the balance after the last row sent by tableEvent
+    std::optional<RecordRow> unsentStartUpRow;
 };

@@ -22,12 +22,13 @@ void MainWindow::settleHand()
     if (!dealerName.empty())
         showBanner(*ui.dealerResults, dealerBannerName(dealerName));
 
-    payPairPlus(playerName);
-    payAnteAndPlay(playerName, dealerName);
+    const std::int16_t pairPlusReturned = payPairPlus(playerName);
+    const AnteAndPlaySettlement antePlay = payAnteAndPlay(playerName, dealerName);
     ui.lblLastWin->setText(QString::number(lastWin));
     credits = addToBalance(credits, lastWin);
     ui.lblCredits->setText(QString::number(credits));
     requestEndOfHandSound();
+    reportPlayedHand(playerName, dealerName, pairPlusReturned, antePlay);
     endHand();
 }
 
@@ -57,7 +58,8 @@ std::int16_t MainWindow::payPairPlus(const std::string& playerName)
     return pairPlus.returned;
 }
 
-std::int16_t MainWindow::payAnteAndPlay(const std::string& playerName, const std::string& dealerName)
+AnteAndPlaySettlement MainWindow::payAnteAndPlay(const std::string& playerName,
+                                                const std::string& dealerName)
 {
     const AnteAndPlaySettlement antePlay = settleAnteAndPlay(deck, playerCards, playerName,
                                                              dealerCards, dealerName, anteBet);
@@ -71,7 +73,7 @@ std::int16_t MainWindow::payAnteAndPlay(const std::string& playerName, const std
         ui.lblPlayWin->setText(QString::number(antePlay.playLabel));
     }
     lastWin = static_cast<std::int16_t>(lastWin + antePlay.returned);
-    return antePlay.returned;
+    return antePlay;
 }
 
 void MainWindow::requestEndOfHandSound()

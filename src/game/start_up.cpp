@@ -26,10 +26,12 @@ void MainWindow::startUp()
 {
     try {
         runStartUpSteps();
+        reportStartUp(RecordEvent::StartUp);
     } catch (const std::exception&) {
         credits = 1000;
         ui.lblCredits->setText(QString::number(credits));
         offerOnlyWhatStartUpMade();
+        reportStartUp(RecordEvent::StartUpFallback);
     }
 }
 

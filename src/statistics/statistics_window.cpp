@@ -7,8 +7,8 @@
 #include "statistics/fair_deal_view.h"
 #include "statistics/figures_view.h"
 #include "statistics/history_model.h"
+#include "record/record_csv.h"
 #include "stats/balance_series.h"
-#include "stats/history_text.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <span>
-#include <sstream>
 
 StatisticsWindow::StatisticsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -207,10 +206,10 @@ void StatisticsWindow::placeBesideTable()
 
 bool StatisticsWindow::exportHistory(const QString& path, QString* error)
 {
-    std::ostringstream csv;
-    writeHistoryCsv(csv, history->shownHands());
+    std::string text = recordCsvHeader();
+    for (const RecordRow& row : history->shownHands())
+        text += recordCsvLine(row);
     QSaveFile file(path);
-    const std::string text = csv.str();
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0
         || !file.commit()) {
         if (error)

@@ -42,7 +42,8 @@ public:
     void showView(View view);
     const HandStatistics& statistics(View view) const;
 
-    // Write the shown hands to a CSV file; false (and the reason in `error`) if it failed.
+    // Write the shown hands to a CSV file in the record's own CSV form; false (and the
+    // reason in `error`) if it failed.
     bool exportHistory(const QString& path, QString* error = nullptr);
 
 public slots:

@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include <span>
-#include <sstream>
 
 Q_DECLARE_METATYPE(HandOutcome)
 
@@ -209,30 +208,6 @@ private slots:
         QTEST(QString::fromStdString(cardWithSymbol(position)), "symbol");
         QTEST(QString::fromStdString(cardWithLetter(position)), "letter");
         QTEST(isRedCard(position), "isRed");
-    }
-
-    void csvHasOneLineAHand()
-    {
-        const std::vector<RecordRow> rows = scriptedSession();
-        std::ostringstream csv;
-        writeHistoryCsv(csv, rows);
-        const QStringList lines = QString::fromStdString(csv.str()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 1 + 7);
-        QCOMPARE(lines[0], "hand,time_utc,ante,pair_plus,play,player_cards,player_hand,dealer_cards,dealer_hand,"
-                           "result,ante_returned,play_returned,pair_plus_returned,net,balance_after");
-        QCOMPARE(lines[1], "1,2026-12-11 14:40:15,10,5,10,5s 6h 7d,Straight,9s 9h 2c,Pair,Won,30,20,35,60,1060");
-        QCOMPARE(lines[3], "3,2026-12-11 14:40:45,10,0,0,2s 5h 9d,Nine High,Ac Kd 3s,Ace High,Folded,0,0,0,-10,1050");
-        QCOMPARE(lines[5], "5,2026-12-11 14:41:45,5,5,5,Kh 8d 3c,King High,Ks 8h 3d,King High,Complete tie (lost),0,0,0,-15,4985");
-    }
-
-    void csvQuotesWhatNeedsIt()
-    {
-        RecordScript script;
-        script.play(5, 0, "2s 4d 7c", "Jh 9c 8s");
-        script.rows.front().playerHand = "Seven \"High\", low";
-        std::ostringstream csv;
-        writeHistoryCsv(csv, script.rows);
-        QVERIFY(csv.str().find(",\"Seven \"\"High\"\", low\",") != std::string::npos);
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "record/record_csv.h"
 #include "statistics/balance_chart.h"
 #include "statistics/fair_deal_view.h"
 #include "statistics/figures_view.h"
@@ -194,7 +195,8 @@ private slots:
         QCOMPARE(cards.data(HistoryModel::cardsRole).toList().size(), 3);
     }
 
-    // The Export button asks where, then writes the hands of the view shown, oldest first.
+    // The Export button asks where, then writes the hands of the view shown, oldest first, as
+    // the record's CSV lines.
     void exportThroughTheFileDialog()
     {
         QTemporaryDir folder;
@@ -217,9 +219,10 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
-        QVERIFY(lines[1].startsWith(QStringLiteral("1,")));
-        QVERIFY(lines[1].contains(QStringLiteral(",Js Jh 4c,Pair,")));
-        QVERIFY(lines[2].contains(QStringLiteral(",Complete tie (lost),")));
+        QCOMPARE(lines[0] + QStringLiteral("\r\n"), QString::fromStdString(recordCsvHeader()));
+        const std::vector<RecordRow> rows = twoRuns();
+        QCOMPARE(lines[1] + QStringLiteral("\r\n"), QString::fromStdString(recordCsvLine(rows[runStart + 1])));
+        QCOMPARE(lines[2] + QStringLiteral("\r\n"), QString::fromStdString(recordCsvLine(rows[runStart + 2])));
     }
 
     void exportToAnUnwritablePlaceSaysWhy()

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "record/record_row.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class RecordStore;
+
+// Every hand and every other balance event of the table, kept for good. The table's
+// tableEvent signal feeds add(); the Statistics window reads rows() and follows rowAdded.
+//
+// Rows that arrive before open() (the start-up row comes before the first paint) wait and
+// are written when it opens. A record that cannot be opened or written turns itself off for
+// the rest of the run and tells the player once, naming the file and the reason; the table
+// plays on either way.
+class HandRecord : public QObject
+{
+    Q_OBJECT
+
+public:
+    // showMessage tells the player; it is called at most once, after the current event.
+    HandRecord(std::unique_ptr<RecordStore> store, std::function<void(const QString&)> showMessage,
+               QObject* parent = nullptr);
+    ~HandRecord() override;
+
+    void open();
+    // True once open and until a fault; rows() is empty while it is off.
+    bool isOn() const { return state == State::On; }
+    std::vector<RecordRow> rows() const;
+    // This run's rows are those with this id or more; before the first of them is stored it
+    // is the id the next row will get.
+    std::int64_t firstIdOfThisRun() const { return firstId; }
+    QString location() const;
+
+public slots:
+    void add(const RecordRow& row);
+    // The coach's expected values of Play and Fold for a stored hand.
+    void setDecisionValues(std::int64_t id, double playValue, double foldValue);
+
+signals:
+    // After a row is stored; its id is set.
+    void rowAdded(const RecordRow& row);
+
+private:
+    enum class State { Waiting, On, Off };
+    void store(RecordRow row);
+    void turnOff(const QString& reason);
+
+    std::unique_ptr<RecordStore> recordStore;
+    std::function<void(const QString&)> showMessage;
+    State state = State::Waiting;
+    std::vector<RecordRow> waiting;
+    std::int64_t firstId = 1;
+    bool isFirstStored = false;
+};

@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "record/record_row.h"
+
+#include <string>
+
+// The record as CSV (RFC 4180: comma separated, CRLF line ends, fields quoted where they
+// hold a comma, a quote or a line break). One line per row, in the columns of the header;
+// tcp-history and the Statistics window's export both write it through these two.
+std::string recordCsvHeader();
+std::string recordCsvLine(const RecordRow& row);

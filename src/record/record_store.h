@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "record/record_row.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Where the hand record's rows are kept: the SQLite file in normal use, a recording fake in
+// tests. Every operation answers with the reason it failed (empty when it did not), so the
+// record can tell the player once and turn itself off; none of them throws.
+class RecordStore
+{
+public:
+    virtual ~RecordStore() = default;
+
+    // Opens the store, creating or upgrading it as needed.
+    virtual QString open() = 0;
+    // Stores one row as one transaction and gives it its id.
+    virtual QString append(RecordRow& row) = 0;
+    // Adds the coach's two values to a stored hand.
+    virtual QString setDecisionValues(std::int64_t id, double playValue, double foldValue) = 0;
+    // Every stored row, oldest first; empty when the store cannot be read.
+    virtual std::vector<RecordRow> readAll() const = 0;
+    // The id the next stored row will get.
+    virtual std::int64_t nextId() const = 0;
+    // What the player is told the record is: a file name, or a name for a fake.
+    virtual QString location() const = 0;
+};

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "record/sqlite_schema.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+// Step n takes a file from user_version n to n + 1. Steps are never edited once released:
+// a new column or table is a new step at the end.
+const QList<QStringList> upgradeSteps = {
+    // 0 -> 1: the record of hands and the other balance events.
+    {QStringLiteral("CREATE TABLE hand_record ("
+                    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                    " time_ms INTEGER NOT NULL,"
+                    " event TEXT NOT NULL,"
+                    " balance_before INTEGER NOT NULL,"
+                    " balance_after INTEGER NOT NULL,"
+                    " ante_bet INTEGER NOT NULL DEFAULT 0,"
+                    " pair_plus_bet INTEGER NOT NULL DEFAULT 0,"
+                    " play_bet INTEGER NOT NULL DEFAULT 0,"
+                    " player_cards TEXT NOT NULL DEFAULT '',"
+                    " dealer_cards TEXT NOT NULL DEFAULT '',"
+                    " is_played INTEGER NOT NULL DEFAULT 0,"
+                    " player_hand TEXT NOT NULL DEFAULT '',"
+                    " dealer_hand TEXT NOT NULL DEFAULT '',"
+                    " dealer_qualified INTEGER NOT NULL DEFAULT 0,"
+                    " ante_returned INTEGER NOT NULL DEFAULT 0,"
+                    " play_returned INTEGER NOT NULL DEFAULT 0,"
+                    " pair_plus_returned INTEGER NOT NULL DEFAULT 0,"
+                    " last_win INTEGER NOT NULL DEFAULT 0)")},
+    // 1 -> 2: the coach's expected values of Play and Fold for each hand.
+    {QStringLiteral("ALTER TABLE hand_record ADD COLUMN play_value REAL"),
+     QStringLiteral("ALTER TABLE hand_record ADD COLUMN fold_value REAL")},
+};
+
+QString failure(const QSqlQuery& query)
+{
+    return query.lastError().databaseText();
+}
+
+QString runStep(QSqlDatabase& database, const QStringList& statements, int newVersion)
+{
+    if (!database.transaction())
+        return database.lastError().databaseText();
+    QSqlQuery query(database);
+    for (const QString& statement : statements) {
+        if (!query.exec(statement)) {
+            const QString reason = failure(query);
+            database.rollback();
+            return reason;
+        }
+    }
+    // PRAGMA takes no bound parameters; the version is our own number.
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(newVersion))) {
+        const QString reason = failure(query);
+        database.rollback();
+        return reason;
+    }
+    if (!database.commit())
+        return database.lastError().databaseText();
+    return {};
+}
+} // namespace
+
+QString upgradeHandRecordSchema(QSqlDatabase& database, int currentVersion)
+{
+    Q_ASSERT(currentVersion == upgradeSteps.size());
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failure(query);
+    const int version = query.value(0).toInt();
+    query.finish();
+    if (version > currentVersion)
+        return QStringLiteral("it was written by a newer version of the game (schema %1)").arg(version);
+    for (int step = version; step < currentVersion; ++step) {
+        const QString reason = runStep(database, upgradeSteps[step], step + 1);
+        if (!reason.isEmpty())
+            return reason;
+    }
+    return {};
+}

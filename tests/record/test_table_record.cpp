@@ -1,0 +1,203 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "game/table_harness.h"
+#include "game/table_record.h"
+#include "record/balance_replay.h"
+#include "record/hand_record.h"
+#include "record/record_location.h"
+#include "record/record_text.h"
+#include "record/sqlite_record_store.h"
+#include "record_rows.h"
+#include "support/modal.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+namespace {
+void answerResetDialog(const QString& entry)
+{
+    whenModalOpens([entry](QWidget* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtCreds")), entry);
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+}
+
+// Closes every game message that opens meanwhile and keeps its text.
+void collectMessages(QStringList* texts)
+{
+    whenModalOpens([texts](QWidget* box) {
+        *texts << static_cast<QMessageBox*>(box)->text();
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        collectMessages(texts);
+    }, nullptr, 2000);
+}
+// Builds the table without showing it: whoever listens connects before the event loop runs
+// and so receives the start-up row, as in the game.
+MainWindow& buildTable(Table& table)
+{
+    table.window = std::make_unique<MainWindow>(
+        table.store, [log = table.sounds] { return std::make_unique<RecordingSoundManager>(log); },
+        table.draw.function());
+    return *table.window;
+}
+
+void showTable(Table& table)
+{
+    table.window->show();
+    table.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table.window.get()));
+}
+} // namespace
+
+// The table's rows in a real record file: every hand and balance event, in order, the
+// balance replayed from them equal to the table's own after every row.
+class TestTableRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(QDir::setCurrent(builtAssetFolder())); }
+
+    void init()
+    {
+        dataHome = std::make_unique<QTemporaryDir>();
+        QVERIFY(dataHome->isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome->path()));
+    }
+
+    void aSessionReplaysToTheTablesBalanceAfterEveryRow()
+    {
+        Table table(QStringLiteral("1000"), QStringLiteral("1"));
+        HandRecord record(std::make_unique<SqliteRecordStore>(handRecordFilePath()), {});
+        MainWindow& window = buildTable(table);
+        connect(&window, &MainWindow::tableEvent, &record, &HandRecord::add);
+        record.open();
+        QStringList faults;
+        connect(&record, &HandRecord::rowAdded, this, [&](const RecordRow&) {
+            const BalanceReplay replay = replayBalance(record.rows());
+            if (!replay.fault.empty())
+                faults << QString::fromStdString(replay.fault);
+            else if (replay.balances.back() != window.snapshot().credits)
+                faults << QStringLiteral("replayed %1, the table has %2")
+                              .arg(replay.balances.back())
+                              .arg(window.snapshot().credits);
+        });
+        showTable(table);
+        table.click("cmdSpeed");
+
+        table.draw.deal("As Ah Kd", "Qs 7h 3c");
+        table.click("cmdDeal");
+        table.click("cmdPlay");
+        table.draw.deal("2s 7h 9d", "Ks Kh 4c");
+        table.click("cmdDeal");
+        table.click("cmdFold");
+        answerResetDialog(QStringLiteral("500"));
+        table.click("cmdReset");
+        table.setAnte(10);
+        table.setPairPlus(0);
+        table.draw.deal("5s 6h 7d", "9s 9h 2c");
+        table.click("cmdDeal");
+        answerResetDialog(QStringLiteral("2000"));
+        table.click("cmdReset");
+        table.click("cmdPlay");
+        QCOMPARE(window.snapshot().credits, 2040);
+        table.click("cmdCashOut");
+
+        QCOMPARE(faults.join(u'\n'), QString());
+        const std::vector<RecordRow> rows = record.rows();
+        QStringList events;
+        for (const RecordRow& row : rows)
+            events << QString::fromStdString(eventName(row.event));
+        QCOMPARE(events, (QStringList{"start-up", "hand", "hand", "reset", "reset", "hand", "cash out"}));
+        QCOMPARE(record.firstIdOfThisRun(), rows.front().id);
+
+        RecordRow won = recordRows::balanceEvent(RecordEvent::Hand, 1000, 1015);
+        won.id = rows[1].id;
+        won.timeMs = rows[1].timeMs;
+        won.anteBet = 5;
+        won.pairPlusBet = 5;
+        won.playBet = 5;
+        won.playerCards = recordRows::cards("As Ah Kd");
+        won.dealerCards = recordRows::cards("Qs 7h 3c");
+        won.isPlayed = true;
+        won.playerHand = "Pair";
+        won.dealerHand = "Queen High";
+        won.dealerQualified = true;
+        won.anteReturned = 10;
+        won.playReturned = 10;
+        won.pairPlusReturned = 10;
+        won.lastWin = 30;
+        recordRows::compareRows(rows[1], won);
+        // A fold names both hands for the history, and returns nothing.
+        QCOMPARE(rows[2].playerHand, std::string("Nine High"));
+        QCOMPARE(rows[2].dealerHand, std::string("Pair"));
+        QVERIFY(!rows[2].isPlayed);
+        QCOMPARE(rows[2].playBet, std::int16_t{0});
+        QCOMPARE(rows[2].balanceAfter, 1005);
+    }
+
+    void aStartUpThatFellBackSaysSo()
+    {
+        Table table(QStringLiteral("lots"), QStringLiteral("1"));
+        std::vector<RecordRow> rows;
+        connect(&buildTable(table), &MainWindow::tableEvent, this,
+                [&rows](const RecordRow& row) { rows.push_back(row); });
+        showTable(table);
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(int(rows[0].event), int(RecordEvent::StartUpFallback));
+        QCOMPARE(rows[0].balanceAfter, 1000);
+    }
+
+    // As the game wires it: the file in the data folder, opened after the first paint.
+    void theGameKeepsItsRecordInTheDataFolder()
+    {
+        Table table(QStringLiteral("250"), QStringLiteral("1"));
+        const std::unique_ptr<HandRecord> record = recordTheTable(buildTable(table));
+        QVERIFY(!record->isOn());
+        table.window->show();
+        QTRY_VERIFY(record->isOn());
+        table.click("cmdSpeed");
+        table.click("cmdDeal");
+        table.click("cmdFold");
+        QCOMPARE(record->location(), dataHome->filePath(QStringLiteral("Trivela/trivela-3cp/hand-record.sqlite")));
+        const std::vector<RecordRow> rows = record->rows();
+        QCOMPARE(rows.size(), std::size_t(2));
+        QCOMPARE(rows[0].balanceAfter, 250);
+        QCOMPARE(rows[1].balanceAfter, 240);
+    }
+
+    void anUnusableRecordLeavesTheTablePlayingAfterOneMessage()
+    {
+        // A file where the data folder belongs: even the superuser cannot make the folder.
+        QFile inTheWay(dataHome->filePath(QStringLiteral("Trivela")));
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
+        QStringList messages;
+        collectMessages(&messages);
+
+        Table table(QStringLiteral("250"), QStringLiteral("1"));
+        const std::unique_ptr<HandRecord> record = recordTheTable(buildTable(table));
+        table.window->show();
+        QTRY_COMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(handRecordFilePath()));
+        QVERIFY(messages[0].contains(QStringLiteral("its folder cannot be created")));
+        QVERIFY(!record->isOn());
+
+        table.click("cmdSpeed");
+        for (int hand = 0; hand < 3; ++hand) {
+            table.click("cmdDeal");
+            table.click("cmdPlay");
+        }
+        QTest::qWait(100);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(table.isOpen("cmdDeal"));
+        QVERIFY(record->rows().empty());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dataHome;
+};
+
+QTEST_MAIN(TestTableRecord)
+#include "test_table_record.moc"

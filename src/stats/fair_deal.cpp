@@ -6,7 +6,6 @@
 
 #include <boost/math/distributions/chi_squared.hpp>
 
-#include <cmath>
 #include <cstdio>
 #include <numeric>
 

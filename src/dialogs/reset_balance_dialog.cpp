@@ -59,8 +59,9 @@ void frmResetBalance::onOkClicked()
     case BalanceEntryVerdict::Accepted:
     case BalanceEntryVerdict::TooLarge:
         m_reallyReset = true;
-        store.write(storedKeys::resetApplication, storedKeys::resetSection, storedKeys::resetBalance,
-                    QString::number(entry.balance));
+        confirmedBalance = entry.balance;
+        handOver = store.write(storedKeys::resetApplication, storedKeys::resetSection,
+                               storedKeys::resetBalance, QString::number(entry.balance));
         accept();
         return;
     }

@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/settings_store.h"
+
 #include <QDialog>
+
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class SettingsStore;
 
 // Asks the player for a new balance. A confirmed balance is handed to the table through
 // the settings store (the reset hand-over value) and m_reallyReset says that one was.
+// When the store refuses the hand-over, the table takes the confirmed number from here.
 class frmResetBalance : public QDialog
 {
     Q_OBJECT
@@ -20,6 +24,8 @@ public:
 
     // Read by the table once the dialog has closed.
     bool m_reallyReset = false;
+    std::int32_t confirmedBalance = 0;
+    SettingsWrite handOver; // what became of the hand-over write
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

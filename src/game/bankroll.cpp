@@ -5,6 +5,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/reset_balance_dialog.h"
 #include "game/stored_values.h"
+#include "game/unsaved_messages.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "play/balance.h"
@@ -46,28 +47,51 @@ void MainWindow::resetBalance()
     frmResetBalance dialog(settings, this);
     dialog.exec();
     if (dialog.m_reallyReset) {
-        const QString handedOver = settings.read(storedKeys::resetApplication, storedKeys::resetSection,
-                                                 storedKeys::resetBalance, QStringLiteral("0"));
-        try {
-            credits = storedInt32(handedOver);
-            requestSound(QStringLiteral("reset creds"));
-            reportBalanceEvent(RecordEvent::Reset);
-        } catch (const StoredValueError&) {
-            // The dialog writes only whole numbers; if the store lost it, keep the balance.
-        }
+        if (dialog.handOver.isSaved)
+            takeHandedOverBalance();
+        else
+            takeNewBalance(dialog.confirmedBalance);
     }
     ui.lblCredits->setText(QString::number(credits));
+    // A refused hand-over would read back as the default 0, a balance nobody typed: the
+    // table took the player's number from the dialog and says what could not be saved.
+    if (dialog.m_reallyReset && !dialog.handOver.isSaved)
+        showGameMessage(this, resetNotSavedMessage(dialog.confirmedBalance, dialog.handOver));
+}
+
+void MainWindow::takeHandedOverBalance()
+{
+    const QString handedOver = settings.read(storedKeys::resetApplication, storedKeys::resetSection,
+                                             storedKeys::resetBalance, QStringLiteral("0"));
+    try {
+        takeNewBalance(storedInt32(handedOver));
+    } catch (const StoredValueError&) {
+        // The dialog writes only whole numbers; if the store lost it, keep the balance.
+    }
+}
+
+void MainWindow::takeNewBalance(std::int32_t balance)
+{
+    credits = balance;
+    requestSound(QStringLiteral("reset creds"));
+    reportBalanceEvent(RecordEvent::Reset);
 }
 
 // The only moment the balance and the sound level are stored: the goodbye sound plays to its
-// end first, then the table closes and the program ends.
+// end first, then the table closes and the program ends. A value the store refuses keeps the
+// table open, so that the player can make room and cash out again.
 void MainWindow::onCashOutClicked()
 {
     requestSound(QStringLiteral("quitting"));
-    settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::balance,
-                   QString::number(credits));
-    settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
-                   QString::number(ui.cboPlaySounds->currentIndex()));
+    const SettingsWrite balance = settings.write(storedKeys::gameApplication, storedKeys::gameSection,
+                                                 storedKeys::balance, QString::number(credits));
+    const SettingsWrite level =
+        settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
+                       QString::number(ui.cboPlaySounds->currentIndex()));
+    if (!balance.isSaved || !level.isSaved) {
+        showGameMessage(this, cashOutNotSavedMessage(balance, level));
+        return;
+    }
     reportBalanceEvent(RecordEvent::CashOut);
     close();
 }

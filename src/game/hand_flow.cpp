@@ -28,6 +28,7 @@ void MainWindow::onDealClicked()
 
 void MainWindow::startHand()
 {
+    emit handStarting();
     resetHands(playerCards, dealerCards, drawnCards);
     showCardBacks();
     prepareTable();
@@ -42,8 +43,10 @@ void MainWindow::startHand()
     for (QPushButton* button :
          {ui.cmdPairPlusUp, ui.cmdPairPlusDown, ui.cmdAnteUp, ui.cmdAnteDown})
         button->setEnabled(false);
+    announceDeal();
     // The button that started the hand is closed now; the keyboard goes on with the decision.
     ui.cmdPlay->setFocus();
+    emit decisionOpened(playerCards, anteBet, pairPlusBet);
 }
 
 void MainWindow::prepareTable()
@@ -57,6 +60,7 @@ void MainWindow::prepareTable()
 
 void MainWindow::onPlayClicked()
 {
+    emit decisionMade(true);
     playBet = anteBet;
     ui.lblPlayBet->setText(QString::number(playBet));
     takeStakes(playBet);
@@ -67,6 +71,7 @@ void MainWindow::onPlayClicked()
 // A fold shows the dealer's cards and pays nothing, whatever the two hands are.
 void MainWindow::onFoldClicked()
 {
+    emit decisionMade(false);
     showCardBacks();
     showDealerCards();
     ui.cmdCashOut->setEnabled(true);
@@ -78,6 +83,7 @@ void MainWindow::onFoldClicked()
     ui.lblLastWin->setText(QString::number(lastWin));
     reportFoldedHand();
     updateBetButtons();
+    announceFold(anteBet + pairPlusBet);
     ui.cmdDeal->setFocus();
     // The game has always asked for a fold sound now and then; no such sound exists.
     if (draw(51) > 30)

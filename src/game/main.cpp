@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "coach/coach.h"
 #include "game/main_window.h"
 #include "game/table_record.h"
 #include "platform/ini_settings_store.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     MainWindow table(settings, [&settings] { return createSoundManager(settings); });
     // Every hand is kept; the record opens after the table's first paint.
     const std::unique_ptr<HandRecord> record = recordTheTable(table);
+    new Coach(table, settings); // a child of the table
     // "Statistics…" (Ctrl+T) in the felt's right-click menu, reading the record.
     StatisticsEntry statistics(table, {[&record] { return record->rows(); },
                                        [&record] { return record->firstIdOfThisRun(); }});

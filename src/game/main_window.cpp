@@ -3,6 +3,7 @@
 #include "game/main_window.h"
 
 #include "eval/self_test.h"
+#include "game/accessible_interfaces.h"
 #include "game/table_accessibility.h"
 #include "game/table_layout.h"
 #include "platform/message_box.h"
@@ -14,6 +15,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
 MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundManager,
@@ -37,12 +39,20 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     // the felt's right-click menu lists them and their shortcuts work anywhere in the window.
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
+    installTableAccessibleInterfaces(*this);
     buildTableControls(*this);
     ui = findTableControls(*this);
     connectControls();
     nameTableControlsForScreenReaders(ui);
+    describeFelt(*this);
+    nameSpeedButton(*ui.cmdSpeed, dealDelay);
     ui.cmdDeal->setFocus();
-    startUp();
+    {
+        // A start-up that cannot deal closes Deal and leaves the focus on it, so that Enter
+        // presses nothing; passed along the tab order, it would rest on Cash Out.
+        const QScopedValueRollback hold(isFocusHeld, true);
+        startUp();
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -50,7 +60,9 @@ MainWindow::~MainWindow() = default;
 void MainWindow::connectControls()
 {
     const auto onClick = [this](QPushButton* button, void (MainWindow::*handler)()) {
-        connect(button, &QPushButton::clicked, this, handler);
+        connect(button, &QPushButton::clicked, this, [this, handler] { runClickHandler(handler); });
+        // Sees the button's access key before the button does.
+        button->installEventFilter(this);
     };
     onClick(ui.cmdDeal, &MainWindow::onDealClicked);
     onClick(ui.cmdMaxBet, &MainWindow::onMaxBetClicked);
@@ -67,8 +79,7 @@ void MainWindow::connectControls()
     onClick(ui.cmdTest3, &MainWindow::onTest3Clicked);
     ui.cboPlaySounds->installEventFilter(this);
 
-    // Enter deals between hands whatever control has the focus, and does nothing while
-    // Deal is closed; a plain window has no default button to do this.
+    // Deal is the default button, but a plain window has none: Enter is handled here.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WindowShortcut);
@@ -76,10 +87,42 @@ void MainWindow::connectControls()
     }
 }
 
+// Enter presses the button that has the focus, as Space does; from anywhere else (the sound
+// list) it presses Deal, and it does nothing while Deal is closed. The focus moves to the
+// pressed button first, as on a mouse press, so the sound list checks a new level before
+// the button acts.
 void MainWindow::onEnterPressed()
 {
-    if (ui.cmdDeal->isEnabled())
-        ui.cmdDeal->click();
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button == nullptr)
+        button = ui.cmdDeal;
+    if (!button->isEnabled())
+        return;
+    button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+}
+
+// A handler closes controls as it goes, often the one that holds the focus (Deal at a deal,
+// Play at the showdown). The focus stays on it until the handler gives it to its target, so
+// it takes one step and never travels the tab order through other controls (a screen reader
+// would read each of them, and leaving the sound list would check its level for nothing).
+// If the handler leaves the focus on a closed control, it moves on as Qt would move it.
+void MainWindow::runClickHandler(void (MainWindow::*handler)())
+{
+    {
+        const QScopedValueRollback hold(isFocusHeld, true);
+        (this->*handler)();
+    }
+    QWidget* focused = focusWidget();
+    if (focused != nullptr && !focused->isEnabled() && !focusNextChild())
+        focused->clearFocus();
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    if (isFocusHeld)
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void MainWindow::requestSound(const QString& category)
@@ -101,6 +144,7 @@ void MainWindow::onSpeedClicked()
         ui.cmdSpeed->setText(QStringLiteral("Speed >>   "));
     else
         ui.cmdSpeed->setText(QStringLiteral("Speed >    "));
+    nameSpeedButton(*ui.cmdSpeed, dealDelay);
 }
 
 void MainWindow::onTest3Clicked()
@@ -113,6 +157,12 @@ void MainWindow::onTest3Clicked()
 // control's click is handled: the focus moves on the mouse press, the click comes on release.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Qt presses a button by its access key without moving the focus; moved here first, the
+    // focus leaves the sound list before the button acts, as on a mouse press.
+    if (event->type() == QEvent::Shortcut) {
+        if (auto* button = qobject_cast<QPushButton*>(watched))
+            button->setFocus(Qt::ShortcutFocusReason);
+    }
     if (watched == ui.cboPlaySounds && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)

@@ -38,6 +38,17 @@ struct TableSnapshot
     HandSlots dealerCards;
 };
 
+// The expected net return of Play and of Fold, in credits, for a hand at its stakes.
+struct DecisionWorth
+{
+    double play = 0.0;
+    double fold = 0.0;
+};
+// Works out DecisionWorth for the player's cards and the Ante and Pair Plus stakes; empty when
+// it cannot tell. A feature beside the table (the coach) lends one to fill the hand record.
+using DecisionValuer = std::function<std::optional<DecisionWorth>(const HandSlots& playerCards,
+                                                                  std::int16_t anteBet, std::int16_t pairPlusBet)>;
+
 // The game table: the window the player sees and the owner of every piece of game state.
 // Building it runs the start-up; a hand is then driven by button clicks alone, and the
 // state of a hand is the pattern of enabled buttons that each handler leaves.
@@ -53,6 +64,7 @@ public:
     ~MainWindow() override;
 
     std::int16_t currentSoundLevel() const { return soundLevel; }
+    void setDecisionValuer(DecisionValuer valuer) { valueDecision = std::move(valuer); }
     TableSnapshot snapshot() const
     {
         return {credits, anteBet, pairPlusBet, playBet, lastWin, dealDelay, soundLevel,
@@ -65,9 +77,17 @@ signals:
     // previous row's balanceAfter. The start-up row comes once the event loop runs (or before
     // any other row), so whoever connects right after building the table receives it.
     void tableEvent(const RecordRow& row);
+    // For features beside the table, such as the coach; none of them can change the hand.
+    // A new hand is about to be dealt.
+    void handStarting();
+    // Play and Fold are open for these cards (deck positions) and stakes.
+    void decisionOpened(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet);
+    // The player chose, before the hand goes on.
+    void decisionMade(bool isPlayed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -88,6 +108,7 @@ private slots:
 
 private:
     void connectControls();
+    void runClickHandler(void (MainWindow::*handler)());
     void startUp();
     void runStartUpSteps();
     void makeSoundDeckAndPictures();
@@ -101,6 +122,8 @@ private:
 
     bool creditLimitAllowsHand();
     void resetBalance();
+    void takeHandedOverBalance();
+    void takeNewBalance(std::int32_t balance);
     void takeStakes(std::int32_t stakes);
     void startHand();
     void prepareTable();
@@ -111,6 +134,13 @@ private:
     void requestEndOfHandSound();
     void endHand();
     void updateBetButtons();
+
+    QString spokenCards(const HandSlots& cards) const;
+    void announceDeal();
+    void announceShowdown(const std::string& playerName, const std::string& dealerName,
+                          std::int32_t stakes);
+    void announceFold(std::int32_t stakes);
+    void announceEndOfHand(const QString& news);
 
     void reportStartUp(RecordEvent event);
     void sendStartUpRow();
@@ -147,6 +177,8 @@ private:
     std::int16_t dealDelay = 0;
     bool isDeckBuilt = false;
     bool isTableReady = false; // the deck, the card back and all 52 faces are loaded
+    bool isFocusHeld = false;  // while a handler runs, a closed control keeps the focus
+    DecisionValuer valueDecision; // fills a hand row's playValue and foldValue when set
     std::int32_t recordedBalance = 0; // the balance after the last row sent by tableEvent
     std::optional<RecordRow> unsentStartUpRow;
 };

@@ -28,6 +28,7 @@ void MainWindow::settleHand()
     credits = addToBalance(credits, lastWin);
     ui.lblCredits->setText(QString::number(credits));
     requestEndOfHandSound();
+    announceShowdown(playerName, dealerName, anteBet + playBet + pairPlusBet);
     reportPlayedHand(playerName, dealerName, pairPlusReturned, antePlay);
     endHand();
 }

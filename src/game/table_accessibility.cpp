@@ -2,20 +2,45 @@
 // SPDX-License-Identifier: MIT
 #include "game/table_accessibility.h"
 
+#include "eval/hand_names.h"
+#include "game/accessible_interfaces.h"
 #include "game/table_controls.h"
+#include "play/payouts.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 namespace {
-// An empty name keeps the control's own text as its name: a read-out's number, so that a
-// reader announces each new value.
 void describe(QWidget* control, const char* name, const char* description)
 {
-    if (name[0] != '\0')
-        control->setAccessibleName(QString::fromLatin1(name));
+    control->setAccessibleName(QString::fromLatin1(name));
     control->setAccessibleDescription(QString::fromLatin1(description));
+}
+
+// A read-out keeps no fixed name: its interface reads "meaning: value" from the label's
+// text at each query, and the label reports each new text itself.
+void describeReadOut(QLabel* readOut, const char* meaning, const char* description)
+{
+    markReadOut(*readOut, QString::fromLatin1(meaning));
+    readOut->setAccessibleDescription(QString::fromLatin1(description));
+}
+
+// "Straight Flush 40 to 1, ..." for the hands a table pays: the rows painted on the felt,
+// taken from the rules that pay them, so the two cannot drift apart.
+template <typename PaysPerUnit>
+QString payRows(PaysPerUnit pays)
+{
+    QStringList rows;
+    for (const RankedHandName& hand : rankedHandNames) {
+        const std::string name(hand.name);
+        const std::int16_t odds = pays(name, std::int16_t{1});
+        if (odds > 0)
+            rows << QString::fromStdString(name) + QStringLiteral(" %1 to 1").arg(odds);
+    }
+    return rows.join(QStringLiteral(", "));
 }
 } // namespace
 
@@ -25,15 +50,15 @@ void nameTableControlsForScreenReaders(const TableControls& ui)
     describe(ui.cmdPairPlusDown, "Lower Pair Plus", "Take 5 from the Pair Plus stake");
     describe(ui.cmdAnteUp, "Raise Ante", "Add 5 to the Ante stake");
     describe(ui.cmdAnteDown, "Lower Ante", "Take 5 from the Ante stake");
-    describe(ui.lblPairPlusBet, "", "Pair Plus stake");
-    describe(ui.lblAnteBet, "", "Ante stake");
-    describe(ui.lblPlayBet, "", "Play stake");
-    describe(ui.lblPairPlusWin, "", "Pair Plus return");
-    describe(ui.lblAnteWin, "", "Ante return");
-    describe(ui.lblPlayWin, "", "Play return");
-    describe(ui.lblBet, "", "Total bet of the hand");
-    describe(ui.lblLastWin, "", "Last win");
-    describe(ui.lblCredits, "", "Balance");
+    describeReadOut(ui.lblPairPlusBet, "Pair Plus stake", "");
+    describeReadOut(ui.lblAnteBet, "Ante stake", "");
+    describeReadOut(ui.lblPlayBet, "Play stake", "");
+    describeReadOut(ui.lblPairPlusWin, "Pair Plus win", "What the Pair Plus bet returned");
+    describeReadOut(ui.lblAnteWin, "Ante win", "What the Ante bet returned");
+    describeReadOut(ui.lblPlayWin, "Play win", "What the Play bet returned");
+    describeReadOut(ui.lblBet, "Bet", "Total bet of the hand");
+    describeReadOut(ui.lblLastWin, "Last win", "What the last hand returned");
+    describeReadOut(ui.lblCredits, "Balance", "");
     describe(ui.picPairPlusWin, "Pair Plus: WIN!", "The Pair Plus bet won");
     describe(ui.picAnteWin, "Ante: WIN!", "The Ante bet won");
     describe(ui.picAnteBonus, "Ante: BONUS!", "The Ante bet won with a bonus");
@@ -41,13 +66,32 @@ void nameTableControlsForScreenReaders(const TableControls& ui)
     describe(ui.picPlayWin, "Play: WIN!", "The Play bet won");
     describe(ui.picPlayBonus, "Play: BONUS!", "");
     describe(ui.picPlayDNQ, "Play: Dealer Did Not Qualify", "The Play stake is returned");
-    // An editable list is announced by the level it shows; the description says what it is.
-    describe(ui.cboPlaySounds, "", "Play sounds: how often the game plays its sounds");
+    // The list's value is the level it shows; its text field is where a level is typed.
+    giveListAFixedName(*ui.cboPlaySounds, QStringLiteral("Play sounds"));
+    ui.cboPlaySounds->setAccessibleDescription(QStringLiteral("How often the game plays its sounds"));
+    if (QLineEdit* field = ui.cboPlaySounds->lineEdit())
+        describe(field, "Play sounds level", "Type or choose a level from 0 - Mute to 5 - Always!");
+    ui.cmdSpeed->setAccessibleDescription(
+        QStringLiteral("Each press shortens the pause; after no pause it starts again at 400 ms"));
+    describe(ui.cmdTest3, "TEST", "Runs the hand evaluation self-test");
     for (std::size_t i = 0; i < 3; ++i) {
         const QString place = QString::number(i + 1);
         ui.dealerHand[i]->setAccessibleDescription(QStringLiteral("Dealer's card ") + place);
         ui.playerHand[i]->setAccessibleDescription(QStringLiteral("Your card ") + place);
     }
+}
+
+void describeFelt(QWidget& window)
+{
+    auto* felt = window.findChild<QLabel*>(QStringLiteral("tableBackground"));
+    if (felt == nullptr)
+        return;
+    felt->setAccessibleName(QStringLiteral("Table felt: Pay Table and Ante Bet Bonus"));
+    felt->setAccessibleDescription(
+        QStringLiteral("Pay Table: ") + payRows(pairPlusPayout) + QStringLiteral(". Ante Bet Bonus: ")
+        + payRows(anteBonus)
+        + QStringLiteral(". Paid when player has a winning hand and the Dealer Qualifies with a"
+                         " hand of Queen High or better."));
 }
 
 void nameCardBox(QLabel& box, const QString& shownCard)
@@ -59,4 +103,16 @@ void nameBanner(QLabel& banner, const QString& handName)
 {
     const bool isDealer = banner.objectName() == QLatin1String("dealerResults");
     banner.setAccessibleName((isDealer ? QStringLiteral("Dealer: ") : QStringLiteral("Player: ")) + handName);
+}
+
+void nameSpeedButton(QPushButton& button, std::int16_t dealDelay)
+{
+    button.setAccessibleName(dealDelay <= 0
+                                 ? QStringLiteral("Speed: no pause between cards")
+                                 : QStringLiteral("Speed: pause %1 ms between cards").arg(dealDelay));
+}
+
+void announceOn(QWidget& control, const QString& message)
+{
+    control.setAccessibleDescription(message);
 }

@@ -54,6 +54,12 @@ RecordRow MainWindow::handRow(const std::string& playerName, const std::string& 
     row.playerHand = playerName;
     row.dealerHand = dealerName;
     row.dealerQualified = !dealerName.empty() && dealerQualifies(dealerName);
+    if (valueDecision) {
+        if (const auto worth = valueDecision(playerCards, anteBet, pairPlusBet)) {
+            row.playValue = worth->play;
+            row.foldValue = worth->fold;
+        }
+    }
     return row;
 }
 

@@ -7,14 +7,15 @@
 // The per-user settings store as INI files in the user's configuration folder (on Linux
 // $XDG_CONFIG_HOME/Trivela/<application>.ini), one file per application name. Every write is
 // flushed at once through a temporary file and a rename, so a crash never leaves half a file.
-// A file that cannot be read or parsed gives the fallback for every read.
+// A damaged file still gives every value whose line is whole; a file that cannot be read
+// gives the fallback for every read.
 class IniSettingsStore : public SettingsStore
 {
 public:
     QString read(const QString& application, const QString& section, const QString& key,
                  const QString& fallback) const override;
-    void write(const QString& application, const QString& section, const QString& key,
-               const QString& value) override;
+    [[nodiscard]] SettingsWrite write(const QString& application, const QString& section,
+                                      const QString& key, const QString& value) override;
 
     // The file that holds an application's values.
     static QString filePath(const QString& application);

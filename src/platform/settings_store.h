@@ -4,6 +4,21 @@
 
 #include <QString>
 
+// What became of one write. A value that did not reach the store says where it belonged and
+// why it is not there, in words a player can act on.
+struct SettingsWrite
+{
+    bool isSaved = true;
+    QString location; // where the value belongs, such as the settings file's path
+    QString reason;   // empty when saved
+
+    static SettingsWrite saved() { return {}; }
+    static SettingsWrite failed(const QString& location, const QString& reason)
+    {
+        return {false, location, reason};
+    }
+};
+
 // The per-user settings store: string values by application name, section and key, read
 // with a default. The game reads and writes only through this interface, so tests can
 // put an in-memory store in its place.
@@ -11,10 +26,13 @@ class SettingsStore
 {
 public:
     virtual ~SettingsStore() = default;
+    // The value as stored, wherever the rest of the store is damaged; the fallback only for
+    // a key that is not there.
     virtual QString read(const QString& application, const QString& section, const QString& key,
                          const QString& fallback) const = 0;
-    virtual void write(const QString& application, const QString& section, const QString& key,
-                       const QString& value) = 0;
+    // Reports whether the value reached the store; a failure never throws.
+    [[nodiscard]] virtual SettingsWrite write(const QString& application, const QString& section,
+                                              const QString& key, const QString& value) = 0;
 };
 
 // Every stored name, once. These are an on-disk format: never rename them.
@@ -25,6 +43,9 @@ inline const QString balance = QStringLiteral("Fsec");
 inline const QString soundLevel = QStringLiteral("Fsound");
 inline const QString startupCounter = QStringLiteral("startup\\");
 inline const QString quittingCounter = QStringLiteral("quitting\\");
+// The coach keeps its own switch beside the table's keys, in a section of its own.
+inline const QString coachSection = QStringLiteral("Coach");
+inline const QString coachEnabled = QStringLiteral("enabled");
 // The Reset Balance dialog hands its new balance to the table under names of its own.
 inline const QString resetApplication = QStringLiteral("TRV3C");
 inline const QString resetSection = QStringLiteral("Fsec");

@@ -151,8 +151,9 @@ std::int16_t frmSoundManager::readStoredCounter(const QString& key) const
     return isNumber && counter != 0 ? counter : std::int16_t{1};
 }
 
+// A counter that cannot be stored only repeats a sound next time: it fails quietly.
 void frmSoundManager::writeStoredCounter(const QString& key, std::int16_t counter)
 {
-    store.write(storedKeys::gameApplication, storedKeys::gameSection, key,
+    (void)store.write(storedKeys::gameApplication, storedKeys::gameSection, key,
                 QString::number(counter));
 }

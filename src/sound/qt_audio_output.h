@@ -20,7 +20,8 @@ struct WaveSound;
 class QtAudioOutput : public AudioOutput
 {
 public:
-    // How long past its length a sound may take before it is cut off.
+    // How long past its length a sound may take before it is cut off. A sound normally ends
+    // when the server has played it out; only a server that never does meets this bound.
     static constexpr std::chrono::milliseconds margin{1000};
 
     QtAudioOutput();

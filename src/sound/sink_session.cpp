@@ -8,9 +8,8 @@
 #include <QTimer>
 
 namespace {
-// The sink reports Idle once the last samples are handed to the server, a little before
-// they are heard; the sound is not cut before this much past its length.
-constexpr std::chrono::milliseconds playOut{200};
+// How often the sink's clock is read: the end of a sound is seen within this much of it.
+constexpr std::chrono::milliseconds clockInterval{10};
 } // namespace
 
 void Playback::finish()
@@ -21,7 +20,10 @@ void Playback::finish()
 }
 
 SinkSession::SinkSession(WaveSound sound, std::shared_ptr<Playback> playback, Retire retire)
-    : sound(std::move(sound)), playback(std::move(playback)), retire(std::move(retire))
+    : sound(std::move(sound)),
+      soundMicroseconds(this->sound.format.durationForBytes(qint32(this->sound.samples.size()))),
+      playback(std::move(playback)),
+      retire(std::move(retire))
 {
 }
 
@@ -46,10 +48,10 @@ void SinkSession::start()
     buffer->setData(sound.samples);
     buffer->open(QIODevice::ReadOnly);
     connect(sink, &QAudioSink::stateChanged, this, &SinkSession::checkEnded);
-    QTimer::singleShot(sound.length() + playOut, this, [this] {
-        lengthReached = true;
-        checkEnded();
-    });
+    // The sink signals no progress: its clock is read now and then.
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &SinkSession::checkEnded);
+    clock->start(clockInterval);
     sink->start(buffer);
 }
 
@@ -67,13 +69,16 @@ void SinkSession::end()
     retire(this);
 }
 
+// Played out: the sink's clock (what the server has played, less the latency it reports)
+// has passed the end of the sound; that clock never runs ahead of the samples the sink has
+// taken. Idle is no sign: it comes as the last samples are handed over, before they are
+// heard. A sink whose clock stands still is cut off by QtAudioOutput's bound.
 void SinkSession::checkEnded()
 {
     if (hasEnded)
         return;
-    const QAudio::State state = sink->state();
-    const bool hasFailed = state == QAudio::StoppedState && sink->error() != QAudio::NoError;
-    const bool hasPlayedOut = state == QAudio::IdleState || state == QAudio::StoppedState;
-    if (hasFailed || (lengthReached && hasPlayedOut))
+    const bool hasFailed =
+        sink->state() == QAudio::StoppedState && sink->error() != QAudio::NoError;
+    if (hasFailed || sink->processedUSecs() >= soundMicroseconds)
         end();
 }

@@ -27,8 +27,8 @@ struct Playback
 };
 
 // One sound on the audio thread: a QAudioSink pulling the samples from memory. It ends once
-// the sound's length has passed and the sink has played out, when the sink fails, when there
-// is no output device, or when end() is called; then it tells the Playback and hands itself
+// the sink's clock says the sound has been played out, when the sink fails, when there is no
+// output device, or when end() is called; then it tells the Playback and hands itself
 // to `retire`, which deletes it later. Qt 6.4's PulseAudio sink runs the event loop inside its
 // destructor, so a session is never deleted from inside its own signals or by deleteLater().
 class SinkSession : public QObject
@@ -46,9 +46,9 @@ private:
     void checkEnded();
 
     const WaveSound sound;
+    const qint64 soundMicroseconds;
     const std::shared_ptr<Playback> playback;
     const Retire retire;
     QAudioSink* sink = nullptr;
-    bool lengthReached = false;
     bool hasEnded = false;
 };

@@ -70,6 +70,10 @@ private slots:
             << 0 << -1 << -1 << "PP" << 0 << 480;
         QTest::newRow("Trips beat Straight, bonus 4x") << 10 << 5 << 500 << "8s 8h 8d" << "3c 4d 5s"
             << 155 << 60 << 20 << "PP BONUS PLAY" << 235 << 710;
+        QTest::newRow("Straight Flush beats Pair, bonus 5x") << 10 << 5 << 500 << "4h 5h 6h" << "9s 9h 2c"
+            << 205 << 70 << 20 << "PP BONUS PLAY" << 295 << 770;
+        QTest::newRow("largest returns, Max Bet") << 100 << 100 << 500 << "Qh Kh Ah" << "Kc Kd 2s"
+            << 4100 << 700 << 200 << "PP BONUS PLAY" << 5000 << 5200;
         QTest::newRow("dealer's higher Straight Flush") << 10 << 5 << 500 << "4h 5h 6h" << "9s 10s Js"
             << 205 << -1 << -1 << "PP" << 205 << 680;
         QTest::newRow("Queen High qualifies and wins") << 10 << 0 << 500 << "Jh 8d 3c" << "Qs 4h 2d"

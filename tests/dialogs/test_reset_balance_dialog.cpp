@@ -108,7 +108,11 @@ private slots:
         QCOMPARE(shownMessage, message);
         QTEST(storedReset(store), "handedOver");
         QCOMPARE(dialog.m_reallyReset, message.isEmpty());
-        if (!message.isEmpty()) {
+        if (message.isEmpty()) {
+            // The same number the store got, for the table to take should the store refuse it.
+            QCOMPARE(QString::number(dialog.confirmedBalance), storedReset(store));
+            QVERIFY(dialog.handOver.isSaved);
+        } else {
             QCOMPARE(shownTitle, "Trivela Three Card Poker");
             QVERIFY(stayedOpen);
             QCOMPARE(entryAfterMessage, entry);

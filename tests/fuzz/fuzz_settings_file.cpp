@@ -42,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IniSettingsStore store;
     for (const QString& key : keys)
         (void)store.read(storedKeys::gameApplication, storedKeys::gameSection, key, QStringLiteral("0"));
-    store.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::balance, QStringLiteral("-150"));
-    if (store.read(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::balance, {})
+    if (!store.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::balance,
+                     QStringLiteral("-150")).isSaved
+        || store.read(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::balance, {})
         != QLatin1String("-150"))
         std::abort();
     return 0;

@@ -15,20 +15,32 @@
 #include <QTest>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
-// What the table asked of its sound manager, in order.
+// What the table asked of its sound manager, in order. onRequest, when set, runs as each
+// request arrives, to see what else stood at that moment.
 struct SoundLog
 {
     QStringList requests;
     QList<bool> playStatus;
+    // The requests made while sounds were on: what the player would have heard.
+    QStringList heard;
+    std::function<void(const QString&)> onRequest;
 };
 
 class RecordingSoundManager : public SoundManager
 {
 public:
     explicit RecordingSoundManager(std::shared_ptr<SoundLog> log) : log(std::move(log)) {}
-    void pumpTheJam(const QString& category) override { log->requests << category; }
+    void pumpTheJam(const QString& category) override
+    {
+        log->requests << category;
+        if (!log->playStatus.isEmpty() && log->playStatus.last())
+            log->heard << category;
+        if (log->onRequest)
+            log->onRequest(category);
+    }
     void setPlayStatus(bool play) override { log->playStatus << play; }
 
 private:
@@ -100,11 +112,13 @@ public:
         return *window;
     }
 
-    // Opens the table and sets the dealing pause to 0, so that hands show at once.
+    // Opens the table and sets the dealing pause to 0, so that hands show at once. The focus
+    // goes back to Deal, where the player finds it.
     MainWindow& openFast()
     {
         open();
         click("cmdSpeed");
+        button("cmdDeal")->setFocus();
         return *window;
     }
 

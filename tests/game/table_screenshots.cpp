@@ -4,6 +4,9 @@
 //   table_screenshots <output folder>
 #include "table_harness.h"
 
+#include "coach/coach.h"
+
+#include <QAction>
 #include <QApplication>
 
 #include <cstdio>
@@ -47,6 +50,16 @@ int main(int argc, char* argv[])
     table.click("cmdDeal");
     table.click("cmdPlay");
     isSaved = save(table, folder, "4-dealer-did-not-qualify") && isSaved;
+
+    // The coach's balloon: a hint while Play and Fold wait, then the cost of a fold too many.
+    auto* coach = new Coach(*table.window, table.store);
+    coach->coachModeAction()->setChecked(true);
+    table.draw.deal("Qh 6s 4d", "Jc 7d 4s");
+    table.click("cmdDeal");
+    coach->hintAction()->trigger();
+    isSaved = save(table, folder, "6-coach-hint") && isSaved;
+    table.click("cmdFold");
+    isSaved = save(table, folder, "7-coach-after-a-fold") && isSaved;
 
     Table failed(QStringLiteral("not a number"), QString());
     failed.open();

@@ -209,6 +209,10 @@ private slots:
             << -1 << 100 << "500" << "5s 5h As" << "9c 9d 2h" << "300" << "200"
             << QStringList{"200", "0", "0"} << "picPairPlusWin"
             << "200" << "400" << QStringList{"Pair", "Pair"};
+        QTest::newRow("Max Bet, Straight Flush v Pair: the largest returns")
+            << -1 << 100 << "500" << "Qh Kh Ah" << "Kc Kd 2s" << "300" << "200"
+            << QStringList{"4100", "700", "200"} << "picPairPlusWin picAnteBonus picPlayWin"
+            << "5000" << "5200" << QStringList{"Straight Flush", "Pair"};
         QTest::newRow("complete tie loses")
             << 10 << 0 << "500" << "Ks 9h 4d" << "Kc 9d 4h" << "490" << "480"
             << QStringList{"0", "0", "0"} << ""

@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(table.text("lblPairPlusBet"), QStringLiteral("0"));
 
         table.setAnte(10);
-        QTest::keyClick(table.window.get(), Qt::Key_Return);
+        table.click("cmdDeal");
         QVERIFY(table.isOpen("cmdPlay"));
         QCOMPARE(table.text("lblCredits"), QStringLiteral("990"));
         QCOMPARE(table.text("lblBet"), QStringLiteral("10"));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,10 +25,13 @@ private slots:
     void absentKeyGivesFallback();
     void secondStoreReadsWhatFirstWrote();
     void applicationsKeepSeparateFiles();
-    void damagedFileGivesFallbacks_data();
-    void damagedFileGivesFallbacks();
+    void damagedFileKeepsWholeLines_data();
+    void damagedFileKeepsWholeLines();
+    void typedValueIsNoNumber_data();
+    void typedValueIsNoNumber();
     void writeAfterDamagedFileIsKept();
-    void unwritableFolderNeverCrashes();
+    void unwritableFileIsReported_data();
+    void unwritableFileIsReported();
 
 private:
     void writeRawFile(const QString& application, const QByteArray& bytes);
@@ -89,7 +93,7 @@ void TestIniSettingsStore::everyKeyRoundTrips()
     QFETCH(QString, key);
     QFETCH(QString, value);
     IniSettingsStore store;
-    store.write(application, section, key, value);
+    QVERIFY(store.write(application, section, key, value).isSaved);
     QCOMPARE(store.read(application, section, key, u"fallback"_qs), value);
     QVERIFY(QFile::exists(IniSettingsStore::filePath(application)));
 }
@@ -97,9 +101,9 @@ void TestIniSettingsStore::everyKeyRoundTrips()
 void TestIniSettingsStore::backslashKeysAreOnDisk()
 {
     IniSettingsStore store;
-    store.write(gameApplication, gameSection, startupCounter, u"7"_qs);
-    store.write(gameApplication, gameSection, quittingCounter, u"12"_qs);
-    store.write(gameApplication, gameSection, balance, u"900"_qs);
+    QVERIFY(store.write(gameApplication, gameSection, startupCounter, u"7"_qs).isSaved);
+    QVERIFY(store.write(gameApplication, gameSection, quittingCounter, u"12"_qs).isSaved);
+    QVERIFY(store.write(gameApplication, gameSection, balance, u"900"_qs).isSaved);
     const QByteArray onDisk = rawFile(gameApplication);
     QVERIFY2(onDisk.contains("[Game]"), onDisk.constData());
     QVERIFY2(onDisk.contains("startup%5C=7"), onDisk.constData());
@@ -114,7 +118,7 @@ void TestIniSettingsStore::absentKeyGivesFallback()
 {
     IniSettingsStore store;
     QCOMPARE(store.read(gameApplication, gameSection, balance, u"0"_qs), u"0"_qs);
-    store.write(gameApplication, gameSection, balance, u"10"_qs);
+    QVERIFY(store.write(gameApplication, gameSection, balance, u"10"_qs).isSaved);
     QCOMPARE(store.read(gameApplication, gameSection, soundLevel, u"1"_qs), u"1"_qs);
     QCOMPARE(store.read(gameApplication, u"Other"_qs, balance, u"0"_qs), u"0"_qs);
 }
@@ -123,8 +127,8 @@ void TestIniSettingsStore::secondStoreReadsWhatFirstWrote()
 {
     {
         IniSettingsStore first;
-        first.write(gameApplication, gameSection, balance, u"-150"_qs);
-        first.write(gameApplication, gameSection, startupCounter, u"2"_qs);
+        QVERIFY(first.write(gameApplication, gameSection, balance, u"-150"_qs).isSaved);
+        QVERIFY(first.write(gameApplication, gameSection, startupCounter, u"2"_qs).isSaved);
     }
     const IniSettingsStore second;
     QCOMPARE(second.read(gameApplication, gameSection, balance, u"0"_qs), u"-150"_qs);
@@ -134,8 +138,8 @@ void TestIniSettingsStore::secondStoreReadsWhatFirstWrote()
 void TestIniSettingsStore::applicationsKeepSeparateFiles()
 {
     IniSettingsStore store;
-    store.write(gameApplication, gameSection, balance, u"100"_qs);
-    store.write(resetApplication, resetSection, resetBalance, u"5000"_qs);
+    QVERIFY(store.write(gameApplication, gameSection, balance, u"100"_qs).isSaved);
+    QVERIFY(store.write(resetApplication, resetSection, resetBalance, u"5000"_qs).isSaved);
     QVERIFY(IniSettingsStore::filePath(gameApplication)
             != IniSettingsStore::filePath(resetApplication));
     QVERIFY(rawFile(resetApplication).contains("Fset=5000"));
@@ -143,51 +147,126 @@ void TestIniSettingsStore::applicationsKeepSeparateFiles()
     QCOMPARE(store.read(resetApplication, resetSection, balance, u"0"_qs), u"0"_qs);
 }
 
-void TestIniSettingsStore::damagedFileGivesFallbacks_data()
+// A key whose line is whole reads as stored wherever else the file is broken, on the first
+// read as on every later one; only a key with no line of its own gives the fallback.
+void TestIniSettingsStore::damagedFileKeepsWholeLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("storedBalance");
+    QTest::addColumn<QString>("storedLevel");
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i)
         garbage.append(static_cast<char>((i * 7919 + 13) % 256));
-    QTest::newRow("garbage") << garbage;
-    QTest::newRow("truncated in a section name") << QByteArray("[Game]\nFsec=2500\n[Ga");
-    QTest::newRow("truncated in the first line") << QByteArray("[Gam");
-    QTest::newRow("empty") << QByteArray();
+    const QString fallback = u"fallback"_qs;
+    QTest::newRow("unclosed section after the values")
+        << QByteArray("[Game]\nFsec=5000\nFsound=3\n[Broken\n") << u"5000"_qs << u"3"_qs;
+    QTest::newRow("truncated in a section name")
+        << QByteArray("[Game]\nFsec=2500\n[Ga") << u"2500"_qs << fallback;
+    QTest::newRow("a line without a value between the values")
+        << QByteArray("[Game]\nFsec=700\nnonsense\nFsound=2\n") << u"700"_qs << u"2"_qs;
+    QTest::newRow("a list where a number belongs")
+        << QByteArray("[Game]\nFsec=1, 2\n") << u"1, 2"_qs << fallback;
+    QTest::newRow("garbage") << garbage << fallback << fallback;
+    QTest::newRow("truncated in the first line") << QByteArray("[Gam") << fallback << fallback;
+    QTest::newRow("empty") << QByteArray() << fallback << fallback;
 }
 
-void TestIniSettingsStore::damagedFileGivesFallbacks()
+void TestIniSettingsStore::damagedFileKeepsWholeLines()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, storedBalance);
+    QFETCH(QString, storedLevel);
     writeRawFile(gameApplication, bytes);
+    for (int round = 1; round <= 2; ++round) {
+        const IniSettingsStore store;
+        QCOMPARE(store.read(gameApplication, gameSection, balance, u"fallback"_qs), storedBalance);
+        QCOMPARE(store.read(gameApplication, gameSection, soundLevel, u"fallback"_qs), storedLevel);
+        for (const QString& key : {startupCounter, quittingCounter})
+            QCOMPARE(store.read(gameApplication, gameSection, key, u"fallback"_qs), u"fallback"_qs);
+    }
+}
+
+// Qt reads some hand-written lines as lists or typed values. Such a value is there, so it
+// is not the fallback, and it never reads as a number.
+void TestIniSettingsStore::typedValueIsNoNumber_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("list") << QByteArray("Fsec=1, 2");
+    QTest::newRow("number and a comma") << QByteArray("Fsec=5000,");
+    QTest::newRow("byte array") << QByteArray("Fsec=@ByteArray(5000)");
+    QTest::newRow("rectangle") << QByteArray("Fsec=@Rect(1 2 3 4)");
+    QTest::newRow("invalid") << QByteArray("Fsec=@Invalid()");
+}
+
+void TestIniSettingsStore::typedValueIsNoNumber()
+{
+    QFETCH(QByteArray, line);
+    writeRawFile(gameApplication, "[Game]\n" + line + '\n');
     const IniSettingsStore store;
-    for (const QString& key : {balance, soundLevel, startupCounter, quittingCounter})
-        QCOMPARE(store.read(gameApplication, gameSection, key, u"fallback"_qs), u"fallback"_qs);
+    const QString value = store.read(gameApplication, gameSection, balance, u"0"_qs);
+    bool isNumber = true;
+    value.trimmed().toInt(&isNumber);
+    QVERIFY2(!isNumber, qPrintable(value));
 }
 
 void TestIniSettingsStore::writeAfterDamagedFileIsKept()
 {
-    writeRawFile(gameApplication, QByteArray("[Game]\nFsec=2500\n[Ga"));
+    // Qt parses a file again only when its size or time has changed: bytes that no other
+    // test writes make sure this write meets the damage.
+    writeRawFile(gameApplication, QByteArray("[Game]\nFsec=2500\nno value here\n[Ga"));
     IniSettingsStore store;
-    store.write(gameApplication, gameSection, soundLevel, u"3"_qs);
+    // The damage belongs to the file as it was: the write itself succeeds and says so.
+    QVERIFY(store.write(gameApplication, gameSection, soundLevel, u"3"_qs).isSaved);
     // The write leaves a whole, well-formed file behind, and every value in it reads again.
     QCOMPARE(store.read(gameApplication, gameSection, soundLevel, u"1"_qs), u"3"_qs);
     QCOMPARE(store.read(gameApplication, gameSection, balance, u"0"_qs), u"2500"_qs);
     QVERIFY(!rawFile(gameApplication).contains("[Ga\n"));
 }
 
-void TestIniSettingsStore::unwritableFolderNeverCrashes()
+// A write that cannot reach its file says so, names the file and gives a reason, and the
+// value is not there afterwards.
+void TestIniSettingsStore::unwritableFileIsReported_data()
 {
-    // A plain file where the store's folder belongs: nothing can be written below it.
-    const QString folder = QFileInfo(IniSettingsStore::filePath(resetApplication)).path();
+    QTest::addColumn<QString>("blocking");
+    QTest::addColumn<QString>("reasonPart");
+    QTest::newRow("a folder in the file's place") << u"file is a folder"_qs << u"folder"_qs;
+    QTest::newRow("a file in the folder's place") << u"folder is a file"_qs << u"not a folder"_qs;
+    QTest::newRow("a read-only folder") << u"read-only folder"_qs << QString();
+}
+
+void TestIniSettingsStore::unwritableFileIsReported()
+{
+    QFETCH(QString, blocking);
+    QFETCH(QString, reasonPart);
+    const QString path = IniSettingsStore::filePath(resetApplication);
+    const QString folder = QFileInfo(path).path();
     QVERIFY(QDir(folder).removeRecursively());
-    QFile blocker(folder);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+    });
+    if (blocking == u"folder is a file") {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else if (blocking == u"file is a folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(folder + u"/probe"_qs);
+        if (probe.open(QIODevice::WriteOnly))
+            QSKIP("this user writes into read-only folders (root): nothing to refuse the write");
+    }
+
     IniSettingsStore store;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Could not save Fset"_qs));
-    store.write(resetApplication, resetSection, resetBalance, u"10000"_qs);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Could not save Fset to .*TRV3C"_qs));
+    const SettingsWrite write = store.write(resetApplication, resetSection, resetBalance, u"10000"_qs);
+    QVERIFY(!write.isSaved);
+    QCOMPARE(write.location, QDir::toNativeSeparators(path));
+    QVERIFY(!write.reason.isEmpty());
+    QVERIFY2(write.reason.contains(reasonPart), qPrintable(write.reason));
     QCOMPARE(store.read(resetApplication, resetSection, resetBalance, u"0"_qs), u"0"_qs);
-    QVERIFY(blocker.remove());
 }
 
 QTEST_GUILESS_MAIN(TestIniSettingsStore)

@@ -40,8 +40,8 @@ int readAll(const IniSettingsStore& store)
     printLine(QStringLiteral("ready"));
     for (long writes = 1;; ++writes) {
         const auto key = static_cast<qsizetype>((writes - 1) % writtenSets::keys.size());
-        store.write(storedKeys::gameApplication, storedKeys::gameSection,
-                    writtenSets::keys[key], (*set)[key]);
+        (void)store.write(storedKeys::gameApplication, storedKeys::gameSection,
+                          writtenSets::keys[key], (*set)[key]);
         printLine(QString::number(writes));
         if (key + 1 == writtenSets::keys.size())
             set = set == &writtenSets::first ? &writtenSets::second : &writtenSets::first;

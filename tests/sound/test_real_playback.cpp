@@ -14,14 +14,20 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace std::chrono_literals;
 
 namespace {
 // Set in the copy of this test that runs with no sound server.
 const char childMarker[] = "TCP_SOUND_TEST_WITHOUT_SERVER";
-// The server reports the end of a sound late by a second or more: ranges are generous.
+// Generous ranges where only the order of events matters.
 constexpr qint64 slackMs = 3000;
+// How late the end of a sound may be seen. The wait ends when the server has played the sound
+// out: well inside this, and well before the bound that only a server that never drains meets
+// (QtAudioOutput::margin). scripts/with-sound-server keeps its sink awake, so a sound starts
+// when it is played.
+constexpr qint64 playedOutMs = 500;
 } // namespace
 
 // The real output against a real sound server (scripts/with-sound-server starts one).
@@ -77,7 +83,7 @@ void TestRealPlayback::playsForAboutItsLength()
     QVERIFY(output.play(tone, {}));
     const qint64 elapsed = clock.elapsed();
     qInfo("a 1000 ms sound played for %lld ms", elapsed);
-    QVERIFY2(elapsed >= 900 && elapsed <= 1000 + slackMs, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= 900 && elapsed <= 1000 + playedOutMs, qPrintable(QString::number(elapsed)));
 }
 
 void TestRealPlayback::workerIsBusyWhileItPlays()
@@ -91,9 +97,11 @@ void TestRealPlayback::workerIsBusyWhileItPlays()
     worker.runMethod([&](std::stop_token stop) { output.play(tone, stop); });
     QTest::qWait(300);
     QVERIFY(worker.isBusy());
-    QTRY_VERIFY_WITH_TIMEOUT(!worker.isBusy(), 1000 + slackMs);
-    qInfo("the worker was busy for about %lld ms", clock.elapsed());
-    QVERIFY(clock.elapsed() >= 900);
+    while (worker.isBusy() && clock.elapsed() < 1000 + slackMs)
+        QThread::msleep(5);
+    const qint64 elapsed = clock.elapsed();
+    qInfo("the worker was busy for about %lld ms", elapsed);
+    QVERIFY2(elapsed >= 900 && elapsed <= 1000 + playedOutMs, qPrintable(QString::number(elapsed)));
 }
 
 void TestRealPlayback::stopThreadEndsItEarly()
@@ -113,10 +121,11 @@ void TestRealPlayback::stopThreadEndsItEarly()
     QVERIFY(clock.elapsed() < 3000);
 }
 
+// The goodbye of Cash Out holds the game until it has been played to its end, and no longer.
 void TestRealPlayback::quittingWaitsForTheSound()
 {
     REQUIRE_SOUND_SERVER();
-    QVERIFY(!writeTone(u"quitting/1.wav"_qs, 1000).isEmpty());
+    QVERIFY(!writeTone(u"quitting/1.wav"_qs, 2040).isEmpty());
     MemorySettingsStore store;
     frmSoundManager manager(store, soundsFolder.path(), std::make_unique<QtAudioOutput>());
     manager.setPlayStatus(true);
@@ -124,8 +133,9 @@ void TestRealPlayback::quittingWaitsForTheSound()
     clock.start();
     manager.pumpTheJam(u"quitting"_qs);
     const qint64 elapsed = clock.elapsed();
-    qInfo("quitting with a 1000 ms sound took %lld ms", elapsed);
-    QVERIFY2(elapsed >= 900 && elapsed <= 1000 + slackMs, qPrintable(QString::number(elapsed)));
+    qInfo("quitting with a 2040 ms sound took %lld ms", elapsed);
+    QVERIFY2(elapsed >= 1940 && elapsed <= 2040 + playedOutMs,
+             qPrintable(QString::number(elapsed)));
     QCOMPARE(store.game(storedKeys::quittingCounter), u"2"_qs);
 }
 

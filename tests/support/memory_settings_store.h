@@ -5,9 +5,11 @@
 #include "platform/settings_store.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 // A settings store that lives in memory, for tests: values by "application/section/key".
+// A key named in `unwritable` refuses every write and keeps the value it had.
 class MemorySettingsStore final : public SettingsStore
 {
 public:
@@ -17,11 +19,15 @@ public:
         return values.value(path(application, section, key), fallback);
     }
 
-    void write(const QString& application, const QString& section, const QString& key,
-               const QString& value) override
+    [[nodiscard]] SettingsWrite write(const QString& application, const QString& section,
+                                      const QString& key, const QString& value) override
     {
-        values.insert(path(application, section, key), value);
+        const QString where = path(application, section, key);
         ++writes;
+        if (unwritable.contains(where))
+            return SettingsWrite::failed(application + QStringLiteral(".ini"), failureReason);
+        values.insert(where, value);
+        return SettingsWrite::saved();
     }
 
     // The game's own values, the ones the table and the sound manager keep.
@@ -40,6 +46,13 @@ public:
         return application + QLatin1Char('/') + section + QLatin1Char('/') + key;
     }
 
+    void refuseWrites(const QString& application, const QString& section, const QString& key)
+    {
+        unwritable.insert(path(application, section, key));
+    }
+
     QMap<QString, QString> values;
-    int writes = 0;
+    int writes = 0; // attempted, saved or not
+    QSet<QString> unwritable;
+    QString failureReason = QStringLiteral("the disk is full");
 };

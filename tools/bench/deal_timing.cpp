@@ -138,10 +138,11 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     IniSettingsStore settings;
-    settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
-                   QStringLiteral("0"));
-    settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::balance,
-                   QStringLiteral("1000000"));
+    if (!settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
+                        QStringLiteral("0")).isSaved
+        || !settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::balance,
+                           QStringLiteral("1000000")).isSaved)
+        fail("the settings for the timed table cannot be written");
     MainWindow window(settings, [&settings] { return createSoundManager(settings); });
     window.show();
     waitUntilExposed(window);

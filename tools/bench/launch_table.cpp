@@ -26,9 +26,10 @@ int main(int argc, char* argv[])
 {
     LaunchMarks marks;
     marks.launched = launchTime(argv, [argc, argv] {
+        // A level that cannot be stored only leaves the timed start-up with its sound.
         if (isMuted(argc, argv))
-            IniSettingsStore().write(storedKeys::gameApplication, storedKeys::gameSection,
-                                     storedKeys::soundLevel, QStringLiteral("0"));
+            (void)IniSettingsStore().write(storedKeys::gameApplication, storedKeys::gameSection,
+                                           storedKeys::soundLevel, QStringLiteral("0"));
     });
     marks.mainEntered = std::chrono::steady_clock::now();
     int status = 0;

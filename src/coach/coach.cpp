@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "coach/coach.h"
+
+#include "coach/coach_text.h"
+#include "game/main_window.h"
+#include "odds/hand_words.h"
+#include "platform/settings_store.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QTimer>
+
+#include <exception>
+
+Coach::Coach(MainWindow& table, SettingsStore& settings, AnnounceFunction announce)
+    : QObject(&table)
+    , settings(settings)
+    , hint(new QAction(QStringLiteral("Hint"), &table))
+    , coachMode(new QAction(QStringLiteral("Coach mode"), &table))
+    , note(new CoachBalloon(table, std::move(announce)))
+{
+    buildDeck(deck);
+    hint->setObjectName(QStringLiteral("actionHint"));
+    hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    hint->setEnabled(false);
+    coachMode->setObjectName(QStringLiteral("actionCoachMode"));
+    coachMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    coachMode->setCheckable(true);
+    const QString stored = settings.read(storedKeys::gameApplication, storedKeys::coachSection,
+                                         storedKeys::coachEnabled, QStringLiteral("0"));
+    coachMode->setChecked(stored == QLatin1String("1"));
+    for (QAction* action : {hint, coachMode}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        table.addAction(action);
+    }
+    connect(hint, &QAction::triggered, this, &Coach::showHint);
+    connect(coachMode, &QAction::toggled, this, &Coach::onCoachModeToggled);
+    connect(&table, &MainWindow::handStarting, this, &Coach::onHandStarting);
+    connect(&table, &MainWindow::decisionOpened, this, &Coach::onDecisionOpened);
+    connect(&table, &MainWindow::decisionMade, this, &Coach::onDecisionMade);
+    table.setDecisionValuer([coach = QPointer<Coach>(this)](const HandSlots& cards, std::int16_t ante,
+                                                          std::int16_t pairPlus) -> std::optional<DecisionWorth> {
+        const auto values = coach ? coach->valuesOf(cards, ante, pairPlus) : std::nullopt;
+        if (!values)
+            return std::nullopt;
+        return DecisionWorth{values->play(), values->fold()};
+    });
+}
+
+Coach::~Coach() = default;
+
+void Coach::onHandStarting()
+{
+    note->hide();
+}
+
+void Coach::onDecisionOpened(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet)
+{
+    openCards = playerCards;
+    openStakes = {anteBet, pairPlusBet};
+    openValues.reset();
+    hint->setEnabled(true);
+    // Worked out for every hand (the hand record keeps them) while the player thinks, once the
+    // deal is on screen, so that neither the deal nor the decision waits for it.
+    QTimer::singleShot(0, this, [this] { valuesOfOpenHand(); });
+}
+
+void Coach::onDecisionMade(bool isPlayed)
+{
+    hint->setEnabled(false);
+    note->hide();
+    if (!coachMode->isChecked())
+        return;
+    const auto values = valuesOfOpenHand();
+    if (!values)
+        return;
+    const std::string said = mistakeText(odds::handWords(deck, openCards), isPlayed, *values);
+    if (!said.empty())
+        note->say(QString::fromStdString(said));
+}
+
+void Coach::showHint()
+{
+    if (!hint->isEnabled())
+        return;
+    if (const auto values = valuesOfOpenHand())
+        note->say(QString::fromStdString(hintText(*values)));
+}
+
+void Coach::onCoachModeToggled(bool isOn)
+{
+    settings.write(storedKeys::gameApplication, storedKeys::coachSection, storedKeys::coachEnabled,
+                   isOn ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+std::optional<odds::DecisionValues> Coach::valuesOf(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet)
+{
+    if (playerCards != openCards || anteBet != openStakes.ante || pairPlusBet != openStakes.pairPlus) {
+        openCards = playerCards;
+        openStakes = {anteBet, pairPlusBet};
+        openValues.reset();
+    }
+    return valuesOfOpenHand();
+}
+
+// Worked out once a hand, when first asked. Whatever goes wrong, the coach keeps quiet and
+// the hand goes on.
+std::optional<odds::DecisionValues> Coach::valuesOfOpenHand()
+{
+    if (openValues || isDecisionTableBroken)
+        return openValues;
+    try {
+        if (!decisions)
+            decisions = std::make_unique<odds::DecisionTable>(deck);
+        openValues = decisions->values(openCards, openStakes);
+    } catch (const std::exception&) {
+        isDecisionTableBroken = true;
+    }
+    return openValues;
+}

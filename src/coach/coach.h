@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cards/deal.h"
+#include "coach/coach_balloon.h"
+#include "odds/decision_values.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class MainWindow;
+class QAction;
+class SettingsStore;
+
+// The strategy coach beside the table. It learns of each decision through the table's
+// signals and never touches the table's controls: "Hint" (Ctrl+H) shows what Play and Fold
+// return for the hand in front of the player; coach mode (Ctrl+G, remembered) speaks up
+// after a decision that was not the best. Its entries sit in the table's right-click menu.
+// It also lends the table the values of Play and Fold for the hand record.
+class Coach : public QObject
+{
+    Q_OBJECT
+
+public:
+    Coach(MainWindow& table, SettingsStore& settings, AnnounceFunction announce = announceToScreenReaders);
+    ~Coach() override;
+
+    QAction* hintAction() const { return hint; }
+    QAction* coachModeAction() const { return coachMode; }
+    const CoachBalloon& balloon() const { return *note; }
+
+private slots:
+    void onHandStarting();
+    void onDecisionOpened(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet);
+    void onDecisionMade(bool isPlayed);
+    void showHint();
+    void onCoachModeToggled(bool isOn);
+
+private:
+    std::optional<odds::DecisionValues> valuesOfOpenHand();
+    std::optional<odds::DecisionValues> valuesOf(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet);
+
+    SettingsStore& settings;
+    Deck deck{};
+    std::unique_ptr<odds::DecisionTable> decisions; // built when first needed
+    bool isDecisionTableBroken = false;
+    QAction* hint;
+    QAction* coachMode;
+    CoachBalloon* note;
+
+    HandSlots openCards = makeHand(noCard, noCard, noCard);
+    odds::Stakes openStakes;
+    std::optional<odds::DecisionValues> openValues;
+};

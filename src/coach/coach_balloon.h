@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLabel>
+
+#include <functional>
+
+class QAccessibleEvent;
+
+// Hands an event to the screen readers. Only an active accessibility bridge passes events
+// on, so tests put a recording function in its place.
+using AnnounceFunction = std::function<void(QAccessibleEvent&)>;
+void announceToScreenReaders(QAccessibleEvent& event);
+
+// A small note on the felt beside the Play and Fold buttons. It never takes the focus and
+// lets every click through to what lies under it; each new text is announced to screen
+// readers as an alert.
+class CoachBalloon : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit CoachBalloon(QWidget& table, AnnounceFunction announce = announceToScreenReaders);
+
+    void say(const QString& text);
+
+private:
+    AnnounceFunction announce;
+};

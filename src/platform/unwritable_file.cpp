@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "platform/unwritable_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+QString whyUnwritable(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.isDir())
+        return QStringLiteral("a folder of the same name is in its place");
+    const QFileInfo folder(file.path());
+    if (folder.exists() && !folder.isDir())
+        return QStringLiteral("%1 is a file, not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.exists()) {
+        return QStringLiteral("its folder %1 cannot be made")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    }
+    // The store writes a temporary file beside the real one and renames it: try the same.
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return probe.errorString();
+    probe.cancelWriting();
+    return QStringLiteral("the disk did not take the file (it may be full)");
+}

@@ -7,6 +7,7 @@
 #include "record/hand_record.h"
 #include "sound/create_sound_manager.h"
 #include "sound/sound_manager.h"
+#include "statistics/statistics_entry.h"
 
 #include <QApplication>
 
@@ -20,6 +21,10 @@ int main(int argc, char* argv[])
     // Every hand is kept; the record opens after the table's first paint.
     const std::unique_ptr<HandRecord> record = recordTheTable(table);
     new Coach(table, settings); // a child of the table
+    // "Statistics…" (Ctrl+T) in the felt's right-click menu, reading the record.
+    StatisticsEntry statistics(table, {[&record] { return record->rows(); },
+                                       [&record] { return record->firstIdOfThisRun(); }});
+    QObject::connect(record.get(), &HandRecord::rowAdded, &statistics, &StatisticsEntry::addRow);
     table.show();
     return app.exec();
 }

@@ -1,0 +1,229 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "statistics/balance_chart.h"
+
+#include "statistics/text_format.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QColor lineColour(0, 90, 160);
+const QColor resetColour(200, 30, 30);
+const QColor runStartColour(130, 130, 130);
+const QColor gridColour(220, 220, 220);
+
+// A step of 1, 2 or 5 times a power of ten that cuts the range into about `parts` pieces.
+double niceStep(double range, int parts)
+{
+    const double rough = std::max(range, 1.0) / parts;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double factor : {1.0, 2.0, 5.0})
+        if (factor * power >= rough)
+            return factor * power;
+    return 10.0 * power;
+}
+
+struct Scale
+{
+    QRectF plot;
+    double firstHand = 0, lastHand = 1, low = 0, high = 1;
+
+    QPointF at(double hand, double balance) const
+    {
+        return {plot.left() + (hand - firstHand) / (lastHand - firstHand) * plot.width(),
+                plot.bottom() - (balance - low) / (high - low) * plot.height()};
+    }
+};
+
+Scale scaleFor(const std::vector<BalancePoint>& points, const QRectF& area, const QFontMetricsF& metrics)
+{
+    Scale scale;
+    const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(),
+        [](const BalancePoint& a, const BalancePoint& b) { return a.balance < b.balance; });
+    const double step = niceStep(highest->balance - lowest->balance, 5);
+    scale.low = std::floor(lowest->balance / step) * step;
+    scale.high = std::max(std::ceil(highest->balance / step) * step, scale.low + step);
+    scale.lastHand = std::max<double>(1.0, static_cast<double>(points.back().hands));
+    const double labelWidth = std::max(metrics.horizontalAdvance(countText(static_cast<std::int64_t>(scale.low))),
+                                       metrics.horizontalAdvance(countText(static_cast<std::int64_t>(scale.high))));
+    scale.plot = area.adjusted(labelWidth + 10, metrics.height() * 1.8, -12, -metrics.height() * 2.2);
+    return scale;
+}
+
+void drawGrid(QPainter& painter, const Scale& scale, const QFontMetricsF& metrics, const QPalette& palette)
+{
+    painter.setPen(QPen(gridColour, 1.0));
+    const double step = niceStep(scale.high - scale.low, 5);
+    for (double value = scale.low; value <= scale.high + step / 2; value += step) {
+        const QPointF left = scale.at(scale.firstHand, value);
+        painter.setPen(QPen(gridColour, 1.0));
+        painter.drawLine(left, QPointF(scale.plot.right(), left.y()));
+        painter.setPen(palette.color(QPalette::Text));
+        const QString label = countText(static_cast<std::int64_t>(value));
+        painter.drawText(QPointF(left.x() - 6 - metrics.horizontalAdvance(label), left.y() + metrics.ascent() / 2.5), label);
+    }
+    const double handStep = std::max(1.0, niceStep(scale.lastHand - scale.firstHand, 6));
+    for (double hand = scale.firstHand; hand <= scale.lastHand + handStep / 2; hand += handStep) {
+        const QPointF bottom = scale.at(hand, scale.low);
+        const QString label = countText(static_cast<std::int64_t>(hand));
+        painter.drawText(QPointF(bottom.x() - metrics.horizontalAdvance(label) / 2, bottom.y() + metrics.height()), label);
+    }
+    painter.drawText(QPointF(scale.plot.center().x() - metrics.horizontalAdvance(QStringLiteral("Hands")) / 2,
+                             scale.plot.bottom() + metrics.height() * 2.0),
+                     QStringLiteral("Hands"));
+    painter.setPen(QPen(palette.color(QPalette::Mid), 1.0));
+    painter.drawRect(scale.plot);
+}
+
+void drawMarks(QPainter& painter, const Scale& scale, const std::vector<BalancePoint>& points)
+{
+    for (const BalancePoint& point : points) {
+        if (point.mark == BalanceMark::None)
+            continue;
+        const bool isReset = point.mark == BalanceMark::Reset;
+        QPen pen(isReset ? resetColour : runStartColour, 1.2, isReset ? Qt::DashLine : Qt::DotLine);
+        painter.setPen(pen);
+        const double x = scale.at(static_cast<double>(point.hands), 0).x();
+        painter.drawLine(QPointF(x, scale.plot.top()), QPointF(x, scale.plot.bottom()));
+    }
+}
+
+// One point per pixel column at most: a column that holds many hands is drawn as the range
+// of balances in it, so a long record stays as sharp and as quick as a short one.
+QPainterPath balancePath(const Scale& scale, const std::vector<BalancePoint>& points)
+{
+    QPainterPath path;
+    path.moveTo(scale.at(static_cast<double>(points.front().hands), points.front().balance));
+    const double pixelsPerHand = scale.plot.width() / (scale.lastHand - scale.firstHand);
+    if (pixelsPerHand >= 0.5) {
+        for (const BalancePoint& point : points)
+            path.lineTo(scale.at(static_cast<double>(point.hands), point.balance));
+        return path;
+    }
+    std::size_t i = 0;
+    while (i < points.size()) {
+        const double column = std::floor(scale.at(static_cast<double>(points[i].hands), 0).x());
+        std::int32_t low = points[i].balance, high = points[i].balance;
+        std::size_t end = i;
+        while (end < points.size() && std::floor(scale.at(static_cast<double>(points[end].hands), 0).x()) == column) {
+            low = std::min(low, points[end].balance);
+            high = std::max(high, points[end].balance);
+            ++end;
+        }
+        const double x = scale.at(static_cast<double>(points[i].hands), 0).x();
+        path.lineTo(x, scale.at(0, points[i].balance).y());
+        path.lineTo(x, scale.at(0, low).y());
+        path.lineTo(x, scale.at(0, high).y());
+        path.lineTo(x, scale.at(0, points[end - 1].balance).y());
+        i = end;
+    }
+    return path;
+}
+
+void drawLegend(QPainter& painter, const QRectF& area, const QFontMetricsF& metrics, const QPalette& palette)
+{
+    double x = area.right() - 12;
+    const double y = area.top() + metrics.height();
+    const auto entry = [&](const QString& text, const QPen& pen) {
+        x -= metrics.horizontalAdvance(text);
+        painter.setPen(palette.color(QPalette::Text));
+        painter.drawText(QPointF(x, y), text);
+        x -= 26;
+        painter.setPen(pen);
+        painter.drawLine(QPointF(x, y - metrics.ascent() / 3), QPointF(x + 20, y - metrics.ascent() / 3));
+        x -= 16;
+    };
+    QPen run(runStartColour, 1.2, Qt::DotLine);
+    QPen reset(resetColour, 1.2, Qt::DashLine);
+    QPen line(lineColour, 2.0);
+    entry(QStringLiteral("new run"), run);
+    entry(QStringLiteral("reset"), reset);
+    entry(QStringLiteral("balance"), line);
+}
+} // namespace
+
+BalanceChart::BalanceChart(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("balanceChart"));
+    setAccessibleName(QStringLiteral("Balance chart"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    describe(0);
+}
+
+QSize BalanceChart::sizeHint() const
+{
+    return {560, 320};
+}
+
+void BalanceChart::setSeries(std::vector<BalancePoint> series)
+{
+    points = std::move(series);
+    resets = 0;
+    describe(0);
+    update();
+}
+
+void BalanceChart::addRow(const RecordRow& row)
+{
+    const std::size_t firstNew = points.size();
+    extendBalanceSeries(points, row);
+    describe(firstNew);
+    update();
+}
+
+// What the chart shows, in words, for screen readers. The lowest and highest balances are
+// kept as points arrive, so that a long record costs no more per hand than a short one.
+void BalanceChart::describe(std::size_t firstNew)
+{
+    for (std::size_t i = firstNew; i < points.size(); ++i) {
+        lowest = i == 0 ? points[i].balance : std::min(lowest, points[i].balance);
+        highest = i == 0 ? points[i].balance : std::max(highest, points[i].balance);
+        resets += points[i].mark == BalanceMark::Reset ? 1 : 0;
+    }
+    if (points.size() < 2) {
+        setAccessibleDescription(QStringLiteral("No hands yet."));
+        return;
+    }
+    setAccessibleDescription(QStringLiteral("Balance from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.")
+                                 .arg(countText(points.front().balance), countText(points.back().balance),
+                                      countText(points.back().hands), countText(lowest), countText(highest),
+                                      countText(resets)));
+}
+
+void BalanceChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF metrics(font());
+    const QRectF area = QRectF(rect()).adjusted(4, 4, -4, -4);
+    if (points.size() < 2) {
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("The balance chart starts with the first hand."));
+    } else {
+        const Scale scale = scaleFor(points, area, metrics);
+        drawGrid(painter, scale, metrics, palette());
+        drawMarks(painter, scale, points);
+        QPen pen(lineColour, 2.0);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.setClipRect(scale.plot.adjusted(-2, -2, 2, 2));
+        painter.drawPath(balancePath(scale, points));
+        painter.setClipping(false);
+        drawLegend(painter, area, metrics, palette());
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "statistics/fair_deal_view.h"
+
+#include "statistics/text_format.h"
+#include "stats/hand_statistics.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+enum Column { Category, Probability, Expected, Yours, Dealers, ColumnCount };
+
+QLabel* verdictLabel(const QString& objectName, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::StrongFocus);
+    return label;
+}
+
+void setVerdict(QLabel* label, const QString& whose, const FairDealCheck& check)
+{
+    const QString verdict = QString::fromStdString(fairDealVerdict(check));
+    label->setText(QStringLiteral("<b>%1</b> %2").arg(whose, verdict.toHtmlEscaped()));
+    label->setAccessibleName(whose + QLatin1Char(' ') + verdict);
+}
+} // namespace
+
+FairDealView::FairDealView(QWidget* parent)
+    : QWidget(parent)
+    , table(new QTreeWidget(this))
+    , playerVerdictLabel(verdictLabel(QStringLiteral("playerVerdict"), this))
+    , dealerVerdictLabel(verdictLabel(QStringLiteral("dealerVerdict"), this))
+{
+    setObjectName(QStringLiteral("fairDeal"));
+    table->setObjectName(QStringLiteral("categoryCounts"));
+    table->setAccessibleName(QStringLiteral("Hand categories dealt against their exact probabilities"));
+    table->setColumnCount(ColumnCount);
+    table->setHeaderLabels({QStringLiteral("Category"), QStringLiteral("Probability"),
+                            QStringLiteral("Expected"), QStringLiteral("Your hands"),
+                            QStringLiteral("Dealer's hands")});
+    table->setRootIsDecorated(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->header()->setStretchLastSection(false);
+    for (std::size_t c = 0; c < handCategoryCount; ++c) {
+        auto* item = new QTreeWidgetItem(table, {QString::fromUtf8(categoryName(static_cast<HandCategory>(c)))});
+        for (int column = Probability; column < ColumnCount; ++column)
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    auto* explanation = new QLabel(
+        QStringLiteral("A chi-square test of the counts against the exact probabilities. A p-value "
+                       "is how often a fair deal would stray at least this far; only a very small "
+                       "one is a reason to wonder."),
+        this);
+    explanation->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table, 1);
+    layout->addWidget(playerVerdictLabel);
+    layout->addWidget(dealerVerdictLabel);
+    layout->addWidget(explanation);
+}
+
+void FairDealView::showCounts(const HandStatistics& statistics, const std::optional<CategoryProbabilities>& probabilities)
+{
+    const auto hands = static_cast<double>(statistics.handsDealt);
+    for (std::size_t c = 0; c < handCategoryCount; ++c) {
+        QTreeWidgetItem* item = table->topLevelItem(static_cast<int>(c));
+        if (probabilities) {
+            item->setText(Probability, QStringLiteral("%1%").arg((*probabilities)[c] * 100.0, 0, 'f', 4));
+            item->setText(Expected, QString::number((*probabilities)[c] * hands, 'f', 1));
+        }
+        item->setText(Yours, countText(statistics.playerCategories[c]));
+        item->setText(Dealers, countText(statistics.dealerCategories[c]));
+    }
+    if (!probabilities) {
+        const QString working = QStringLiteral("Working out the exact probabilities\u2026");
+        playerVerdictLabel->setText(working);
+        playerVerdictLabel->setAccessibleName(working);
+        dealerVerdictLabel->clear();
+        dealerVerdictLabel->setAccessibleName({});
+        return;
+    }
+    setVerdict(playerVerdictLabel, QStringLiteral("Your hands:"), checkFairDeal(statistics.playerCategories, *probabilities));
+    setVerdict(dealerVerdictLabel, QStringLiteral("Dealer's hands:"), checkFairDeal(statistics.dealerCategories, *probabilities));
+}
+
+QString FairDealView::playerVerdict() const
+{
+    return playerVerdictLabel->accessibleName();
+}
+
+QString FairDealView::dealerVerdict() const
+{
+    return dealerVerdictLabel->accessibleName();
+}

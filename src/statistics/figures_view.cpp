@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "statistics/figures_view.h"
+
+#include "statistics/text_format.h"
+#include "stats/hand_statistics.h"
+
+#include <QHeaderView>
+
+namespace {
+const QString workingOut = QStringLiteral("working out\u2026");
+
+QString runText(std::int64_t hands)
+{
+    return countText(hands) + (hands == 1 ? QStringLiteral(" hand") : QStringLiteral(" hands"));
+}
+
+QString countWithShare(std::int64_t count, std::int64_t whole)
+{
+    if (whole == 0)
+        return countText(count);
+    return QStringLiteral("%1 (%2%)").arg(countText(count)).arg(100.0 * static_cast<double>(count) / static_cast<double>(whole), 0, 'f', 1);
+}
+} // namespace
+
+FiguresView::FiguresView(QWidget* parent)
+    : QTreeWidget(parent)
+{
+    setObjectName(QStringLiteral("figures"));
+    setAccessibleName(QStringLiteral("Figures"));
+    setColumnCount(2);
+    setHeaderLabels({QStringLiteral("Figure"), QStringLiteral("Value")});
+    setRootIsDecorated(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setStretchLastSection(true);
+    setColumnWidth(0, 330);
+}
+
+QTreeWidgetItem* FiguresView::section(const QString& name)
+{
+    const QList<QTreeWidgetItem*> found = findItems(name, Qt::MatchExactly, 0);
+    if (!found.isEmpty())
+        return found.first();
+    auto* item = new QTreeWidgetItem(this, {name});
+    QFont bold = item->font(0);
+    bold.setBold(true);
+    item->setFont(0, bold);
+    item->setFirstColumnSpanned(true);
+    item->setExpanded(true);
+    return item;
+}
+
+void FiguresView::setFigure(QTreeWidgetItem* parent, const QString& name, const QString& value)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (parent->child(i)->text(0) == name) {
+            parent->child(i)->setText(1, value);
+            return;
+        }
+    }
+    new QTreeWidgetItem(parent, {name, value});
+    parent->setExpanded(true);
+}
+
+QString FiguresView::valueOf(const QString& figure) const
+{
+    const QList<QTreeWidgetItem*> found = findItems(figure, Qt::MatchExactly | Qt::MatchRecursive, 0);
+    return found.isEmpty() ? QString() : found.first()->text(1);
+}
+
+void FiguresView::showFigures(const HandStatistics& s, const std::optional<HouseEdges>& edges)
+{
+    QTreeWidgetItem* hands = section(QStringLiteral("Hands"));
+    setFigure(hands, QStringLiteral("Hands dealt"), countText(s.handsDealt));
+    setFigure(hands, QStringLiteral("Played"), countWithShare(s.played, s.handsDealt));
+    setFigure(hands, QStringLiteral("Folded"), countWithShare(s.folded, s.handsDealt));
+    setFigure(hands, QStringLiteral("Won"), countWithShare(s.won, s.played));
+    setFigure(hands, QStringLiteral("Lost to a better hand"), countWithShare(s.lost, s.played));
+    setFigure(hands, QStringLiteral("Dealer did not qualify"), countWithShare(s.dealerDidNotQualify, s.played));
+    setFigure(hands, QStringLiteral("Complete ties (lost)"), countWithShare(s.completeTies, s.played));
+
+    QTreeWidgetItem* result = section(QStringLiteral("Result in credits"));
+    setFigure(result, QStringLiteral("Net result"), creditsText(s.net));
+    setFigure(result, QStringLiteral("Ante and Play"), creditsText(s.anteAndPlayNet));
+    setFigure(result, QStringLiteral("Pair Plus"), creditsText(s.pairPlusNet));
+    setFigure(result, QStringLiteral("Biggest win in one hand"),
+              s.biggestWin ? creditsText(*s.biggestWin) : QStringLiteral("\u2013"));
+    setFigure(result, QStringLiteral("Longest run of wins"), runText(s.longestWinningRun));
+    setFigure(result, QStringLiteral("Longest run of losses"), runText(s.longestLosingRun));
+
+    QTreeWidgetItem* ret = section(QStringLiteral("Return against the exact odds"));
+    const std::optional<ExpectedReturn> expected = edges ? std::optional(expectedReturn(s, *edges)) : std::nullopt;
+    setFigure(ret, QStringLiteral("Return per hand"), creditsPerHandText(s.netPerHand()));
+    setFigure(ret, QStringLiteral("Expected per hand for these stakes, best play"),
+              expected ? creditsPerHandText(expected->perHand()) : workingOut);
+    setFigure(ret, QStringLiteral("Ante and Play, of the Ante staked"), percentText(anteAndPlayReturnPerAnte(s)));
+    setFigure(ret, QStringLiteral("Ante and Play expected, best play"),
+              edges ? exactPercentText(-edges->anteAndPlay) : workingOut);
+    setFigure(ret, QStringLiteral("Pair Plus, of the Pair Plus staked"), percentText(pairPlusReturnPerStake(s)));
+    setFigure(ret, QStringLiteral("Pair Plus expected"), edges ? exactPercentText(-edges->pairPlus) : workingOut);
+}

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QTreeWidget>
+
+#include <optional>
+
+struct HandStatistics;
+struct HouseEdges;
+
+// The figures of one stretch of the record, in sections a screen reader walks row by row.
+class FiguresView : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FiguresView(QWidget* parent = nullptr);
+
+    // Without house edges, the expected returns say that they are still being worked out.
+    void showFigures(const HandStatistics& statistics, const std::optional<HouseEdges>& edges);
+    // The value shown beside a figure's name, for tests and screen readers.
+    QString valueOf(const QString& figure) const;
+
+private:
+    QTreeWidgetItem* section(const QString& name);
+    void setFigure(QTreeWidgetItem* section, const QString& name, const QString& value);
+};

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// Numbers as the Statistics window writes them, the same in every locale, like the table.
+QString countText(std::int64_t count);             // "1,204"
+QString creditsText(std::int64_t credits);         // "+1,250", "-35", "0"
+QString creditsPerHandText(double credits);        // "-1.27"
+QString percentText(std::optional<double> share);  // "-5.17%", or an en dash when empty
+QString exactPercentText(double share);            // "-5.1734%"

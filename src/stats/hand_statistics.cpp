@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "stats/hand_statistics.h"
+
+#include "record/record_row.h"
+#include "stats/hand_outcome.h"
+
+#include <algorithm>
+
+namespace {
+void countOutcome(HandStatistics& statistics, HandOutcome outcome)
+{
+    switch (outcome) {
+    case HandOutcome::Folded: ++statistics.folded; return;
+    case HandOutcome::Won: ++statistics.won; break;
+    case HandOutcome::Lost: ++statistics.lost; break;
+    case HandOutcome::DealerDidNotQualify: ++statistics.dealerDidNotQualify; break;
+    case HandOutcome::CompleteTie: ++statistics.completeTies; break;
+    }
+    ++statistics.played;
+}
+
+void countRuns(HandStatistics& statistics, std::int32_t net)
+{
+    statistics.currentWinningRun = net > 0 ? statistics.currentWinningRun + 1 : 0;
+    statistics.currentLosingRun = net < 0 ? statistics.currentLosingRun + 1 : 0;
+    statistics.longestWinningRun = std::max(statistics.longestWinningRun, statistics.currentWinningRun);
+    statistics.longestLosingRun = std::max(statistics.longestLosingRun, statistics.currentLosingRun);
+    if (net > 0 && (!statistics.biggestWin || net > *statistics.biggestWin))
+        statistics.biggestWin = net;
+}
+
+void countCategory(CategoryCounts& counts, const std::string& storedName, const std::array<DeckPosition, 3>& cards)
+{
+    const std::string name = handNameOf(storedName, cards);
+    if (!name.empty())
+        ++counts[static_cast<std::size_t>(categoryOfHand(name))];
+}
+
+std::optional<double> share(std::int64_t part, std::int64_t whole)
+{
+    if (whole == 0)
+        return std::nullopt;
+    return static_cast<double>(part) / static_cast<double>(whole);
+}
+} // namespace
+
+double HandStatistics::netPerHand() const
+{
+    return share(net, handsDealt).value_or(0.0);
+}
+
+void addRow(HandStatistics& statistics, const RecordRow& row)
+{
+    if (row.event != RecordEvent::Hand)
+        return;
+    ++statistics.handsDealt;
+    countOutcome(statistics, handOutcome(row));
+    const std::int32_t net = handNet(row);
+    statistics.net += net;
+    statistics.anteAndPlayNet += anteAndPlayNet(row);
+    statistics.pairPlusNet += pairPlusNet(row);
+    statistics.anteStaked += row.anteBet;
+    statistics.playStaked += row.playBet;
+    statistics.pairPlusStaked += row.pairPlusBet;
+    statistics.pairPlusHands += row.pairPlusBet > 0 ? 1 : 0;
+    countRuns(statistics, net);
+    countCategory(statistics.playerCategories, row.playerHand, row.playerCards);
+    countCategory(statistics.dealerCategories, row.dealerHand, row.dealerCards);
+}
+
+HandStatistics computeStatistics(std::span<const RecordRow> rows)
+{
+    HandStatistics statistics;
+    for (const RecordRow& row : rows)
+        addRow(statistics, row);
+    return statistics;
+}
+
+ExpectedReturn expectedReturn(const HandStatistics& statistics, const HouseEdges& edges)
+{
+    ExpectedReturn expected;
+    if (statistics.handsDealt == 0)
+        return expected;
+    const auto hands = static_cast<double>(statistics.handsDealt);
+    expected.anteAndPlayPerHand = -edges.anteAndPlay * static_cast<double>(statistics.anteStaked) / hands;
+    expected.pairPlusPerHand = -edges.pairPlus * static_cast<double>(statistics.pairPlusStaked) / hands;
+    return expected;
+}
+
+std::optional<double> anteAndPlayReturnPerAnte(const HandStatistics& statistics)
+{
+    return share(statistics.anteAndPlayNet, statistics.anteStaked);
+}
+
+std::optional<double> pairPlusReturnPerStake(const HandStatistics& statistics)
+{
+    return share(statistics.pairPlusNet, statistics.pairPlusStaked);
+}

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+// Renders the Statistics window after a few hundred dealt hands to PNG files, for people to
+// look at:
+//   statistics_screenshots <output folder>
+#include "cards/random.h"
+#include "statistics/balance_chart.h"
+#include "statistics/statistics_window.h"
+#include "stats/exact_expectations.h"
+#include "stats/history_text.h"
+#include "support/record_rows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <cstdio>
+
+namespace {
+std::string cardsText(const HandSlots& cards)
+{
+    return cardWithLetter(cards[0]) + ' ' + cardWithLetter(cards[1]) + ' ' + cardWithLetter(cards[2]);
+}
+
+// A player who plays Queen-Six-Four or better (roughly: every Queen High and better) with
+// stakes that change now and then.
+void dealHands(RecordScript& script, int hands)
+{
+    for (int i = 0; i < hands; ++i) {
+        HandSlots player{}, dealer{};
+        DrawnSlots drawn{};
+        resetHands(player, dealer, drawn);
+        dealCards(player, dealer, drawn, randomInt);
+        const int ante = 5 + 5 * (i / 60 % 3);
+        const int pairPlus = i % 7 < 4 ? 5 : 0;
+        const bool isPlayed = handScore(evaluateHand(standardDeck(), player)) >= handScore("Queen High");
+        script.hand(ante, pairPlus, cardsText(player), cardsText(dealer), isPlayed);
+    }
+}
+
+bool save(const QImage& image, const QString& folder, const char* name)
+{
+    const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: statistics_screenshots <output folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+
+    seedRandom(12);
+    RecordScript script(1000);
+    script.startUp(1000);
+    dealHands(script, 180);
+    script.reset(1000).cashOut().startUp(1000);
+    const std::size_t runStart = script.rows.size() - 1;
+    dealHands(script, 240);
+
+    StatisticsWindow window;
+    window.setRows(script.rows, runStart);
+    window.setExactExpectations(computeExactExpectations(0));
+    window.show();
+    auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pages"));
+    bool isSaved = true;
+    const char* names[] = {"statistics-1-figures", "statistics-2-balance", "statistics-3-fair-deal",
+                           "statistics-4-history"};
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        isSaved = save(window.grab().toImage(), folder, names[page]) && isSaved;
+    }
+    window.showView(StatisticsWindow::View::AllTime);
+    for (int page : {1, 2}) {
+        pages->setCurrentIndex(page);
+        const QString name = QString::fromLatin1(names[page]) + QStringLiteral("-all-time");
+        isSaved = save(window.grab().toImage(), folder, qPrintable(name)) && isSaved;
+    }
+    // The chart at twice the scale, as on a high-density screen.
+    auto* chart = window.findChild<BalanceChart*>(QStringLiteral("balanceChart"));
+    QImage doubled(chart->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    doubled.setDevicePixelRatio(2.0);
+    doubled.fill(Qt::white);
+    chart->render(&doubled);
+    isSaved = save(doubled, folder, "statistics-5-balance-at-twice-the-scale") && isSaved;
+    return isSaved ? 0 : 1;
+}

@@ -1,0 +1,302 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "record/record_csv.h"
+#include "statistics/balance_chart.h"
+#include "statistics/fair_deal_view.h"
+#include "statistics/figures_view.h"
+#include "statistics/history_model.h"
+#include "statistics/statistics_window.h"
+#include "support/modal.h"
+#include "support/record_rows.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// Two runs: three hands and a reset in the first, two hands in the second (this run).
+std::vector<RecordRow> twoRuns()
+{
+    RecordScript script(1000);
+    script.startUp(1000)
+        .play(10, 5, "5s 6h 7d", "9s 9h 2c")   // +60
+        .fold(10, 0, "2s 5h 9d", "Ac Kd 3s")   // -10
+        .play(10, 10, "Qs 9h 4d", "Ah 7c 2d")  // -30
+        .reset(500)
+        .cashOut()
+        .startUp(500)
+        .play(5, 5, "Js Jh 4c", "9c 9d Ks")    // +15
+        .play(5, 0, "Kh 8d 3c", "Ks 8h 3d");   // -10, a complete tie
+    return script.rows;
+}
+constexpr std::size_t runStart = 6;
+
+ExactExpectations someExpectations()
+{
+    ExactExpectations exact;
+    exact.houseEdges = {0.051734, 0.072760};
+    exact.categoryProbabilities = {48 / 22100.0, 52 / 22100.0, 720 / 22100.0, 1096 / 22100.0,
+                                   3744 / 22100.0, 16440 / 22100.0};
+    return exact;
+}
+
+struct Window
+{
+    Window()
+    {
+        window.setRows(twoRuns(), runStart);
+        window.setExactExpectations(someExpectations());
+    }
+    template <typename T>
+    T* find(const char* name) const
+    {
+        auto* found = window.findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no %s", name);
+        return found;
+    }
+    QString figure(const char* name) const { return find<FiguresView>("figures")->valueOf(QLatin1String(name)); }
+    QTableView* history() const { return find<QTableView>("history"); }
+    QString historyCell(int row, int column) const
+    {
+        return history()->model()->index(row, column).data().toString();
+    }
+
+    StatisticsWindow window;
+};
+} // namespace
+
+class TestStatisticsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void views_data()
+    {
+        QTest::addColumn<bool>("isAllTime");
+        QTest::addColumn<QString>("hands");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<int>("historyRows");
+        QTest::addColumn<QString>("newestResult");
+        QTest::addColumn<std::size_t>("chartPoints");
+        QTest::addColumn<QString>("verdict");
+
+        QTest::newRow("this run") << false << "2" << "+5" << 2 << "Complete tie (lost)" << std::size_t{4}
+                                  << "Your hands: Too few hands to judge the deal yet: 2 hands of the 20 the check needs.";
+        QTest::newRow("all time") << true << "5" << "+25" << 5 << "Complete tie (lost)" << std::size_t{9}
+                                  << "Your hands: Too few hands to judge the deal yet: 5 hands of the 20 the check needs.";
+    }
+
+    void views()
+    {
+        QFETCH(bool, isAllTime);
+        Window w;
+        w.find<QRadioButton>(isAllTime ? "allTime" : "thisRun")->click();
+        QCOMPARE(w.window.view(), isAllTime ? StatisticsWindow::View::AllTime : StatisticsWindow::View::ThisRun);
+        QTEST(w.figure("Hands dealt"), "hands");
+        QTEST(w.figure("Net result"), "net");
+        QTEST(w.history()->model()->rowCount(), "historyRows");
+        QTEST(w.historyCell(0, HistoryModel::Result), "newestResult");
+        QTEST(w.find<BalanceChart>("balanceChart")->series().size(), "chartPoints");
+        QTEST(w.find<FairDealView>("fairDeal")->playerVerdict(), "verdict");
+        QCOMPARE(w.figure("Ante and Play expected, best play"), "-5.1734%");
+        QCOMPARE(w.figure("Pair Plus expected"), "-7.2760%");
+    }
+
+    void expectationsWaitForTheOdds()
+    {
+        StatisticsWindow window;
+        window.setRows(twoRuns(), runStart);
+        auto* figures = window.findChild<FiguresView*>(QStringLiteral("figures"));
+        QCOMPARE(figures->valueOf(QStringLiteral("Pair Plus expected")), "working out\u2026");
+        QCOMPARE(figures->valueOf(QStringLiteral("Return per hand")), "+2.50");
+        window.setExactExpectations(someExpectations());
+        QCOMPARE(figures->valueOf(QStringLiteral("Pair Plus expected")), "-7.2760%");
+    }
+
+    // A new row shows at once in both views: figures, the top of the history, the chart.
+    void liveUpdate()
+    {
+        Window w;
+        RecordScript more(505);
+        more.play(10, 0, "Ah Ad As", "Qh 6c 2s"); // +60 with the bonus
+        w.window.addRow(more.rows.front());
+        QCOMPARE(w.figure("Hands dealt"), "3");
+        QCOMPARE(w.figure("Biggest win in one hand"), "+60");
+        QCOMPARE(w.history()->model()->rowCount(), 3);
+        QCOMPARE(w.historyCell(0, HistoryModel::Number), "3");
+        QCOMPARE(w.historyCell(0, HistoryModel::PlayerHand), "Three of a Kind");
+        QCOMPARE(w.find<BalanceChart>("balanceChart")->series().back().balance, 565);
+
+        w.window.showView(StatisticsWindow::View::AllTime);
+        QCOMPARE(w.figure("Hands dealt"), "6");
+        QCOMPARE(w.historyCell(0, HistoryModel::Number), "6");
+        w.window.addRow(RecordScript(565).fold(5, 5, "2s 4d 7c", "Jh 9c 8s").rows.front());
+        QCOMPARE(w.figure("Hands dealt"), "7");
+        QCOMPARE(w.historyCell(0, HistoryModel::Decision), "Fold");
+        QCOMPARE(w.window.statistics(StatisticsWindow::View::ThisRun).handsDealt, std::int64_t{4});
+    }
+
+    // Clicking a header sorts by what the column means: amounts as numbers, hands by strength.
+    void sortByColumn_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("ascending");
+
+        QTest::newRow("net") << int(HistoryModel::Net) << QStringList{"-30", "-10", "-10", "+15", "+60"};
+        QTest::newRow("your hand") << int(HistoryModel::PlayerHand)
+                                   << QStringList{"Nine High", "Queen High", "King High", "Pair", "Straight"};
+        QTest::newRow("your cards") << int(HistoryModel::PlayerCards)
+                                    << QStringList{"Nine High", "Queen High", "King High", "Pair", "Straight"};
+        QTest::newRow("hand number") << int(HistoryModel::Number) << QStringList{"1", "2", "3", "4", "5"};
+    }
+
+    void sortByColumn()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, ascending);
+        Window w;
+        w.window.showView(StatisticsWindow::View::AllTime);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.find<QTabWidget>("pages")->setCurrentIndex(3);
+        QHeaderView* header = w.history()->horizontalHeader();
+        const int shownColumn = column == HistoryModel::PlayerCards ? HistoryModel::PlayerHand : column;
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            // A click on another column sorts it ascending first; on the sorted one it turns.
+            do {
+                const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 5);
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+            } while (header->sortIndicatorSection() != column || header->sortIndicatorOrder() != order);
+            QStringList shown;
+            for (int row = 0; row < w.history()->model()->rowCount(); ++row)
+                shown << w.historyCell(row, shownColumn);
+            QStringList expected = ascending;
+            if (order == Qt::DescendingOrder)
+                std::reverse(expected.begin(), expected.end());
+            QCOMPARE(shown, expected);
+        }
+    }
+
+    void cardsShowSuitsAndSpeakTheirNames()
+    {
+        Window w;
+        const QModelIndex cards = w.history()->model()->index(1, HistoryModel::PlayerCards); // the pair of Jacks
+        QCOMPARE(cards.data().toString(), "J\u2660 J\u2665 4\u2663");
+        QCOMPARE(cards.data(Qt::AccessibleTextRole).toString(), "Jack of spades, Jack of hearts, Four of clubs");
+        QCOMPARE(cards.data(HistoryModel::cardsRole).toList().size(), 3);
+    }
+
+    // The Export button asks where, then writes the hands of the view shown, oldest first, as
+    // the record's CSV lines.
+    void exportThroughTheFileDialog()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("hands.csv"));
+        Window w;
+        w.window.show();
+        w.find<QTabWidget>("pages")->setCurrentIndex(3);
+        bool opened = false;
+        whenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        }, &opened);
+        w.find<QPushButton>("exportCsv")->click();
+        QVERIFY(opened);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0] + QStringLiteral("\r\n"), QString::fromStdString(recordCsvHeader()));
+        const std::vector<RecordRow> rows = twoRuns();
+        QCOMPARE(lines[1] + QStringLiteral("\r\n"), QString::fromStdString(recordCsvLine(rows[runStart + 1])));
+        QCOMPARE(lines[2] + QStringLiteral("\r\n"), QString::fromStdString(recordCsvLine(rows[runStart + 2])));
+    }
+
+    void exportToAnUnwritablePlaceSaysWhy()
+    {
+        Window w;
+        QString error;
+        QVERIFY(!w.window.exportHistory(QStringLiteral("/proc/no-such-folder/hands.csv"), &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    // Every control a keyboard can reach has a name a screen reader can say, and every page
+    // has one.
+    void namedForScreenReaders()
+    {
+        Window w;
+        w.window.show();
+        auto* pages = w.find<QTabWidget>("pages");
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QVERIFY(!pages->tabText(page).isEmpty());
+            for (QWidget* widget : w.window.findChildren<QWidget*>()) {
+                if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus
+                    || !widget->isEnabled() || widget->focusProxy())
+                    continue;
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY(accessible);
+                QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                         qPrintable(QStringLiteral("%1 (%2) on page %3 has no name")
+                                        .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()))
+                                        .arg(page)));
+            }
+        }
+        const QString description = w.find<BalanceChart>("balanceChart")->accessibleDescription();
+        QCOMPARE(description, "Balance from 500 to 505 over 2 hands; lowest 500, highest 515; 0 resets.");
+    }
+
+    // The access keys switch views and pages; Tab reaches the figures, the chart, the
+    // history and the Export button.
+    void keyboardReachesEverything()
+    {
+        Window w;
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        auto* pages = w.find<QTabWidget>("pages");
+
+        // An access key presses its button as a short animated click.
+        QTest::keyClick(&w.window, Qt::Key_L, Qt::AltModifier);
+        QTRY_COMPARE(w.window.view(), StatisticsWindow::View::AllTime);
+        QTest::keyClick(&w.window, Qt::Key_T, Qt::AltModifier);
+        QTRY_COMPARE(w.window.view(), StatisticsWindow::View::ThisRun);
+
+        const QList<QPair<Qt::Key, const char*>> pageKeys{
+            {Qt::Key_B, "balanceChart"}, {Qt::Key_D, "fairDeal"}, {Qt::Key_H, "history"}, {Qt::Key_F, "figures"}};
+        for (const auto& [key, reached] : pageKeys) {
+            QTest::keyClick(&w.window, key, Qt::AltModifier);
+            QVERIFY(pages->currentWidget()->isAncestorOf(w.window.findChild<QWidget*>(QLatin1String(reached)))
+                    || pages->currentWidget()->objectName() == QLatin1String(reached));
+        }
+
+        pages->setCurrentIndex(3);
+        QStringList reached;
+        w.find<QRadioButton>("thisRun")->setFocus();
+        for (int press = 0; press < 8; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QVERIFY2(reached.contains(QStringLiteral("history")), qPrintable(reached.join(QLatin1Char(' '))));
+        QVERIFY2(reached.contains(QStringLiteral("exportCsv")), qPrintable(reached.join(QLatin1Char(' '))));
+
+        QTest::keyClick(&w.window, Qt::Key_Escape);
+        QVERIFY(!w.window.isVisible());
+    }
+};
+
+QTEST_MAIN(TestStatisticsWindow)
+#include "test_statistics_window.moc"

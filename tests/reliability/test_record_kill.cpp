@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,11 +43,14 @@ QString integrityCheck(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // Opened for writing, as the next table would open it: a killed writer's log may need
+        // recovering first, which a read-only connection cannot do.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
             QSqlQuery query(db);
             result = query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next()
-                ? query.value(0).toString() : QStringLiteral("the check did not run");
+                ? query.value(0).toString()
+                : QStringLiteral("the check did not run: ") + query.lastError().text();
         } else {
             result = QStringLiteral("the file does not open");
         }

@@ -5,6 +5,7 @@
 #include "table_harness.h"
 
 #include "coach/coach.h"
+#include "support/screenshot_file.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,13 +15,7 @@
 namespace {
 bool save(Table& table, const QString& folder, const char* name)
 {
-    const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
-    if (!table.window->grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
+    return saveScreenshot(table.window->grab().toImage(), folder, name);
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "stats/exact_expectations.h"
 #include "stats/history_text.h"
 #include "support/record_rows.h"
+#include "support/screenshot_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,16 +42,6 @@ void dealHands(RecordScript& script, int hands)
     }
 }
 
-bool save(const QImage& image, const QString& folder, const char* name)
-{
-    const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
-    if (!image.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -81,13 +72,13 @@ int main(int argc, char* argv[])
                            "statistics-4-history"};
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
-        isSaved = save(window.grab().toImage(), folder, names[page]) && isSaved;
+        isSaved = saveScreenshot(window.grab().toImage(), folder, names[page]) && isSaved;
     }
     window.showView(StatisticsWindow::View::AllTime);
     for (int page : {1, 2}) {
         pages->setCurrentIndex(page);
         const QString name = QString::fromLatin1(names[page]) + QStringLiteral("-all-time");
-        isSaved = save(window.grab().toImage(), folder, qPrintable(name)) && isSaved;
+        isSaved = saveScreenshot(window.grab().toImage(), folder, qPrintable(name)) && isSaved;
     }
     // The chart at twice the scale, as on a high-density screen.
     auto* chart = window.findChild<BalanceChart*>(QStringLiteral("balanceChart"));
@@ -95,6 +86,6 @@ int main(int argc, char* argv[])
     doubled.setDevicePixelRatio(2.0);
     doubled.fill(Qt::white);
     chart->render(&doubled);
-    isSaved = save(doubled, folder, "statistics-5-balance-at-twice-the-scale") && isSaved;
+    isSaved = saveScreenshot(doubled, folder, "statistics-5-balance-at-twice-the-scale") && isSaved;
     return isSaved ? 0 : 1;
 }

@@ -12,7 +12,7 @@ namespace {
 const ControlSpec& layoutOf(std::string_view name)
 {
     return *std::find_if(tableLayout.begin(), tableLayout.end(),
-                         [name](const ControlSpec& spec) { return spec.name == name; });
+                         [name](const ControlSpec& layoutRow) { return layoutRow.name == name; });
 }
 
 constexpr int gap = 8;

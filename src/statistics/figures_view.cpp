@@ -89,6 +89,12 @@ void FiguresView::showFigures(const HandStatistics& s, const std::optional<House
     setFigure(result, QStringLiteral("Longest run of wins"), runText(s.longestWinningRun));
     setFigure(result, QStringLiteral("Longest run of losses"), runText(s.longestLosingRun));
 
+    QTreeWidgetItem* coach = section(QStringLiteral("Decisions against the coach's exact values"));
+    setFigure(coach, QStringLiteral("Decisions that matched the best play"),
+              countWithShare(s.decisionsBest, s.decisionsValued));
+    setFigure(coach, QStringLiteral("Credits given up to mistakes, on average"),
+              QString::number(s.creditsGivenUp, 'f', 1));
+
     QTreeWidgetItem* ret = section(QStringLiteral("Return against the exact odds"));
     const std::optional<ExpectedReturn> expected = edges ? std::optional(expectedReturn(s, *edges)) : std::nullopt;
     setFigure(ret, QStringLiteral("Return per hand"), creditsPerHandText(s.netPerHand()));

@@ -6,8 +6,10 @@
 #include "eval/classify.h"
 #include "record/record_row.h"
 #include "statistics/text_format.h"
+#include "stats/decision_cost.h"
 #include "stats/history_text.h"
 
+#include <QColor>
 #include <QDateTime>
 
 namespace {
@@ -117,6 +119,12 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
         return isCards ? QVariant(cardList(cards)) : QVariant();
     case sortRole:
         return sortKey(row, number, index.column());
+    case Qt::ForegroundRole: {
+        const std::optional<double> cost = decisionCost(row);
+        if (index.column() == Decision && cost && *cost > 0.0)
+            return QColor(176, 0, 0);
+        return {};
+    }
     case Qt::TextAlignmentRole:
         switch (index.column()) {
         case Number: case Ante: case PairPlus: case Net: case Balance:
@@ -136,7 +144,14 @@ QVariant HistoryModel::display(const RecordRow& row, int number, int column) con
     case Time: return QDateTime::fromMSecsSinceEpoch(row.timeMs).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     case Ante: return countText(row.anteBet);
     case PairPlus: return countText(row.pairPlusBet);
-    case Decision: return row.isPlayed ? QStringLiteral("Play") : QStringLiteral("Fold");
+    case Decision: {
+        const QString decision = row.isPlayed ? QStringLiteral("Play") : QStringLiteral("Fold");
+        const std::optional<double> cost = decisionCost(row);
+        // A decision that was not the best is marked with what it cost.
+        return cost && *cost > 0.0
+            ? QStringLiteral("%1 (cost %2)").arg(decision, QString::number(*cost, 'f', 1))
+            : decision;
+    }
     case PlayerCards: return cardsWithSymbols(row.playerCards);
     case PlayerHand: return QString::fromStdString(row.playerHand);
     case DealerCards: return cardsWithSymbols(row.dealerCards);

@@ -3,6 +3,7 @@
 #include "stats/hand_statistics.h"
 
 #include "record/record_row.h"
+#include "stats/decision_cost.h"
 #include "stats/hand_outcome.h"
 
 #include <algorithm>
@@ -65,6 +66,11 @@ void addRow(HandStatistics& statistics, const RecordRow& row)
     statistics.pairPlusStaked += row.pairPlusBet;
     statistics.pairPlusHands += row.pairPlusBet > 0 ? 1 : 0;
     countRuns(statistics, net);
+    if (const std::optional<double> cost = decisionCost(row)) {
+        ++statistics.decisionsValued;
+        statistics.decisionsBest += *cost == 0.0 ? 1 : 0;
+        statistics.creditsGivenUp += *cost;
+    }
     countCategory(statistics.playerCategories, row.playerHand, row.playerCards);
     countCategory(statistics.dealerCategories, row.dealerHand, row.dealerCards);
 }

@@ -37,6 +37,11 @@ struct HandStatistics
     std::int64_t currentWinningRun = 0;
     std::int64_t currentLosingRun = 0;
 
+    // Against the coach's exact values, for the hands the record holds them for.
+    std::int64_t decisionsValued = 0;
+    std::int64_t decisionsBest = 0;
+    double creditsGivenUp = 0.0; // on average, by the decisions that were not the best
+
     CategoryCounts playerCategories{};
     CategoryCounts dealerCategories{};
 

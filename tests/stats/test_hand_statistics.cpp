@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "stats/balance_series.h"
+#include "stats/decision_cost.h"
 #include "stats/hand_outcome.h"
 #include "stats/hand_statistics.h"
 #include "stats/history_text.h"
@@ -161,6 +162,34 @@ private slots:
         QCOMPARE(expected.pairPlusPerHand, -0.10 * 30 / 7);
         QCOMPARE(*anteAndPlayReturnPerAnte(s), 35.0 / 50.0);
         QCOMPARE(*pairPlusReturnPerStake(s), 15.0 / 30.0);
+    }
+
+    // Decisions are judged against the coach's values where the record holds them; a tie
+    // between Play and Fold makes either decision the best.
+    void decisionsAgainstTheCoachsValues()
+    {
+        RecordScript script;
+        script.play(5, 0, "Qh 6s 4d", "Jh 9c 8s")
+            .fold(5, 0, "Qh 6s 4d", "Jh 9c 8s")
+            .play(5, 0, "Qh 6s 3d", "Jh 9c 8s")
+            .fold(5, 0, "Qh 6s 3d", "Jh 9c 8s")
+            .fold(5, 0, "2s 4d 7c", "Jh 9c 8s"); // recorded before the coach: no values
+        const std::vector<std::pair<double, double>> values{{-4.1, -10.0}, {-4.1, -10.0},
+                                                            {-10.5, -10.0}, {-10.0, -10.0}};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            script.rows[i].playValue = values[i].first;
+            script.rows[i].foldValue = values[i].second;
+        }
+        QCOMPARE(*decisionCost(script.rows[0]), 0.0);
+        QCOMPARE(*decisionCost(script.rows[1]), 5.9);
+        QCOMPARE(*decisionCost(script.rows[2]), 0.5);
+        QCOMPARE(*decisionCost(script.rows[3]), 0.0);
+        QVERIFY(!decisionCost(script.rows[4]));
+
+        const HandStatistics s = computeStatistics(script.rows);
+        QCOMPARE(s.decisionsValued, std::int64_t{4});
+        QCOMPARE(s.decisionsBest, std::int64_t{2});
+        QCOMPARE(s.creditsGivenUp, 6.4);
     }
 
     // Losing hands after a loss-free start: a break-even hand ends both runs.

@@ -10,6 +10,7 @@
 #include "support/record_rows.h"
 
 #include <QAccessible>
+#include <QColor>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -143,6 +144,17 @@ private slots:
         QCOMPARE(w.figure("Hands dealt"), "7");
         QCOMPARE(w.historyCell(0, HistoryModel::Decision), "Fold");
         QCOMPARE(w.window.statistics(StatisticsWindow::View::ThisRun).handsDealt, std::int64_t{4});
+
+        // A hand the coach valued: folding where Play was better is marked with its cost.
+        RecordRow mistaken = RecordScript(555).fold(5, 0, "Qh 6s 4d", "Jh 9c 8s").rows.front();
+        mistaken.playValue = -4.6;
+        mistaken.foldValue = -5.0;
+        w.window.addRow(mistaken);
+        QCOMPARE(w.historyCell(0, HistoryModel::Decision), "Fold (cost 0.4)");
+        QCOMPARE(w.history()->model()->index(0, HistoryModel::Decision).data(Qt::ForegroundRole).value<QColor>(),
+                 QColor(176, 0, 0));
+        QCOMPARE(w.figure("Decisions that matched the best play"), "0 (0.0%)");
+        QCOMPARE(w.figure("Credits given up to mistakes, on average"), "0.4");
     }
 
     // Clicking a header sorts by what the column means: amounts as numbers, hands by strength.

@@ -18,6 +18,7 @@
 #include "record/sqlite_record_store.h"
 #include "sound/create_sound_manager.h"
 #include "sound/sound_manager.h"
+#include "stopwatch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -106,15 +107,6 @@ struct Table
     QPushButton* fold;
     FacePaints& faces;
 };
-
-template <typename Action>
-double millisecondsOf(Action action)
-{
-    const auto start = std::chrono::steady_clock::now();
-    action();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
-}
 
 // One hand: the Deal click timed, then a fold and the events it left; the fold is timed too.
 std::pair<double, double> timedHand(const Table& table)

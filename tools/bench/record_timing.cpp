@@ -6,6 +6,7 @@
 // Statistics window does. Usage: tcp-bench-record [rows]; prints one line:
 //   first_open_ms=... rows=<n> file_mib=... open_ms=... read_all_ms=...
 #include "record/sqlite_record_store.h"
+#include "stopwatch.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,15 +23,6 @@ namespace {
 {
     std::fprintf(stderr, "tcp-bench-record: %s\n", why);
     std::exit(1);
-}
-
-template <typename Action>
-double millisecondsOf(Action action)
-{
-    const auto start = std::chrono::steady_clock::now();
-    action();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
 }
 
 // Many hands at once, in one transaction: the game's one-per-hand writes would take minutes.

@@ -2,31 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "hand_text.h"
 #include "support/card_notation.h"
+#include "support/program_run.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 namespace {
-struct Run
+ProgramRun runOdds(const QStringList& arguments)
 {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runOdds(const QStringList& arguments)
-{
-    QProcess odds;
-    odds.start(QStringLiteral(TCP_ODDS_PROGRAM), arguments);
-    Run run;
-    if (!odds.waitForFinished(120000))
-        return run;
-    run.exitCode = odds.exitCode();
-    run.out = QString::fromUtf8(odds.readAllStandardOutput());
-    run.err = QString::fromUtf8(odds.readAllStandardError());
-    return run;
+    return runProgram(QStringLiteral(TCP_ODDS_PROGRAM), arguments, 120000);
 }
 } // namespace
 
@@ -98,11 +83,11 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, error);
-        const Run run = runOdds(arguments);
-        QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.startsWith(error), qPrintable(run.err));
-        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
-        QVERIFY(run.out.isEmpty());
+        const ProgramRun run = runOdds(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.errors.startsWith(error), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+        QVERIFY(run.output.isEmpty());
     }
 
     void stakesWithoutAHandOrBadStakesShowTheUsage_data()
@@ -118,29 +103,29 @@ private slots:
     void stakesWithoutAHandOrBadStakesShowTheUsage()
     {
         QFETCH(QStringList, arguments);
-        const Run run = runOdds(arguments);
-        QCOMPARE(run.exitCode, 2);
-        QVERIFY(run.err.startsWith(QLatin1String("Usage: tcp-odds")));
+        const ProgramRun run = runOdds(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.errors.startsWith(QLatin1String("Usage: tcp-odds")));
     }
 
     void textGivesBothValuesPerUnitAnte()
     {
-        const Run run = runOdds({QStringLiteral("--hand"), QStringLiteral("12h 6s 3d")});
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.contains(QLatin1String("Hand: Qh 6s 3d (Queen-Six-Three, Queen High)")), qPrintable(run.out));
-        QVERIFY(run.out.contains(QLatin1String("per unit Ante")));
-        QVERIFY(run.out.contains(QLatin1String("Play: -1.0054  (-18523 / 18424)")));
-        QVERIFY(run.out.contains(QLatin1String("Fold: -1.0000  (-18424 / 18424)")));
-        QVERIFY(run.out.contains(QLatin1String("Fold is better, by 0.0054.")));
+        const ProgramRun run = runOdds({QStringLiteral("--hand"), QStringLiteral("12h 6s 3d")});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.output.contains(QLatin1String("Hand: Qh 6s 3d (Queen-Six-Three, Queen High)")), qPrintable(run.output));
+        QVERIFY(run.output.contains(QLatin1String("per unit Ante")));
+        QVERIFY(run.output.contains(QLatin1String("Play: -1.0054  (-18523 / 18424)")));
+        QVERIFY(run.output.contains(QLatin1String("Fold: -1.0000  (-18424 / 18424)")));
+        QVERIFY(run.output.contains(QLatin1String("Fold is better, by 0.0054.")));
     }
 
     void jsonGivesTheValuesInCredits()
     {
-        const Run run = runOdds({QStringLiteral("--hand"), QStringLiteral("Qh 6s 4d"), QStringLiteral("--ante"),
+        const ProgramRun run = runOdds({QStringLiteral("--hand"), QStringLiteral("Qh 6s 4d"), QStringLiteral("--ante"),
                                  QStringLiteral("100"), QStringLiteral("--pair-plus"), QStringLiteral("5"),
                                  QStringLiteral("--json")});
-        QCOMPARE(run.exitCode, 0);
-        const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        QCOMPARE(run.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.output.toUtf8()).object();
         QCOMPARE(json.value(QLatin1String("hand")).toString(), QLatin1String("Qh 6s 4d"));
         QCOMPARE(json.value(QLatin1String("unit")).toString(), QLatin1String("credits"));
         QCOMPARE(json.value(QLatin1String("ante")).toInt(), 100);

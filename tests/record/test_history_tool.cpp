@@ -3,31 +3,17 @@
 #include "record/record_csv.h"
 #include "record/sqlite_record_store.h"
 #include "record_rows.h"
+#include "support/program_run.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 const QString historyProgram = QStringLiteral(TCP_HISTORY);
 
-struct Run
+ProgramRun runHistory(const QStringList& arguments)
 {
-    int status = -1;
-    QByteArray output;
-    QByteArray errors;
-};
-
-Run runHistory(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(historyProgram, arguments);
-    Run run;
-    if (process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit)
-        run.status = process.exitCode();
-    run.output = process.readAllStandardOutput();
-    run.errors = process.readAllStandardError();
-    return run;
+    return runProgram(historyProgram, arguments, 20000);
 }
 } // namespace
 
@@ -56,12 +42,12 @@ private slots:
         std::string expected = recordCsvHeader();
         for (const RecordRow& row : rows)
             expected += recordCsvLine(row);
-        const Run toScreen = runHistory({QStringLiteral("--record"), recordFile});
+        const ProgramRun toScreen = runHistory({QStringLiteral("--record"), recordFile});
         QCOMPARE(toScreen.status, 0);
-        QCOMPARE(toScreen.output, QByteArray::fromStdString(expected));
+        QCOMPARE(toScreen.output, QString::fromStdString(expected));
 
         const QString csv = folder.filePath(QStringLiteral("hands.csv"));
-        const Run toFile = runHistory({QStringLiteral("--record"), recordFile, QStringLiteral("--output"), csv});
+        const ProgramRun toFile = runHistory({QStringLiteral("--record"), recordFile, QStringLiteral("--output"), csv});
         QCOMPARE(toFile.status, 0);
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -85,9 +71,9 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, message);
-        const Run run = runHistory(arguments);
+        const ProgramRun run = runHistory(arguments);
         QCOMPARE(run.status, status);
-        QVERIFY2(QString::fromUtf8(run.errors).contains(message), run.errors.constData());
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
         QVERIFY(run.output.isEmpty());
     }
 

@@ -15,3 +15,13 @@ void buildDeck(Deck& deck)
         }
     }
 }
+
+const Deck& standardDeck()
+{
+    static const Deck deck = [] {
+        Deck built{};
+        buildDeck(built);
+        return built;
+    }();
+    return deck;
+}

@@ -28,3 +28,6 @@ constexpr bool isDeckPosition(int position)
 }
 
 void buildDeck(Deck& deck);
+
+// The one deck of the game, built once on first use and shared by every reader.
+const Deck& standardDeck();

@@ -23,14 +23,14 @@ void answerResetDialog(const QString& entry)
     });
 }
 
-// Closes every game message that opens meanwhile and keeps its text.
-void collectMessages(QStringList* texts)
+// Closes every game message that opens while `collecting` lives and keeps its text.
+void collectMessages(QStringList* texts, QObject* collecting)
 {
-    whenModalOpens([texts](QWidget* box) {
+    whenModalOpens([texts, collecting](QWidget* box) {
         *texts << static_cast<QMessageBox*>(box)->text();
         static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
-        collectMessages(texts);
-    }, nullptr, 2000);
+        collectMessages(texts, collecting);
+    }, nullptr, 2000, collecting);
 }
 // Builds the table without showing it: whoever listens connects before the event loop runs
 // and so receives the start-up row, as in the game.
@@ -174,7 +174,9 @@ private slots:
         QVERIFY(inTheWay.open(QIODevice::WriteOnly));
         inTheWay.close();
         QStringList messages;
-        collectMessages(&messages);
+        // Declared after the list: the watch ends before the list goes.
+        QObject collecting;
+        collectMessages(&messages, &collecting);
 
         Table table(QStringLiteral("250"), QStringLiteral("1"));
         const std::unique_ptr<HandRecord> record = recordTheTable(buildTable(table));

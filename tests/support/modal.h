@@ -13,11 +13,14 @@
 // Drive a modal dialog or message box from inside its own event loop: once a modal widget
 // other than the one open now appears, `action` runs on it (typing, reading, clicking).
 // Gives up after `timeoutMs` so a dialog that never opens fails the test instead of
-// hanging it; `opened` (if given) tells whether the action ran.
-inline void whenModalOpens(std::function<void(QWidget*)> action, bool* opened = nullptr, int timeoutMs = 5000)
+// hanging it; `opened` (if given) tells whether the action ran. The watch belongs to `owner`
+// (the application unless given) and ends with it: a test whose action touches its own locals
+// passes an owner that dies with them, so that a dialog of a later test is not answered by it.
+inline void whenModalOpens(std::function<void(QWidget*)> action, bool* opened = nullptr,
+                           int timeoutMs = 5000, QObject* owner = QCoreApplication::instance())
 {
     QPointer<QWidget> before = QApplication::activeModalWidget();
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(owner);
     auto elapsed = std::make_shared<int>(0);
     if (opened)
         *opened = false;

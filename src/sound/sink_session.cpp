@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "sound/sink_session.h"
 
+#include "sound/sound_source.h"
+
 #include <QAudioSink>
-#include <QBuffer>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -43,16 +44,16 @@ void SinkSession::start()
         return;
     }
     sink = new QAudioSink(device, sound.format, this);
-    // The sink's child: the sink reads from it until its own destructor has run.
-    auto* buffer = new QBuffer(sink);
-    buffer->setData(sound.samples);
-    buffer->open(QIODevice::ReadOnly);
+    // The sink's child: the sink reads from it until its own destructor has run. It never runs
+    // dry, so the sink never leaves a drain request behind it (see SoundSource).
+    auto* source = new SoundSource(sound.samples, sound.format, sink);
+    source->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     connect(sink, &QAudioSink::stateChanged, this, &SinkSession::checkEnded);
     // The sink signals no progress: its clock is read now and then.
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &SinkSession::checkEnded);
     clock->start(clockInterval);
-    sink->start(buffer);
+    sink->start(source);
 }
 
 void SinkSession::end()
@@ -70,9 +71,10 @@ void SinkSession::end()
 }
 
 // Played out: the sink's clock (what the server has played, less the latency it reports)
-// has passed the end of the sound; that clock never runs ahead of the samples the sink has
-// taken. Idle is no sign: it comes as the last samples are handed over, before they are
-// heard. A sink whose clock stands still is cut off by QtAudioOutput's bound.
+// has passed the end of the sound; the sink is then stopped in the silence that follows it.
+// The sink's state is no sign: with a source that never ends it stays active, and a short
+// underrun under load shows as idle. A sink whose clock stands still is cut off by
+// QtAudioOutput's bound.
 void SinkSession::checkEnded()
 {
     if (hasEnded)

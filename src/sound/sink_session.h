@@ -26,7 +26,8 @@ struct Playback
     void finish();
 };
 
-// One sound on the audio thread: a QAudioSink pulling the samples from memory. It ends once
+// One sound on the audio thread: a QAudioSink pulling the samples (and then silence) from
+// memory. It ends once
 // the sink's clock says the sound has been played out, when the sink fails, when there is no
 // output device, or when end() is called; then it tells the Playback and hands itself
 // to `retire`, which deletes it later. Qt 6.4's PulseAudio sink runs the event loop inside its

@@ -1,0 +1,104 @@
+# SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+# SPDX-License-Identifier: MIT
+"""Play the real game by keys for many hands with every sound on, then cash out.
+
+Run by scripts/sound-soak, which starts the sound server and the X server and prepares the
+settings (sound level 5, a balance that lasts). Each hand is Alt+D (deal) and Alt+P (play);
+the next hand starts once the hand record holds the last one, after a short random wait, so
+that some sounds end by themselves and others are cut off by the next hand's sound.
+Prints how many hands and sounds ran, and fails on any fault of the game.
+Usage: play_hands.py <game> <hands> <hand record file> <sound events file>
+"""
+import os
+import random
+import sqlite3
+import subprocess
+import sys
+import time
+
+HAND_TIMEOUT = 20.0
+
+
+def played_hands(record):
+    if not os.path.exists(record):
+        return 0
+    try:
+        with sqlite3.connect(f"file:{record}?mode=ro", uri=True, timeout=5) as db:
+            return db.execute("SELECT count(*) FROM hand_record WHERE is_played = 1").fetchone()[0]
+    except sqlite3.Error:
+        return -1
+
+
+def sounds_started(events):
+    """Streams the game opened on the sound server, one per sound."""
+    try:
+        with open(events, encoding="utf-8", errors="replace") as log:
+            return sum(1 for line in log if "'new' on sink-input" in line)
+    except OSError:
+        return 0
+
+
+def key(window, keys):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+
+def find_window(game):
+    for _ in range(200):
+        if game.poll() is not None:
+            return None
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                "Trivela Three Card Poker"], capture_output=True, text=True)
+        if found.stdout.strip():
+            return found.stdout.split()[0]
+        time.sleep(0.1)
+    return None
+
+
+def fault(game, what):
+    status = game.poll()
+    if status is not None and status < 0:
+        status = f"killed by signal {-status}"
+    sys.exit(f"FAULT: {what} (game exit status: {status})")
+
+
+def main():
+    program, hands, record, events = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+    seed = int(os.environ.get("TCP_SOAK_SEED", time.time_ns() % 1000000))
+    random.seed(seed)
+    print(f"==> {hands} hands at sound level 5 (pacing seed {seed})", flush=True)
+    game = subprocess.Popen([program], cwd=os.path.dirname(program))
+    window = find_window(game)
+    if window is None:
+        fault(game, "the table never opened")
+    start = time.monotonic()
+    for hand in range(1, hands + 1):
+        key(window, ["alt+d", "alt+p"])
+        deadline = time.monotonic() + HAND_TIMEOUT
+        while played_hands(record) < hand:
+            if game.poll() is not None:
+                fault(game, f"the game ended during hand {hand}")
+            if time.monotonic() > deadline:
+                fault(game, f"hand {hand} was not recorded within {HAND_TIMEOUT:.0f} s")
+            time.sleep(0.02)
+        time.sleep(random.uniform(0.0, 0.4))
+        if hand % 250 == 0:
+            rate = hand / (time.monotonic() - start)
+            print(f"    {hand} hands, {sounds_started(events)} sounds, "
+                  f"{rate:.2f} hands/s", flush=True)
+    # Cash Out plays the goodbye to its end, stores the balance and closes the game.
+    key(window, ["alt+c"])
+    try:
+        status = game.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        fault(game, "Cash Out did not close the game within 30 s")
+    if status != 0:
+        fault(game, "Cash Out did not end the game cleanly")
+    elapsed = time.monotonic() - start
+    print(f"==> {played_hands(record)} hands and {sounds_started(events)} sounds "
+          f"(the goodbye included) ran without a fault in {elapsed:.0f} s", flush=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -58,7 +58,8 @@ void TestPlaybackStress::initTestCase()
     QVERIFY(writeFile(tone, toneWave(soundMs)));
 }
 
-// TCP_STRESS_SOUNDS plays more (or fewer) sounds in a run by hand.
+// TCP_STRESS_SOUNDS plays more (or fewer) sounds in a run by hand; past about 1500 sounds the
+// test also needs a longer QTEST_FUNCTION_TIMEOUT (in ms) than Qt Test's five minutes.
 void TestPlaybackStress::manySoundsPlayToTheirEnd()
 {
     const int count = environmentCount("TCP_STRESS_SOUNDS", naturalEnds);

@@ -3,9 +3,10 @@
 """Play the real game by keys for many hands with every sound on, then cash out.
 
 Run by scripts/sound-soak, which starts the sound server and the X server and prepares the
-settings (sound level 5, a balance that lasts). Each hand is Alt+D (deal) and Alt+P (play);
-the next hand starts once the hand record holds the last one, after a short random wait, so
-that some sounds end by themselves and others are cut off by the next hand's sound.
+settings (sound level 5, a balance that lasts). One click on Speed first takes the dealing
+pause away, so that the pace is set here: each hand is Alt+D (deal) and Alt+P (play), and the
+next one starts a random 0.2 to 0.8 s after the hand record holds it. Most of the win and
+no-win sounds (0.4 to 1.1 s) so end by themselves, and the others are cut off by the next.
 Prints how many hands and sounds ran, and fails on any fault of the game.
 Usage: play_hands.py <game> <hands> <hand record file> <sound events file>
 """
@@ -71,17 +72,33 @@ def main():
     window = find_window(game)
     if window is None:
         fault(game, "the table never opened")
+    # The Speed button has no access key: the one mouse click of the run.
+    subprocess.run(["xdotool", "mousemove", "--window", window, "140", "527", "click", "1"],
+                   check=True)
     start = time.monotonic()
-    for hand in range(1, hands + 1):
-        key(window, ["alt+d", "alt+p"])
+    hand = 0
+    tries = 0
+    while hand < hands:
+        hand = played_hands(record) + 1
         deadline = time.monotonic() + HAND_TIMEOUT
+        # A key that comes while the table is still busy may be dropped; both keys do nothing
+        # when their button is closed, so they are sent again until the hand is recorded.
         while played_hands(record) < hand:
             if game.poll() is not None:
                 fault(game, f"the game ended during hand {hand}")
             if time.monotonic() > deadline:
                 fault(game, f"hand {hand} was not recorded within {HAND_TIMEOUT:.0f} s")
-            time.sleep(0.02)
-        time.sleep(random.uniform(0.0, 0.4))
+            key(window, ["alt+d"])
+            time.sleep(0.1)
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+p"], check=True)
+            tries += 1
+            wait_until = time.monotonic() + 2.0
+            while played_hands(record) < hand and time.monotonic() < wait_until:
+                if game.poll() is not None:
+                    break
+                time.sleep(0.02)
+        hand = played_hands(record)
+        time.sleep(random.uniform(0.2, 0.8))
         if hand % 250 == 0:
             rate = hand / (time.monotonic() - start)
             print(f"    {hand} hands, {sounds_started(events)} sounds, "
@@ -97,7 +114,8 @@ def main():
         fault(game, "Cash Out did not end the game cleanly")
     elapsed = time.monotonic() - start
     print(f"==> {played_hands(record)} hands and {sounds_started(events)} sounds "
-          f"(the goodbye included) ran without a fault in {elapsed:.0f} s", flush=True)
+          f"(the start-up and the goodbye included) ran without a fault in {elapsed:.0f} s "
+          f"({tries - hands} hands needed their keys again)", flush=True)
 
 
 if __name__ == "__main__":

@@ -5,9 +5,14 @@
 #include "record/record_row.h"
 #include "support/card_notation.h"
 
-#include <QTest>
+#include <QString>
+#include <QStringList>
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 // Rows for tests: a start-up, a hand and other events, filled as the table fills them.
 namespace recordRows {
@@ -58,28 +63,60 @@ inline RecordRow foldedHand(std::int32_t before, std::int16_t ante, std::int16_t
     return row;
 }
 
-// Every field, so a comparison shows which one differs.
-inline void compareRows(const RecordRow& actual, const RecordRow& expected)
+// A field as text for a failure message.
+template <typename Number>
+    requires std::is_integral_v<Number>
+inline QString text(Number value)
 {
-    QCOMPARE(actual.id, expected.id);
-    QCOMPARE(actual.timeMs, expected.timeMs);
-    QCOMPARE(int(actual.event), int(expected.event));
-    QCOMPARE(actual.balanceBefore, expected.balanceBefore);
-    QCOMPARE(actual.balanceAfter, expected.balanceAfter);
-    QCOMPARE(actual.anteBet, expected.anteBet);
-    QCOMPARE(actual.pairPlusBet, expected.pairPlusBet);
-    QCOMPARE(actual.playBet, expected.playBet);
-    QCOMPARE(actual.playerCards, expected.playerCards);
-    QCOMPARE(actual.dealerCards, expected.dealerCards);
-    QCOMPARE(actual.isPlayed, expected.isPlayed);
-    QCOMPARE(actual.playerHand, expected.playerHand);
-    QCOMPARE(actual.dealerHand, expected.dealerHand);
-    QCOMPARE(actual.dealerQualified, expected.dealerQualified);
-    QCOMPARE(actual.anteReturned, expected.anteReturned);
-    QCOMPARE(actual.playReturned, expected.playReturned);
-    QCOMPARE(actual.pairPlusReturned, expected.pairPlusReturned);
-    QCOMPARE(actual.lastWin, expected.lastWin);
-    QCOMPARE(actual.playValue, expected.playValue);
-    QCOMPARE(actual.foldValue, expected.foldValue);
+    return QString::number(static_cast<qlonglong>(value));
+}
+inline QString text(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+inline QString text(const std::string& value)
+{
+    return QStringLiteral("\"%1\"").arg(QString::fromStdString(value));
+}
+inline QString text(const std::optional<double>& value)
+{
+    return value ? QString::number(*value, 'g', 17) : QStringLiteral("none");
+}
+inline QString text(const std::array<DeckPosition, 3>& cards)
+{
+    return QStringLiteral("%1 %2 %3").arg(cards[0]).arg(cards[1]).arg(cards[2]);
+}
+
+// The fields in which two rows differ, one "name: actual, expected" a line; empty when they
+// are equal. Compared as QCOMPARE(differences(actual, expected), QString()), a failure names
+// every differing field and stops the test where it stands.
+inline QString differences(const RecordRow& actual, const RecordRow& expected)
+{
+    QStringList lines;
+    const auto check = [&lines](const char* name, const auto& a, const auto& e) {
+        if (!(a == e))
+            lines << QStringLiteral("%1: %2, %3").arg(QLatin1String(name), text(a), text(e));
+    };
+    check("id", actual.id, expected.id);
+    check("timeMs", actual.timeMs, expected.timeMs);
+    check("event", int(actual.event), int(expected.event));
+    check("balanceBefore", actual.balanceBefore, expected.balanceBefore);
+    check("balanceAfter", actual.balanceAfter, expected.balanceAfter);
+    check("anteBet", actual.anteBet, expected.anteBet);
+    check("pairPlusBet", actual.pairPlusBet, expected.pairPlusBet);
+    check("playBet", actual.playBet, expected.playBet);
+    check("playerCards", actual.playerCards, expected.playerCards);
+    check("dealerCards", actual.dealerCards, expected.dealerCards);
+    check("isPlayed", actual.isPlayed, expected.isPlayed);
+    check("playerHand", actual.playerHand, expected.playerHand);
+    check("dealerHand", actual.dealerHand, expected.dealerHand);
+    check("dealerQualified", actual.dealerQualified, expected.dealerQualified);
+    check("anteReturned", actual.anteReturned, expected.anteReturned);
+    check("playReturned", actual.playReturned, expected.playReturned);
+    check("pairPlusReturned", actual.pairPlusReturned, expected.pairPlusReturned);
+    check("lastWin", actual.lastWin, expected.lastWin);
+    check("playValue", actual.playValue, expected.playValue);
+    check("foldValue", actual.foldValue, expected.foldValue);
+    return lines.join(QLatin1Char('\n'));
 }
 } // namespace recordRows

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "app/table_record.h"
+#include "coach/coach.h"
+#include "game/main_window.h"
+#include "platform/ini_settings_store.h"
+#include "record/hand_record.h"
+#include "sound/create_sound_manager.h"
+#include "sound/sound_manager.h"
+#include "statistics/statistics_entry.h"
+
+#include <QApplication>
+
+// The game: the table, and beside it the hand record, the coach and the Statistics window.
+// None of them can stop a hand; the table knows none of them.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.trivela.ThreeCardPoker"));
+    IniSettingsStore settings;
+    MainWindow table(settings, [&settings] { return createSoundManager(settings); });
+    // Every hand is kept; the record opens after the table's first paint.
+    const std::unique_ptr<HandRecord> record = recordTheTable(table);
+    new Coach(table, table.news(), settings); // a child of the table
+    // "Statistics…" (Ctrl+T) in the felt's right-click menu, reading the record.
+    StatisticsEntry statistics(table, {[&record] { return record->rows(); },
+                                       [&record] { return record->firstIdOfThisRun(); }});
+    QObject::connect(record.get(), &HandRecord::rowAdded, &statistics, &StatisticsEntry::addRow);
+    table.show();
+    return app.exec();
+}

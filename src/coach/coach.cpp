@@ -3,17 +3,16 @@
 #include "coach/coach.h"
 
 #include "coach/coach_text.h"
-#include "game/main_window.h"
+#include "game/table_news.h"
 #include "odds/hand_words.h"
 #include "platform/settings_store.h"
 
 #include <QAction>
-#include <QPointer>
 #include <QTimer>
 
 #include <exception>
 
-Coach::Coach(MainWindow& table, SettingsStore& settings, AnnounceFunction announce)
+Coach::Coach(QWidget& table, TableNews& news, SettingsStore& settings, AnnounceFunction announce)
     : QObject(&table)
     , settings(settings)
     , hint(new QAction(QStringLiteral("Hint"), &table))
@@ -36,16 +35,9 @@ Coach::Coach(MainWindow& table, SettingsStore& settings, AnnounceFunction announ
     }
     connect(hint, &QAction::triggered, this, &Coach::showHint);
     connect(coachMode, &QAction::toggled, this, &Coach::onCoachModeToggled);
-    connect(&table, &MainWindow::handStarting, this, &Coach::onHandStarting);
-    connect(&table, &MainWindow::decisionOpened, this, &Coach::onDecisionOpened);
-    connect(&table, &MainWindow::decisionMade, this, &Coach::onDecisionMade);
-    table.setDecisionValuer([coach = QPointer<Coach>(this)](const HandSlots& cards, std::int16_t ante,
-                                                          std::int16_t pairPlus) -> std::optional<DecisionWorth> {
-        const auto values = coach ? coach->valuesOf(cards, ante, pairPlus) : std::nullopt;
-        if (!values)
-            return std::nullopt;
-        return DecisionWorth{values->play(), values->fold()};
-    });
+    connect(&news, &TableNews::handStarting, this, &Coach::onHandStarting);
+    connect(&news, &TableNews::decisionOpened, this, &Coach::onDecisionOpened);
+    connect(&news, &TableNews::decisionMade, this, &Coach::onDecisionMade);
 }
 
 Coach::~Coach() = default;
@@ -61,8 +53,8 @@ void Coach::onDecisionOpened(const HandSlots& playerCards, qint16 anteBet, qint1
     openStakes = {anteBet, pairPlusBet};
     openValues.reset();
     hint->setEnabled(true);
-    // Worked out for every hand (the hand record keeps them) while the player thinks, once the
-    // deal is on screen, so that neither the deal nor the decision waits for it.
+    // Worked out while the player thinks, once the deal is on screen, so that neither a hint
+    // nor the comment after the decision waits for it.
     QTimer::singleShot(0, this, [this] { valuesOfOpenHand(); });
 }
 
@@ -92,16 +84,6 @@ void Coach::onCoachModeToggled(bool isOn)
 {
     settings.write(storedKeys::gameApplication, storedKeys::coachSection, storedKeys::coachEnabled,
                    isOn ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-std::optional<odds::DecisionValues> Coach::valuesOf(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet)
-{
-    if (playerCards != openCards || anteBet != openStakes.ante || pairPlusBet != openStakes.pairPlus) {
-        openCards = playerCards;
-        openStakes = {anteBet, pairPlusBet};
-        openValues.reset();
-    }
-    return valuesOfOpenHand();
 }
 
 // Worked out once a hand, when first asked. Whatever goes wrong, the coach keeps quiet and

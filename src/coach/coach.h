@@ -11,21 +11,22 @@
 #include <memory>
 #include <optional>
 
-class MainWindow;
 class QAction;
+class QWidget;
 class SettingsStore;
+class TableNews;
 
-// The strategy coach beside the table. It learns of each decision through the table's
-// signals and never touches the table's controls: "Hint" (Ctrl+H) shows what Play and Fold
-// return for the hand in front of the player; coach mode (Ctrl+G, remembered) speaks up
-// after a decision that was not the best. Its entries sit in the table's right-click menu.
-// It also lends the table the values of Play and Fold for the hand record.
+// The strategy coach beside the table. It only listens to the table's news and never touches
+// the table's controls: "Hint" (Ctrl+H) shows what Play and Fold return for the hand in
+// front of the player; coach mode (Ctrl+G, remembered) speaks up after a decision that was
+// not the best. Its entries sit in the table's right-click menu, its balloon on the felt.
 class Coach : public QObject
 {
     Q_OBJECT
 
 public:
-    Coach(MainWindow& table, SettingsStore& settings, AnnounceFunction announce = announceToScreenReaders);
+    Coach(QWidget& table, TableNews& news, SettingsStore& settings,
+          AnnounceFunction announce = announceToScreenReaders);
     ~Coach() override;
 
     QAction* hintAction() const { return hint; }
@@ -41,7 +42,6 @@ private slots:
 
 private:
     std::optional<odds::DecisionValues> valuesOfOpenHand();
-    std::optional<odds::DecisionValues> valuesOf(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet);
 
     SettingsStore& settings;
     Deck deck{};

@@ -9,10 +9,14 @@
 #include <algorithm>
 
 namespace {
-const ControlSpec& layoutOf(std::string_view name)
+// Looked up while compiling: a name the layout does not have stops the build.
+consteval const ControlSpec& layoutOf(std::string_view name)
 {
-    return *std::find_if(tableLayout.begin(), tableLayout.end(),
-                         [name](const ControlSpec& layoutRow) { return layoutRow.name == name; });
+    for (const ControlSpec& layoutRow : tableLayout) {
+        if (layoutRow.name == name)
+            return layoutRow;
+    }
+    throw "the table's layout has no such control";
 }
 
 constexpr int gap = 8;

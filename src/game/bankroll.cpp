@@ -8,7 +8,6 @@
 #include "game/unsaved_messages.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
-#include "play/balance.h"
 #include "sound/sound_manager.h"
 
 #include <QCloseEvent>
@@ -24,15 +23,10 @@ const QString creditLimitMessage = QStringLiteral(
 
 // Deal and Max Bet start no hand below the credit limit: the player is sent to the Reset
 // Balance dialog instead, and has to press Deal or Max Bet again afterwards.
-bool MainWindow::creditLimitAllowsHand()
+void MainWindow::refuseBelowCreditLimit()
 {
-    if (isWithinCreditLimit(credits))
-        return true;
     showGameMessage(this, creditLimitMessage);
     resetBalance();
-    ui.cmdMaxBet->setEnabled(true);
-    ui.cmdDeal->setEnabled(true);
-    return false;
 }
 
 void MainWindow::onResetClicked()
@@ -52,7 +46,7 @@ void MainWindow::resetBalance()
         else
             takeNewBalance(dialog.confirmedBalance);
     }
-    ui.lblCredits->setText(QString::number(credits));
+    render();
     // A refused hand-over would read back as the default 0, a balance nobody typed: the
     // table took the player's number from the dialog and says what could not be saved.
     if (dialog.m_reallyReset && !dialog.handOver.isSaved)
@@ -72,9 +66,9 @@ void MainWindow::takeHandedOverBalance()
 
 void MainWindow::takeNewBalance(std::int32_t balance)
 {
-    credits = balance;
+    state.takeNewBalance(balance);
     requestSound(QStringLiteral("reset creds"));
-    reportBalanceEvent(RecordEvent::Reset);
+    reportBalanceReset();
 }
 
 // The only moment the balance and the sound level are stored: the goodbye sound plays to its
@@ -82,9 +76,11 @@ void MainWindow::takeNewBalance(std::int32_t balance)
 // table open, so that the player can make room and cash out again.
 void MainWindow::onCashOutClicked()
 {
+    if (!state.canCashOut())
+        return;
     requestSound(QStringLiteral("quitting"));
     const SettingsWrite balance = settings.write(storedKeys::gameApplication, storedKeys::gameSection,
-                                                 storedKeys::balance, QString::number(credits));
+                                                 storedKeys::balance, QString::number(state.credits()));
     const SettingsWrite level =
         settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
                        QString::number(ui.cboPlaySounds->currentIndex()));
@@ -92,7 +88,8 @@ void MainWindow::onCashOutClicked()
         showGameMessage(this, cashOutNotSavedMessage(balance, level));
         return;
     }
-    reportBalanceEvent(RecordEvent::CashOut);
+    state.cashOut();
+    reportCashOut();
     close();
 }
 

@@ -22,12 +22,12 @@ void MainWindow::showCardBacks()
 
 void MainWindow::showPlayerCards()
 {
-    showFaces(ui.playerHand, playerCards);
+    showFaces(ui.playerHand, state.playerCards());
 }
 
 void MainWindow::showDealerCards()
 {
-    showFaces(ui.dealerHand, dealerCards);
+    showFaces(ui.dealerHand, state.dealerCards());
 }
 
 // One face at a time: each is painted before its pause, and the pause follows the third
@@ -36,8 +36,8 @@ void MainWindow::showFaces(const std::array<QLabel*, 3>& boxes, const HandSlots&
 {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         showLoadedPicture(*boxes[i], cardManager->getImage(cards[i]), cardManager->imageFile(cards[i]));
-        nameCardBox(*boxes[i], QString::fromStdString(spokenName(deck.at(static_cast<std::size_t>(cards[i])))));
-        pauseAfterPaint(*boxes[i], dealDelay);
+        nameCardBox(*boxes[i], QString::fromStdString(spokenName(state.deck().at(static_cast<std::size_t>(cards[i])))));
+        pauseAfterPaint(*boxes[i], state.dealDelay());
     }
 }
 

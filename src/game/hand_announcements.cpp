@@ -3,9 +3,8 @@
 #include "game/main_window.h"
 
 #include "cards/card_name.h"
-#include "eval/classify.h"
+#include "eval/hand_category.h"
 #include "game/table_accessibility.h"
-#include "play/payouts.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -20,8 +19,8 @@ QString MainWindow::spokenCards(const HandSlots& cards) const
     QStringList names;
     for (std::size_t i = 0; i < 3; ++i) {
         const auto position = static_cast<std::size_t>(cards[i]);
-        if (cards[i] >= 0 && position < deck.size())
-            names << QString::fromStdString(spokenName(deck[position]));
+        if (cards[i] >= 0 && position < state.deck().size())
+            names << QString::fromStdString(spokenName(state.deck()[position]));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -29,39 +28,47 @@ QString MainWindow::spokenCards(const HandSlots& cards) const
 void MainWindow::announceDeal()
 {
     announceOn(*ui.cmdDeal, {});
-    QString news = QStringLiteral("Your cards: ") + spokenCards(playerCards);
-    const std::string handName = evaluateHand(deck, playerCards);
+    QString news = QStringLiteral("Your cards: ") + spokenCards(state.playerCards());
+    const std::string_view handName = categoryName(classifyHand(state.deck(), state.playerCards()));
     if (!handName.empty())
-        news += QStringLiteral(": ") + QString::fromStdString(handName);
+        news += QStringLiteral(": ") + QString::fromUtf8(handName.data(), qsizetype(handName.size()));
     announceOn(*ui.cmdPlay, news);
 }
 
+namespace {
+QString shownName(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+} // namespace
+
 // The outcome is the hand's return against all it staked: "You lost 30" when nothing came back.
-void MainWindow::announceShowdown(const std::string& playerName, const std::string& dealerName,
-                                  std::int32_t stakes)
+void MainWindow::announceShowdown(const SettledHand& hand)
 {
     QString news;
-    if (!dealerName.empty())
-        news += QStringLiteral("Dealer: ") + QString::fromStdString(dealerBannerName(dealerName))
+    if (hand.dealerCategory != HandCategory::None)
+        news += QStringLiteral("Dealer: ")
+            + (hand.isDealerQualified() ? shownName(categoryName(hand.dealerCategory))
+                                        : QStringLiteral("Did Not Qualify"))
             + QStringLiteral(". ");
-    if (!playerName.empty())
-        news += QStringLiteral("Player: ") + QString::fromStdString(playerName) + QStringLiteral(". ");
-    const std::int32_t net = lastWin - stakes;
+    if (hand.playerCategory != HandCategory::None)
+        news += QStringLiteral("Player: ") + shownName(categoryName(hand.playerCategory)) + QStringLiteral(". ");
+    const std::int32_t net = hand.lastWin - hand.totalStake();
     if (net > 0)
         news += QStringLiteral("You won %1. ").arg(net);
     else if (net < 0)
         news += QStringLiteral("You lost %1. ").arg(-net);
     else
         news += QStringLiteral("Your stakes came back. ");
-    news += QStringLiteral("Balance %1.").arg(credits);
+    news += QStringLiteral("Balance %1.").arg(hand.credits);
     announceEndOfHand(news);
 }
 
 // A fold shows no banner: the news names the dealer's cards instead.
-void MainWindow::announceFold(std::int32_t stakes)
+void MainWindow::announceFold(const SettledHand& hand)
 {
-    announceEndOfHand(QStringLiteral("You folded and lost %1. Dealer's cards: ").arg(stakes)
-                      + spokenCards(dealerCards) + QStringLiteral(". Balance %1.").arg(credits));
+    announceEndOfHand(QStringLiteral("You folded and lost %1. Dealer's cards: ").arg(hand.anteBet + hand.pairPlusBet)
+                      + spokenCards(hand.dealerCards) + QStringLiteral(". Balance %1.").arg(hand.credits));
 }
 
 void MainWindow::announceEndOfHand(const QString& news)

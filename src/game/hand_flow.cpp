@@ -2,112 +2,130 @@
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
 
-#include "play/balance.h"
+#include "game/table_news.h"
+#include "play/end_of_hand.h"
+#include "play/table_look.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-// Stakes leave the balance as they are placed; the settlement adds back the hand's return.
-void MainWindow::takeStakes(std::int32_t stakes)
-{
-    credits = addToBalance(credits, -stakes);
-    ui.lblCredits->setText(QString::number(credits));
-}
+// Each handler hands its command to the state first. A command the state refuses (a late
+// click of an access key, after Enter has already moved the hand on) ends the handler there:
+// nothing is shown, heard, reported or paid.
 
 void MainWindow::onDealClicked()
 {
-    if (!creditLimitAllowsHand())
-        return;
-    const std::int32_t stakes = anteBet + pairPlusBet;
-    takeStakes(stakes);
-    ui.lblBet->setText(QString::number(stakes));
-    ui.lblPlayBet->setText(QStringLiteral("0"));
-    ui.cmdDeal->setEnabled(false);
-    startHand();
+    const TableButtons before = buttonsOf(state);
+    startHand(state.deal(draw), before);
 }
 
-void MainWindow::startHand()
+// Max Bet is a deal, not only a setting: it takes 200 credits and deals at once, and the
+// stakes stay at 100 for the hands that follow.
+void MainWindow::onMaxBetClicked()
 {
-    emit handStarting();
-    resetHands(playerCards, dealerCards, drawnCards);
+    const TableButtons before = buttonsOf(state);
+    startHand(state.maxBet(draw), before);
+}
+
+// The cards are dealt already; they come on screen one by one. Until the last one has shown,
+// the hand's buttons stay closed (Deal's stake buttons as they were, Max Bet's closed) and
+// the win labels keep the last hand's amounts.
+void MainWindow::startHand(const DealResult& dealt, const TableButtons& buttonsBefore)
+{
+    if (dealt.refusal == Refusal::CreditLimit)
+        refuseBelowCreditLimit();
+    if (!dealt.isDone())
+        return;
+    emit tableNews->handStarting();
     showCardBacks();
-    prepareTable();
+    const TableLook look = lookOf(state);
+    TableButtons whileDealing;
+    if (!dealt.isMaxBet) {
+        whileDealing.isAnteUpOpen = buttonsBefore.isAnteUpOpen;
+        whileDealing.isAnteDownOpen = buttonsBefore.isAnteDownOpen;
+        whileDealing.isPairPlusUpOpen = buttonsBefore.isPairPlusUpOpen;
+        whileDealing.isPairPlusDownOpen = buttonsBefore.isPairPlusDownOpen;
+    }
+    renderButtons(whileDealing);
+    renderStakes(look);
+    renderHandStakes(*look.hand);
+    renderTags(*look.hand);
+    renderBanners(*look.hand);
     // The cleared table is on screen before the first card is shown.
     repaint();
-    dealCards(playerCards, dealerCards, drawnCards, draw);
     showPlayerCards();
-    ui.cmdPlay->setEnabled(true);
-    ui.cmdFold->setEnabled(true);
-    for (QLabel* label : {ui.lblPairPlusWin, ui.lblAnteWin, ui.lblPlayWin})
-        label->setText(QStringLiteral("0"));
-    for (QPushButton* button :
-         {ui.cmdPairPlusUp, ui.cmdPairPlusDown, ui.cmdAnteUp, ui.cmdAnteDown})
-        button->setEnabled(false);
+    render();
     announceDeal();
     // The button that started the hand is closed now; the keyboard goes on with the decision.
     ui.cmdPlay->setFocus();
-    emit decisionOpened(playerCards, anteBet, pairPlusBet);
-}
-
-void MainWindow::prepareTable()
-{
-    ui.cmdCashOut->setEnabled(false);
-    ui.cmdMaxBet->setEnabled(false);
-    for (QLabel* shown : {ui.dealerResults, ui.playerResults, ui.picPairPlusWin, ui.picAnteWin,
-                          ui.picPlayWin, ui.picAnteDNQ, ui.picPlayDNQ, ui.picAnteBonus})
-        shown->hide();
+    emit tableNews->decisionOpened(state.playerCards(), state.anteBet(), state.pairPlusBet());
 }
 
 void MainWindow::onPlayClicked()
 {
-    emit decisionMade(true);
-    playBet = anteBet;
-    ui.lblPlayBet->setText(QString::number(playBet));
-    takeStakes(playBet);
-    ui.lblBet->setText(QString::number(pairPlusBet + anteBet + playBet));
-    settleHand();
+    const HandResult played = state.play();
+    if (!played.isDone())
+        return;
+    emit tableNews->decisionMade(true);
+    const SettledHand& hand = played.hand;
+    // The Play stake is on the table while the dealer's cards come.
+    ui.lblPlayBet->setText(QString::number(hand.playBet));
+    ui.lblCredits->setText(QString::number(hand.creditsAfterStakes));
+    ui.lblBet->setText(QString::number(hand.totalStake()));
+    showDealerCards();
+    render();
+    requestEndOfHandSound(hand);
+    announceShowdown(hand);
+    reportHand(hand);
+    // Play is closed now; the keyboard goes on with the next deal.
+    ui.cmdDeal->setFocus();
 }
 
 // A fold shows the dealer's cards and pays nothing, whatever the two hands are.
 void MainWindow::onFoldClicked()
 {
-    emit decisionMade(false);
+    const HandResult folded = state.fold();
+    if (!folded.isDone())
+        return;
+    emit tableNews->decisionMade(false);
     showCardBacks();
     showDealerCards();
-    ui.cmdCashOut->setEnabled(true);
-    ui.cmdPlay->setEnabled(false);
-    ui.cmdFold->setEnabled(false);
-    ui.cmdMaxBet->setEnabled(true);
-    ui.cmdDeal->setEnabled(true);
-    lastWin = 0;
-    ui.lblLastWin->setText(QString::number(lastWin));
-    reportFoldedHand();
-    updateBetButtons();
-    announceFold(anteBet + pairPlusBet);
+    render();
+    reportHand(folded.hand);
+    announceFold(folded.hand);
     ui.cmdDeal->setFocus();
     // The game has always asked for a fold sound now and then; no such sound exists.
     if (draw(51) > 30)
         requestSound(QStringLiteral("fold"));
 }
 
-void MainWindow::endHand()
+void MainWindow::onAnteUpClicked()
 {
-    playBet = 0;
-    lastWin = 0;
-    ui.cmdMaxBet->setEnabled(true);
-    ui.cmdCashOut->setEnabled(true);
-    ui.cmdDeal->setEnabled(true);
-    ui.cmdPlay->setEnabled(false);
-    ui.cmdFold->setEnabled(false);
-    updateBetButtons();
-    // Play is closed now; the keyboard goes on with the next deal.
-    ui.cmdDeal->setFocus();
+    if (state.stepAnte(5).isDone())
+        render();
 }
 
-void MainWindow::updateBetButtons()
+void MainWindow::onAnteDownClicked()
 {
-    ui.cmdPairPlusUp->setEnabled(pairPlusBet != 100);
-    ui.cmdPairPlusDown->setEnabled(pairPlusBet != 0);
-    ui.cmdAnteUp->setEnabled(anteBet != 100);
-    ui.cmdAnteDown->setEnabled(anteBet != 0);
+    if (state.stepAnte(-5).isDone())
+        render();
+}
+
+void MainWindow::onPairPlusUpClicked()
+{
+    if (state.stepPairPlus(5).isDone())
+        render();
+}
+
+void MainWindow::onPairPlusDownClicked()
+{
+    if (state.stepPairPlus(-5).isDone())
+        render();
+}
+
+void MainWindow::requestEndOfHandSound(const SettledHand& hand)
+{
+    const std::string category = endOfHandSound(hand.lastWin, hand.totalStake(), soundLevel, draw);
+    if (!category.empty())
+        requestSound(QString::fromStdString(category));
 }

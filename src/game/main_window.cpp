@@ -4,6 +4,7 @@
 
 #include "eval/self_test.h"
 #include "game/accessible_interfaces.h"
+#include "game/table_news.h"
 #include "game/table_accessibility.h"
 #include "game/screen_scale_watch.h"
 #include "game/table_layout.h"
@@ -19,6 +20,8 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 
+#include <memory>
+
 MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundManager,
                        DrawFunction draw, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -27,6 +30,7 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     , settings(settings)
     , makeSoundManager(std::move(makeSoundManager))
     , draw(std::move(draw))
+    , tableNews(new TableNews(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QString::fromUtf8(tableCaption.data(), qsizetype(tableCaption.size())));
@@ -46,7 +50,7 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     connectControls();
     nameTableControlsForScreenReaders(ui);
     describeFelt(*this);
-    nameSpeedButton(*ui.cmdSpeed, dealDelay);
+    nameSpeedButton(*ui.cmdSpeed, state.dealDelay());
     ui.cmdDeal->setFocus();
     {
         // A start-up that cannot deal closes Deal and leaves the focus on it, so that Enter
@@ -63,7 +67,15 @@ MainWindow::~MainWindow() = default;
 void MainWindow::connectControls()
 {
     const auto onClick = [this](QPushButton* button, void (MainWindow::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { runClickHandler(handler); });
+        // A click belongs to the moment its button went down. An access key clicks about
+        // 100 ms after the key (an animated click); if any handler ran meanwhile (Enter has
+        // dealt or played), the table has moved on and the click is dropped.
+        auto pressedAt = std::make_shared<std::uint64_t>(0);
+        connect(button, &QPushButton::pressed, this, [this, pressedAt] { *pressedAt = handlersStarted; });
+        connect(button, &QPushButton::clicked, this, [this, handler, pressedAt] {
+            if (*pressedAt == handlersStarted)
+                runClickHandler(handler);
+        });
         // Sees the button's access key before the button does.
         button->installEventFilter(this);
     };
@@ -112,6 +124,7 @@ void MainWindow::onEnterPressed()
 // If the handler leaves the focus on a closed control, it moves on as Qt would move it.
 void MainWindow::runClickHandler(void (MainWindow::*handler)())
 {
+    ++handlersStarted;
     {
         const QScopedValueRollback hold(isFocusHeld, true);
         (this->*handler)();
@@ -135,24 +148,15 @@ void MainWindow::requestSound(const QString& category)
         soundManager->pumpTheJam(category);
 }
 
+// The pause can be changed at any time, also while a hand waits; it counts from the next card.
 void MainWindow::onSpeedClicked()
 {
-    dealDelay = static_cast<std::int16_t>(dealDelay - 200);
-    if (dealDelay < 0)
-        dealDelay = 400;
-    // More arrows, shorter pause; the two shorter captions keep their trailing blanks.
-    if (dealDelay == 0)
-        ui.cmdSpeed->setText(QStringLiteral("Speed >>>"));
-    else if (dealDelay == 200)
-        ui.cmdSpeed->setText(QStringLiteral("Speed >>   "));
-    else
-        ui.cmdSpeed->setText(QStringLiteral("Speed >    "));
-    nameSpeedButton(*ui.cmdSpeed, dealDelay);
+    renderSpeed(state.stepSpeed());
 }
 
 void MainWindow::onTest3Clicked()
 {
-    for (const std::string& message : evaluationSelfTestMessages(deck))
+    for (const std::string& message : evaluationSelfTestMessages(state.deck()))
         showGameMessage(this, QString::fromStdString(message));
 }
 

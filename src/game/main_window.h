@@ -6,8 +6,8 @@
 #include "cards/random.h"
 #include "game/card_manager.h"
 #include "game/table_controls.h"
-#include "play/payouts.h"
-#include "record/record_row.h"
+#include "play/table_look.h"
+#include "play/table_state.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -20,6 +20,7 @@
 
 class SettingsStore;
 class SoundManager;
+class TableNews;
 
 using SoundManagerFactory = std::function<std::unique_ptr<SoundManager>()>;
 
@@ -38,20 +39,11 @@ struct TableSnapshot
     HandSlots dealerCards;
 };
 
-// The expected net return of Play and of Fold, in credits, for a hand at its stakes.
-struct DecisionWorth
-{
-    double play = 0.0;
-    double fold = 0.0;
-};
-// Works out DecisionWorth for the player's cards and the Ante and Pair Plus stakes; empty when
-// it cannot tell. A feature beside the table (the coach) lends one to fill the hand record.
-using DecisionValuer = std::function<std::optional<DecisionWorth>(const HandSlots& playerCards,
-                                                                  std::int16_t anteBet, std::int16_t pairPlusBet)>;
-
-// The game table: the window the player sees and the owner of every piece of game state.
-// Building it runs the start-up; a hand is then driven by button clicks alone, and the
-// state of a hand is the pattern of enabled buttons that each handler leaves.
+// The game table: the window the player sees. The game's state is a TableState; each click
+// hands it a command and the window draws the state again (render), so an enabled button
+// is a picture of the state and never the state itself. Building the window runs the
+// start-up; the window also owns the pictures, the sound manager and the dealing pause's
+// paint.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -64,26 +56,14 @@ public:
     ~MainWindow() override;
 
     std::int16_t currentSoundLevel() const { return soundLevel; }
-    void setDecisionValuer(DecisionValuer valuer) { valueDecision = std::move(valuer); }
+    // What the table tells the features beside it; see TableNews.
+    TableNews& news() const { return *tableNews; }
     TableSnapshot snapshot() const
     {
-        return {credits, anteBet, pairPlusBet, playBet, lastWin, dealDelay, soundLevel,
-                playerCards, dealerCards};
+        return {state.credits(), state.anteBet(), state.pairPlusBet(), state.playBet(),
+                state.lastWin(), state.dealDelay(), soundLevel, state.playerCards(),
+                state.dealerCards()};
     }
-
-signals:
-    // Every settled hand (played or folded) and every other event that moved or fixed the
-    // balance: start-up, Reset Balance, Cash Out. Rows chain: each row's balanceBefore is the
-    // previous row's balanceAfter. The start-up row comes once the event loop runs (or before
-    // any other row), so whoever connects right after building the table receives it.
-    void tableEvent(const RecordRow& row);
-    // For features beside the table, such as the coach; none of them can change the hand.
-    // A new hand is about to be dealt.
-    void handStarting();
-    // Play and Fold are open for these cards (deck positions) and stakes.
-    void decisionOpened(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet);
-    // The player chose, before the hand goes on.
-    void decisionMade(bool isPlayed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,36 +100,34 @@ private:
     void validateSoundList();
     void requestSound(const QString& category);
 
-    bool creditLimitAllowsHand();
+    void refuseBelowCreditLimit();
     void resetBalance();
     void takeHandedOverBalance();
     void takeNewBalance(std::int32_t balance);
-    void takeStakes(std::int32_t stakes);
-    void startHand();
-    void prepareTable();
-    void settleHand();
+    void startHand(const DealResult& dealt, const TableButtons& buttonsBefore);
     void showBanner(QLabel& banner, const std::string& name);
-    std::int16_t payPairPlus(const std::string& playerName);
-    AnteAndPlaySettlement payAnteAndPlay(const std::string& playerName, const std::string& dealerName);
-    void requestEndOfHandSound();
-    void endHand();
-    void updateBetButtons();
+    void requestEndOfHandSound(const SettledHand& hand);
+
+    void render();
+    void renderButtons(const TableButtons& buttons);
+    void renderSpeed(std::int16_t dealDelay);
+    void renderStakes(const TableLook& look);
+    void renderHandStakes(const HandLook& hand);
+    void renderWins(const HandLook& hand);
+    void renderTags(const HandLook& hand);
+    void renderBanners(const HandLook& hand);
 
     QString spokenCards(const HandSlots& cards) const;
     void announceDeal();
-    void announceShowdown(const std::string& playerName, const std::string& dealerName,
-                          std::int32_t stakes);
-    void announceFold(std::int32_t stakes);
+    void announceShowdown(const SettledHand& hand);
+    void announceFold(const SettledHand& hand);
     void announceEndOfHand(const QString& news);
 
-    void reportStartUp(RecordEvent event);
-    void sendStartUpRow();
-    void reportBalanceEvent(RecordEvent event);
-    void reportPlayedHand(const std::string& playerName, const std::string& dealerName,
-                          std::int16_t pairPlusReturned, const AnteAndPlaySettlement& antePlay);
-    void reportFoldedHand();
-    RecordRow handRow(const std::string& playerName, const std::string& dealerName) const;
-    void sendRow(RecordRow row);
+    void reportStartUp(bool isFallback);
+    void tellStartUp();
+    void reportHand(const SettledHand& hand);
+    void reportBalanceReset();
+    void reportCashOut();
 
     void showCardBacks();
     void showPlayerCards();
@@ -162,25 +140,23 @@ private:
     DrawFunction draw;
     TableControls ui;
 
+    TableState state;
     QPixmap cardBack;
     QString cardBackFile;
-    std::int32_t credits = 0;
-    Deck deck{};
     std::unique_ptr<cCardManager> cardManager;
     std::unique_ptr<SoundManager> soundManager;
     std::int16_t soundLevel = 0;
-    std::int16_t pairPlusBet = 0;
-    std::int16_t anteBet = 0;
-    std::int16_t playBet = 0;
-    std::int16_t lastWin = 0;
-    HandSlots playerCards = makeHand(noCard, noCard, noCard);
-    HandSlots dealerCards = makeHand(noCard, noCard, noCard);
-    DrawnSlots drawnCards{noCard, noCard, noCard, noCard, noCard, noCard, noCard};
-    std::int16_t dealDelay = 0;
+    std::uint32_t bannersShownFor = 0; // the deal whose banners are on the table
     bool isDeckBuilt = false;
     bool isTableReady = false; // the deck, the card back and all 52 faces are loaded
     bool isFocusHeld = false;  // while a handler runs, a closed control keeps the focus
-    DecisionValuer valueDecision; // fills a hand row's playValue and foldValue when set
-    std::int32_t recordedBalance = 0; // the balance after the last row sent by tableEvent
-    std::optional<RecordRow> unsentStartUpRow;
+    std::uint64_t handlersStarted = 0; // click handlers begun, to tell a late click
+    TableNews* tableNews; // a child of the window
+    struct StartUpNews
+    {
+        std::int32_t credits;
+        bool isFallback;
+        qint64 timeMs;
+    };
+    std::optional<StartUpNews> untoldStartUp;
 };

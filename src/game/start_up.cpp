@@ -26,12 +26,13 @@ void MainWindow::startUp()
 {
     try {
         runStartUpSteps();
-        reportStartUp(RecordEvent::StartUp);
+        state.openForHands();
+        render();
+        reportStartUp(false);
     } catch (const std::exception&) {
-        credits = 1000;
-        ui.lblCredits->setText(QString::number(credits));
+        state.fallBack(isTableReady);
         offerOnlyWhatStartUpMade();
-        reportStartUp(RecordEvent::StartUpFallback);
+        reportStartUp(true);
     }
 }
 
@@ -46,23 +47,21 @@ void MainWindow::runStartUpSteps()
 void MainWindow::makeSoundDeckAndPictures()
 {
     soundManager = makeSoundManager();
-    buildDeck(deck);
-    isDeckBuilt = true;
+    isDeckBuilt = true; // the shared deck, built once for the whole game
     const QString cardsFolder = gameDataFolder(QStringLiteral("Cards"));
     cardBackFile = cardsFolder + QStringLiteral("back.gif");
     cardBack = loadPictureOrFail(cardBackFile, devicePixelRatio());
-    resetHands(playerCards, dealerCards, drawnCards);
     showCardBacks();
     cardManager = std::make_unique<cCardManager>();
-    cardManager->init(deck, cardsFolder, devicePixelRatio());
+    cardManager->init(state.deck(), cardsFolder, devicePixelRatio());
     isTableReady = true;
 }
 
 void MainWindow::readStoredValues()
 {
-    credits = startingBalance(settings.read(storedKeys::gameApplication, storedKeys::gameSection,
-                                            storedKeys::balance, QStringLiteral("0")));
-    ui.lblCredits->setText(QString::number(credits));
+    state.takeStoredBalance(startingBalance(settings.read(storedKeys::gameApplication, storedKeys::gameSection,
+                                                          storedKeys::balance, QStringLiteral("0"))));
+    ui.lblCredits->setText(QString::number(state.credits()));
     ui.dealerResults->hide();
     ui.playerResults->hide();
     fillSoundList();
@@ -73,12 +72,8 @@ void MainWindow::readStoredValues()
 
 void MainWindow::setTableForTheFirstHand()
 {
-    ui.cmdPlay->setEnabled(false);
-    ui.cmdFold->setEnabled(false);
-    anteBet = 5;
-    pairPlusBet = 5;
-    ui.lblAnteBet->setText(QString::number(anteBet));
-    ui.lblPairPlusBet->setText(QString::number(pairPlusBet));
+    // Play and Fold close, and the stakes of 5 show, when the open table is drawn.
+    state.setFirstStakes();
     for (QLabel* picture : {ui.picPairPlusWin, ui.picAnteWin, ui.picPlayWin, ui.picAnteDNQ,
                             ui.picPlayDNQ, ui.picAnteBonus})
         picture->hide();
@@ -116,18 +111,6 @@ void MainWindow::readSoundLevel()
 // Reset Balance, Cash Out, About, the speed button and the sound list need none of this.
 void MainWindow::offerOnlyWhatStartUpMade()
 {
-    ui.cmdPlay->setEnabled(false);
-    ui.cmdFold->setEnabled(false);
-    ui.cmdDeal->setEnabled(isTableReady);
-    ui.cmdMaxBet->setEnabled(isTableReady);
-    if (isTableReady) {
-        // The stake read-outs still show the layout's 5: show the stakes the table will take.
-        ui.lblAnteBet->setText(QString::number(anteBet));
-        ui.lblPairPlusBet->setText(QString::number(pairPlusBet));
-        updateBetButtons();
-    } else {
-        for (QPushButton* button : {ui.cmdAnteUp, ui.cmdAnteDown, ui.cmdPairPlusUp, ui.cmdPairPlusDown})
-            button->setEnabled(false);
-    }
+    render();
     ui.cmdTest3->setEnabled(isDeckBuilt);
 }

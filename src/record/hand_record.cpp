@@ -63,15 +63,6 @@ void HandRecord::store(RecordRow row)
     emit rowAdded(row);
 }
 
-void HandRecord::setDecisionValues(std::int64_t id, double playValue, double foldValue)
-{
-    if (state != State::On)
-        return;
-    if (const QString reason = recordStore->setDecisionValues(id, playValue, foldValue);
-        !reason.isEmpty())
-        turnOff(reason);
-}
-
 // The message waits for the event loop: a fault found at settlement must not hold up the
 // hand behind a modal box.
 void HandRecord::turnOff(const QString& reason)

@@ -43,8 +43,6 @@ public:
 
 public slots:
     void add(const RecordRow& row);
-    // The coach's expected values of Play and Fold for a stored hand.
-    void setDecisionValues(std::int64_t id, double playValue, double foldValue);
 
 signals:
     // After a row is stored; its id is set.

@@ -22,8 +22,6 @@ public:
     virtual QString open() = 0;
     // Stores one row as one transaction and gives it its id.
     virtual QString append(RecordRow& row) = 0;
-    // Adds the coach's two values to a stored hand.
-    virtual QString setDecisionValues(std::int64_t id, double playValue, double foldValue) = 0;
     // Every stored row, oldest first; empty when the store cannot be read.
     virtual std::vector<RecordRow> readAll() const = 0;
     // The id the next stored row will get.

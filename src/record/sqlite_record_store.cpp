@@ -283,21 +283,6 @@ QString SqliteRecordStore::append(RecordRow& row)
     return {};
 }
 
-QString SqliteRecordStore::setDecisionValues(std::int64_t id, double playValue, double foldValue)
-{
-    QSqlDatabase db = database();
-    if (isReadOnly || !db.isOpen())
-        return QStringLiteral("it is not open");
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE hand_record SET play_value = ?, fold_value = ? WHERE id = ?"));
-    query.bindValue(0, playValue);
-    query.bindValue(1, foldValue);
-    query.bindValue(2, QVariant::fromValue(id));
-    if (!query.exec())
-        return query.lastError().databaseText();
-    return {};
-}
-
 std::vector<RecordRow> SqliteRecordStore::readAll() const
 {
     std::vector<RecordRow> rows;

@@ -32,7 +32,6 @@ public:
 
     QString open() override;
     QString append(RecordRow& row) override;
-    QString setDecisionValues(std::int64_t id, double playValue, double foldValue) override;
     std::vector<RecordRow> readAll() const override;
     std::int64_t nextId() const override;
     QString location() const override { return filePath; }

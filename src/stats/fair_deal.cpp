@@ -60,7 +60,7 @@ std::int64_t handsNeeded(const CategoryProbabilities& probabilities)
 }
 } // namespace
 
-std::string_view categoryName(HandCategory category)
+std::string_view fairDealCategoryName(HandCategory category)
 {
     return categoryNames[static_cast<std::size_t>(category)];
 }

@@ -16,7 +16,7 @@ using CategoryCounts = std::array<std::int64_t, handCategoryCount>;
 using CategoryProbabilities = std::array<double, handCategoryCount>;
 
 // "Straight Flush" ... "Pair", then "High Card" for every "<Card> High".
-std::string_view categoryName(HandCategory category);
+std::string_view fairDealCategoryName(HandCategory category);
 HandCategory categoryOfHand(std::string_view handName);
 
 // Categories are merged, best first, until every group expects this many hands: below it

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/table_harness.h"
 
+#include "app/table_ledger.h"
+#include "app/table_record.h"
 #include "coach/coach.h"
 #include "coach/coach_balloon.h"
 
@@ -37,7 +39,7 @@ struct CoachedTable
                                       QStringLiteral("1"));
         table.store.setGame(storedKeys::balance, QStringLiteral("5000"));
         table.openFast();
-        coach = new Coach(*table.window, table.store, recordInto(told));
+        coach = new Coach(*table.window, table.window->news(), table.store, recordInto(told));
         table.setAnte(100);
         table.setPairPlus(0);
     }
@@ -190,13 +192,14 @@ private slots:
         QVERIFY(!coached.isBalloonShown());
     }
 
-    // The hand record keeps what Play and Fold were worth for every hand, coach mode or not.
+    // The hand record keeps what Play and Fold were worth for every hand, coach mode or not:
+    // the values the coach shows are the ones the ledger writes.
     void handRowsCarryBothValues()
     {
         CoachedTable coached;
         QList<RecordRow> rows;
-        QObject::connect(coached.table.window.get(), &MainWindow::tableEvent,
-                         [&rows](const RecordRow& row) { rows.append(row); });
+        QObject::connect(&keepTheBooks(coached.table.window->news(), *coached.table.window),
+                         &TableLedger::rowMade, [&rows](const RecordRow& row) { rows.append(row); });
         coached.deal("Qh 6s 4d");
         coached.table.click("cmdFold");
         coached.table.setPairPlus(10);

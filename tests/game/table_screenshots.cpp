@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     isSaved = save(table, folder, "4-dealer-did-not-qualify") && isSaved;
 
     // The coach's balloon: a hint while Play and Fold wait, then the cost of a fold too many.
-    auto* coach = new Coach(*table.window, table.store);
+    auto* coach = new Coach(*table.window, table.window->news(), table.store);
     coach->coachModeAction()->setChecked(true);
     table.draw.deal("Qh 6s 4d", "Jc 7d 4s");
     table.click("cmdDeal");

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "record/balance_replay.h"
-#include "record_rows.h"
+#include "sample_rows.h"
 
 #include <QTest>
 

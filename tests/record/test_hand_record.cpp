@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "record/hand_record.h"
-#include "record_rows.h"
+#include "sample_rows.h"
 #include "support/memory_record_store.h"
 
 #include <QCoreApplication>
@@ -84,17 +84,6 @@ private slots:
         QVERIFY(!record->isOn());
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].contains(QStringLiteral("database or disk is full")));
-    }
-
-    void decisionValuesReachTheStoredHand()
-    {
-        record->open();
-        record->add(balanceEvent(RecordEvent::StartUp, 100, 100));
-        record->add(foldedHand(100, 5, 5));
-        record->setDecisionValues(added.back().id, -4.1, -10.0);
-        QCOMPARE(state->rows.back().playValue, std::optional<double>(-4.1));
-        QCOMPARE(state->rows.back().foldValue, std::optional<double>(-10.0));
-        QVERIFY(!state->rows.front().playValue.has_value());
     }
 
 private:

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "record/record_csv.h"
 #include "record/sqlite_record_store.h"
-#include "record_rows.h"
+#include "sample_rows.h"
 #include "support/program_run.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "record/record_csv.h"
 #include "record/record_text.h"
-#include "record_rows.h"
+#include "sample_rows.h"
 
 #include <QTest>
 

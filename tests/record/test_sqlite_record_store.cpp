@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "record/sqlite_record_store.h"
-#include "record_rows.h"
+#include "sample_rows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,9 +119,7 @@ private slots:
         const std::vector<RecordRow> stored = reopened.readAll();
         QCOMPARE(stored.size(), rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
-            recordRows::compareRows(stored[i], rows[i]);
-        QCOMPARE(reopened.setDecisionValues(rows[2].id, 1.5, -200.0), QString());
-        QCOMPARE(reopened.readAll()[2].playValue, std::optional<double>(1.5));
+            QCOMPARE(recordRows::differences(stored[i], rows[i]), QString());
     }
 
     void theFileIsInWalModeAtTheCurrentVersion()

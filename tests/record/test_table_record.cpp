@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "app/table_ledger.h"
+#include "app/table_record.h"
 #include "game/table_harness.h"
-#include "game/table_record.h"
+#include "odds/decision_values.h"
 #include "record/balance_replay.h"
 #include "record/hand_record.h"
 #include "record/record_location.h"
 #include "record/record_text.h"
 #include "record/sqlite_record_store.h"
-#include "record_rows.h"
+#include "sample_rows.h"
 #include "support/modal.h"
 
 #include <QLineEdit>
@@ -71,7 +73,7 @@ private slots:
         Table table(QStringLiteral("1000"), QStringLiteral("1"));
         HandRecord record(std::make_unique<SqliteRecordStore>(handRecordFilePath()), {});
         MainWindow& window = buildTable(table);
-        connect(&window, &MainWindow::tableEvent, &record, &HandRecord::add);
+        connect(&keepTheBooks(window.news(), window), &TableLedger::rowMade, &record, &HandRecord::add);
         record.open();
         QStringList faults;
         connect(&record, &HandRecord::rowAdded, this, [&](const RecordRow&) {
@@ -128,7 +130,12 @@ private slots:
         won.playReturned = 10;
         won.pairPlusReturned = 10;
         won.lastWin = 30;
-        recordRows::compareRows(rows[1], won);
+        // What Play and Fold were worth at these stakes, as the odds tables count them.
+        const odds::DecisionValues worth =
+            odds::DecisionTable(standardDeck()).values(notation::hand("As Ah Kd"), {5, 5});
+        won.playValue = worth.play();
+        won.foldValue = worth.fold();
+        QCOMPARE(recordRows::differences(rows[1], won), QString());
         // A fold names both hands for the history, and returns nothing.
         QCOMPARE(rows[2].playerHand, std::string("Nine High"));
         QCOMPARE(rows[2].dealerHand, std::string("Pair"));
@@ -141,7 +148,8 @@ private slots:
     {
         Table table(QStringLiteral("lots"), QStringLiteral("1"));
         std::vector<RecordRow> rows;
-        connect(&buildTable(table), &MainWindow::tableEvent, this,
+        MainWindow& window = buildTable(table);
+        connect(&keepTheBooks(window.news(), window), &TableLedger::rowMade, this,
                 [&rows](const RecordRow& row) { rows.push_back(row); });
         showTable(table);
         QCOMPARE(rows.size(), std::size_t(1));

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "soak_table.h"
 
+#include "app/table_ledger.h"
+#include "app/table_record.h"
+
 #include "record/balance_replay.h"
 #include "record/record_text.h"
 #include "record/sqlite_record_store.h"
@@ -55,7 +58,7 @@ void SoakTable::openRecord()
     record = std::make_unique<HandRecord>(
         std::make_unique<SqliteRecordStore>(figures.recordFile),
         [this](const QString& message) { expect(false, QStringLiteral("the record failed: ") + message); });
-    QObject::connect(window.get(), &MainWindow::tableEvent, record.get(), &HandRecord::add);
+    QObject::connect(&keepTheBooks(window->news(), *record), &TableLedger::rowMade, record.get(), &HandRecord::add);
     QObject::connect(record.get(), &HandRecord::rowAdded, record.get(),
                      [this](const RecordRow& row) { newRows.push_back(row); });
     record->open();

@@ -8,7 +8,7 @@
 #include "statistics/statistics_window.h"
 #include "stats/exact_expectations.h"
 #include "stats/history_text.h"
-#include "support/record_rows.h"
+#include "support/record_script.h"
 #include "support/screenshot_file.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "stats/hand_outcome.h"
 #include "stats/hand_statistics.h"
 #include "stats/history_text.h"
-#include "support/record_rows.h"
+#include "support/record_script.h"
 
 #include <QTest>
 

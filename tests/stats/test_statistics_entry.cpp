@@ -4,7 +4,7 @@
 #include "statistics/figures_view.h"
 #include "statistics/statistics_entry.h"
 #include "statistics/statistics_window.h"
-#include "support/record_rows.h"
+#include "support/record_script.h"
 
 #include <QAction>
 

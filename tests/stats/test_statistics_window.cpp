@@ -7,7 +7,7 @@
 #include "statistics/history_model.h"
 #include "statistics/statistics_window.h"
 #include "support/modal.h"
-#include "support/record_rows.h"
+#include "support/record_script.h"
 
 #include <QAccessible>
 #include <QColor>

@@ -40,17 +40,6 @@ public:
         state->rows.push_back(row);
         return {};
     }
-    QString setDecisionValues(std::int64_t id, double playValue, double foldValue) override
-    {
-        for (RecordRow& row : state->rows) {
-            if (row.id == id) {
-                row.playValue = playValue;
-                row.foldValue = foldValue;
-                return {};
-            }
-        }
-        return QStringLiteral("no row %1").arg(id);
-    }
     std::vector<RecordRow> readAll() const override { return state->rows; }
     std::int64_t nextId() const override
     {

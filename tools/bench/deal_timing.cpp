@@ -11,6 +11,8 @@
 //   record=off hands=<n> median_ms=... ...
 //   record=on hands=<n> median_ms=... ...
 //   record_write hands=<n> median_ms=... ...
+#include "app/table_ledger.h"
+#include "app/table_record.h"
 #include "game/main_window.h"
 #include "platform/ini_settings_store.h"
 #include "record/hand_record.h"
@@ -175,7 +177,7 @@ int main(int argc, char* argv[])
     record.open();
     std::vector<double> writes;
     bool isRecordOn = false;
-    QObject::connect(&window, &MainWindow::tableEvent, &record, [&](const RecordRow& row) {
+    QObject::connect(&keepTheBooks(window.news(), record), &TableLedger::rowMade, &record, [&](const RecordRow& row) {
         if (isRecordOn)
             writes.push_back(millisecondsOf([&] { record.add(row); }));
     });

@@ -6,8 +6,8 @@
 #include "first_paint_report.h"
 #include "launch_clock.h"
 
+#include "app/table_record.h"
 #include "game/main_window.h"
-#include "game/table_record.h"
 #include "platform/ini_settings_store.h"
 #include "record/hand_record.h"
 #include "sound/create_sound_manager.h"

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "app/table_record.h"
 #include "coach/coach.h"
 #include "game/main_window.h"
-#include "game/table_record.h"
 #include "platform/ini_settings_store.h"
 #include "record/hand_record.h"
 #include "sound/create_sound_manager.h"
@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+// The game: the table, and beside it the hand record, the coach and the Statistics window.
+// None of them can stop a hand; the table knows none of them.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -20,7 +22,7 @@ int main(int argc, char* argv[])
     MainWindow table(settings, [&settings] { return createSoundManager(settings); });
     // Every hand is kept; the record opens after the table's first paint.
     const std::unique_ptr<HandRecord> record = recordTheTable(table);
-    new Coach(table, settings); // a child of the table
+    new Coach(table, table.news(), settings); // a child of the table
     // "Statistics…" (Ctrl+T) in the felt's right-click menu, reading the record.
     StatisticsEntry statistics(table, {[&record] { return record->rows(); },
                                        [&record] { return record->firstIdOfThisRun(); }});

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cards/deal.h"
+#include "play/hand_settlement.h"
+
+#include <QObject>
+
+// What the table tells the features beside it (the hand record, the coach), in its own
+// terms. The table owns it and only sends; nothing a listener does can change or stop a
+// hand. Listeners connect to these signals and never need the window itself.
+class TableNews : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+signals:
+    // Start-up has ended with this balance (isFallback: it failed and gave 1000 credits).
+    // Start-up runs while the table is built, before anyone can connect: this comes when the
+    // event loop first runs, or just before any other news, whichever comes first.
+    void startedUp(qint32 credits, bool isFallback, qint64 timeMs);
+    // A new hand is about to be dealt.
+    void handStarting();
+    // Play and Fold are open for these cards (deck positions) and stakes.
+    void decisionOpened(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet);
+    // The player chose, before the hand goes on.
+    void decisionMade(bool isPlayed);
+    // A hand ended, played or folded, with every amount and the balance after it.
+    void handSettled(const SettledHand& hand);
+    // Reset Balance replaced the balance, also while a hand waits.
+    void balanceReset(qint32 credits);
+    // Cash Out stored the balance; the table closes next.
+    void cashedOut(qint32 credits);
+};

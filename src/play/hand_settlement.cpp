@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "play/hand_settlement.h"
+
+#include "play/payouts.h"
+
+#include <string>
+
+namespace {
+SettledHand namedHand(const Deck& deck, const HandSlots& playerCards, const HandSlots& dealerCards,
+                      std::int16_t anteBet, std::int16_t pairPlusBet)
+{
+    SettledHand hand;
+    hand.playerCards = playerCards;
+    hand.dealerCards = dealerCards;
+    hand.anteBet = anteBet;
+    hand.pairPlusBet = pairPlusBet;
+    hand.playerCategory = classifyHand(deck, playerCards);
+    hand.dealerCategory = classifyHand(deck, dealerCards);
+    return hand;
+}
+
+// The payout rules still take hand names; this is the one place that hands them over.
+void payPairPlus(SettledHand& hand)
+{
+    const PairPlusSettlement pairPlus =
+        settlePairPlus(std::string(categoryName(hand.playerCategory)), hand.pairPlusBet);
+    hand.pairPlusReturned = pairPlus.returned;
+    hand.isPairPlusWon = pairPlus.isWon;
+    hand.lastWin = static_cast<std::int16_t>(hand.lastWin + pairPlus.returned);
+}
+
+void payAnteAndPlay(const Deck& deck, SettledHand& hand)
+{
+    const AnteAndPlaySettlement antePlay = settleAnteAndPlay(
+        deck, hand.playerCards, std::string(categoryName(hand.playerCategory)), hand.dealerCards,
+        std::string(categoryName(hand.dealerCategory)), hand.anteBet);
+    hand.areAntePlayLabelsWritten = antePlay.labelsWritten;
+    if (antePlay.labelsWritten) {
+        hand.anteReturned = antePlay.anteLabel;
+        hand.playReturned = antePlay.playLabel;
+    }
+    hand.isDidNotQualifyShown = antePlay.showDidNotQualify;
+    hand.isAnteWinShown = antePlay.showAnteWin;
+    hand.isAnteBonusShown = antePlay.showAnteBonus;
+    hand.isPlayWinShown = antePlay.showPlayWin;
+    hand.lastWin = static_cast<std::int16_t>(hand.lastWin + antePlay.returned);
+}
+} // namespace
+
+SettledHand foldedHand(const Deck& deck, const HandSlots& playerCards, const HandSlots& dealerCards,
+                       std::int16_t anteBet, std::int16_t pairPlusBet)
+{
+    return namedHand(deck, playerCards, dealerCards, anteBet, pairPlusBet);
+}
+
+SettledHand playedHand(const Deck& deck, const HandSlots& playerCards, const HandSlots& dealerCards,
+                       std::int16_t anteBet, std::int16_t pairPlusBet)
+{
+    SettledHand hand = namedHand(deck, playerCards, dealerCards, anteBet, pairPlusBet);
+    hand.isPlayed = true;
+    hand.playBet = anteBet;
+    payPairPlus(hand);
+    payAnteAndPlay(deck, hand);
+    return hand;
+}

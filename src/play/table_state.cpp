@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "play/table_state.h"
+
+#include "play/balance.h"
+
+namespace {
+constexpr std::int16_t maxStake = 100;
+constexpr std::int16_t firstStake = 5;
+} // namespace
+
+TableState::TableState(const Deck& deck) : deck_(&deck) {}
+
+void TableState::takeStoredBalance(std::int32_t balance)
+{
+    credits_ = balance;
+}
+
+void TableState::setFirstStakes()
+{
+    anteBet_ = firstStake;
+    pairPlusBet_ = firstStake;
+    areStakesSet_ = true;
+}
+
+void TableState::openForHands()
+{
+    phase_ = TablePhase::BetweenHands;
+}
+
+void TableState::fallBack(bool canDeal)
+{
+    credits_ = 1000;
+    phase_ = canDeal ? TablePhase::BetweenHands : TablePhase::Closed;
+    areStakesSet_ = areStakesSet_ || canDeal;
+}
+
+DealResult TableState::deal(const DrawFunction& draw)
+{
+    return startHand(draw, false);
+}
+
+DealResult TableState::maxBet(const DrawFunction& draw)
+{
+    return startHand(draw, true);
+}
+
+// The credit limit is tested before anything changes: below it the stakes stay as they
+// were, even for Max Bet.
+DealResult TableState::startHand(const DrawFunction& draw, bool isMaxBet)
+{
+    DealResult result;
+    result.isMaxBet = isMaxBet;
+    if (phase_ != TablePhase::BetweenHands) {
+        result.refusal = Refusal::WrongPhase;
+        return result;
+    }
+    if (!isWithinCreditLimit(credits_)) {
+        result.refusal = Refusal::CreditLimit;
+        return result;
+    }
+    if (isMaxBet) {
+        anteBet_ = maxStake;
+        pairPlusBet_ = maxStake;
+    }
+    result.stakes = anteBet_ + pairPlusBet_;
+    credits_ = addToBalance(credits_, -result.stakes);
+    resetHands(playerCards_, dealerCards_, drawnCards_);
+    dealCards(playerCards_, dealerCards_, drawnCards_, draw);
+    ++dealNumber_;
+    phase_ = TablePhase::AwaitingDecision;
+    return result;
+}
+
+HandResult TableState::play()
+{
+    if (phase_ != TablePhase::AwaitingDecision)
+        return {Refusal::WrongPhase, {}};
+    playBet_ = anteBet_;
+    credits_ = addToBalance(credits_, -playBet_);
+    SettledHand hand = playedHand(*deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
+    hand.creditsAfterStakes = credits_;
+    lastWin_ = hand.lastWin;
+    credits_ = addToBalance(credits_, lastWin_);
+    return endHand(hand);
+}
+
+HandResult TableState::fold()
+{
+    if (phase_ != TablePhase::AwaitingDecision)
+        return {Refusal::WrongPhase, {}};
+    SettledHand hand = foldedHand(*deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
+    hand.creditsAfterStakes = credits_;
+    return endHand(hand);
+}
+
+HandResult TableState::endHand(SettledHand hand)
+{
+    hand.dealNumber = dealNumber_;
+    hand.credits = credits_;
+    playBet_ = 0;
+    lastWin_ = 0;
+    phase_ = TablePhase::BetweenHands;
+    lastHand_ = hand;
+    return {Refusal::None, hand};
+}
+
+StakeResult TableState::stepAnte(int step)
+{
+    return stepStake(anteBet_, step);
+}
+
+StakeResult TableState::stepPairPlus(int step)
+{
+    return stepStake(pairPlusBet_, step);
+}
+
+StakeResult TableState::stepStake(std::int16_t& stake, int step)
+{
+    if (phase_ != TablePhase::BetweenHands)
+        return {Refusal::WrongPhase, stake};
+    const int stepped = stake + (step > 0 ? firstStake : -firstStake);
+    if (stepped < 0 || stepped > maxStake)
+        return {Refusal::StakeLimit, stake};
+    stake = static_cast<std::int16_t>(stepped);
+    return {Refusal::None, stake};
+}
+
+BalanceChange TableState::takeNewBalance(std::int32_t balance)
+{
+    const BalanceChange change{credits_, balance};
+    credits_ = balance;
+    return change;
+}
+
+std::int16_t TableState::stepSpeed()
+{
+    dealDelay_ = static_cast<std::int16_t>(dealDelay_ - 200);
+    if (dealDelay_ < 0)
+        dealDelay_ = 400;
+    return dealDelay_;
+}
+
+void TableState::cashOut()
+{
+    if (canCashOut())
+        phase_ = TablePhase::CashedOut;
+}

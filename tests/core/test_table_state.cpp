@@ -1,0 +1,242 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "play/balance.h"
+#include "play/table_look.h"
+#include "play/table_state.h"
+#include "support/card_notation.h"
+
+#include <QTest>
+
+#include <deque>
+#include <random>
+#include <set>
+
+namespace {
+// A table opened as start-up opens it: the balance, stakes of 5 and 5, the 200 ms pause.
+TableState openTable(std::int32_t balance)
+{
+    TableState state;
+    state.takeStoredBalance(balance);
+    state.setFirstStakes();
+    state.openForHands();
+    state.stepSpeed();
+    state.stepSpeed();
+    return state;
+}
+
+// Draws the given hands, then counts on from 0.
+DrawFunction scripted(const std::string& player, const std::string& dealer)
+{
+    auto script = std::make_shared<std::deque<std::int16_t>>();
+    for (const std::string& hand : {player, dealer}) {
+        const HandSlots cards = notation::hand(hand);
+        script->insert(script->end(), cards.begin(), cards.begin() + 3);
+    }
+    return [script, next = std::make_shared<int>(0)](std::int16_t n) {
+        if (script->empty())
+            return static_cast<std::int16_t>((*next)++ % (n + 1));
+        const std::int16_t value = script->front();
+        script->pop_front();
+        return value;
+    };
+}
+
+enum class Command { Deal, MaxBet, Play, Fold, AnteUp, AnteDown, PairPlusUp, PairPlusDown, NewBalance, Speed };
+constexpr int commandCount = 10;
+} // namespace
+
+class TestTableState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A command the phase does not allow is refused and changes nothing: a late Play after
+    // the showdown, a Deal while a hand waits, a stake step in the middle of a hand.
+    void refusedCommandsChangeNothing()
+    {
+        TableState state = openTable(100);
+        QCOMPARE(state.play().refusal, Refusal::WrongPhase);
+        QCOMPARE(state.fold().refusal, Refusal::WrongPhase);
+        QVERIFY(state.deal(scripted("5s 6h 7d", "9s 9h 2c")).isDone());
+        QCOMPARE(state.credits(), 90);
+        const TableLook dealt = lookOf(state);
+        QCOMPARE(state.deal(scripted("As Ah Ad", "2s 3h 5d")).refusal, Refusal::WrongPhase);
+        QCOMPARE(state.maxBet(scripted("As Ah Ad", "2s 3h 5d")).refusal, Refusal::WrongPhase);
+        QCOMPARE(state.stepAnte(5).refusal, Refusal::WrongPhase);
+        QCOMPARE(state.stepPairPlus(-5).refusal, Refusal::WrongPhase);
+        QVERIFY(!state.canCashOut());
+        QCOMPARE(state.credits(), 90);
+        QCOMPARE(state.anteBet(), 5);
+        QCOMPARE(state.playerCards(), notation::hand("5s 6h 7d"));
+        QCOMPARE(lookOf(state).hand->bet, dealt.hand->bet);
+
+        const HandResult played = state.play();
+        QVERIFY(played.isDone());
+        QCOMPARE(played.hand.lastWin, 60);
+        QCOMPARE(state.credits(), 145);
+        QCOMPARE(state.play().refusal, Refusal::WrongPhase);
+        QCOMPARE(state.fold().refusal, Refusal::WrongPhase);
+        QCOMPARE(state.credits(), 145);
+        QCOMPARE(state.lastHand()->dealNumber, 1u);
+    }
+
+    void closedTableDealsNothing()
+    {
+        TableState state;
+        state.fallBack(false);
+        QCOMPARE(state.credits(), 1000);
+        QCOMPARE(state.deal(scripted("5s 6h 7d", "9s 9h 2c")).refusal, Refusal::WrongPhase);
+        QCOMPARE(state.stepAnte(5).refusal, Refusal::WrongPhase);
+        QVERIFY(state.canCashOut());
+        QCOMPARE(state.credits(), 1000);
+        const TableButtons buttons = buttonsOf(state);
+        QVERIFY(!buttons.isDealOpen && !buttons.isMaxBetOpen && !buttons.isPlayOpen && !buttons.isAnteUpOpen);
+        QVERIFY(buttons.isCashOutOpen);
+    }
+
+    void creditLimitRefusesTheHandAndKeepsTheStakes_data()
+    {
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<bool>("isDealt");
+        QTest::newRow("at the limit") << -20000 << true;
+        QTest::newRow("one below") << -20001 << false;
+    }
+
+    void creditLimitRefusesTheHandAndKeepsTheStakes()
+    {
+        QFETCH(int, balance);
+        QFETCH(bool, isDealt);
+        TableState state = openTable(balance);
+        const DealResult result = state.maxBet(scripted("5s 6h 7d", "9s 9h 2c"));
+        QCOMPARE(result.isDone(), isDealt);
+        QCOMPARE(result.refusal, isDealt ? Refusal::None : Refusal::CreditLimit);
+        QCOMPARE(state.anteBet(), isDealt ? 100 : 5);
+        QCOMPARE(state.credits(), isDealt ? balance - 200 : balance);
+    }
+
+    void stakesStopAtTheirLimits()
+    {
+        TableState state = openTable(100);
+        QCOMPARE(state.stepAnte(-5).stake, 0);
+        QCOMPARE(state.stepAnte(-5).refusal, Refusal::StakeLimit);
+        QCOMPARE(state.anteBet(), 0);
+        QVERIFY(!buttonsOf(state).isAnteDownOpen);
+        for (int i = 0; i < 19; ++i)
+            QVERIFY(state.stepPairPlus(5).isDone());
+        QCOMPARE(state.pairPlusBet(), 100);
+        QCOMPARE(state.stepPairPlus(5).refusal, Refusal::StakeLimit);
+        QVERIFY(!buttonsOf(state).isPairPlusUpOpen);
+    }
+
+    // Long random runs of every command, those the phase refuses included. After each
+    // command: the balance is the start plus every stake taken, every return and every new
+    // balance; each deal ends exactly once; the stakes stay 0 to 100 in steps of 5; no card
+    // shows twice in a deal; the buttons open are exactly the commands that can act.
+    void randomCommandsKeepTheBooks_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed : {1u, 2u, 3u, 17u, 2026u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+
+    void randomCommandsKeepTheBooks()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 chance(seed);
+        const DrawFunction draw = [&chance](std::int16_t n) {
+            return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, n)(chance));
+        };
+        TableState state = openTable(100);
+        std::int64_t expected = state.credits();
+        std::uint32_t deals = 0;
+        std::set<std::uint32_t> ended;
+        for (int step = 0; step < 20000; ++step) {
+            const auto command = static_cast<Command>(std::uniform_int_distribution<int>(0, commandCount - 1)(chance));
+            const TableState before = state;
+            const TableButtons open = buttonsOf(state);
+            bool isDone = false;
+            switch (command) {
+            case Command::Deal:
+            case Command::MaxBet: {
+                const DealResult dealt = command == Command::Deal ? state.deal(draw) : state.maxBet(draw);
+                isDone = dealt.isDone();
+                QCOMPARE(isDone, command == Command::Deal ? open.isDealOpen && isWithinCreditLimit(before.credits())
+                                                          : open.isMaxBetOpen && isWithinCreditLimit(before.credits()));
+                if (isDone) {
+                    expected -= dealt.stakes;
+                    QCOMPARE(dealt.stakes, state.anteBet() + state.pairPlusBet());
+                    QCOMPARE(state.dealNumber(), ++deals);
+                    std::set<DeckPosition> cards;
+                    for (std::size_t i = 0; i < 3; ++i) {
+                        cards.insert(state.playerCards()[i]);
+                        cards.insert(state.dealerCards()[i]);
+                    }
+                    QCOMPARE(cards.size(), std::size_t{6});
+                    QVERIFY(*cards.begin() >= 0 && *cards.rbegin() < deckSize);
+                }
+                break;
+            }
+            case Command::Play:
+            case Command::Fold: {
+                const HandResult result = command == Command::Play ? state.play() : state.fold();
+                isDone = result.isDone();
+                QCOMPARE(isDone, command == Command::Play ? open.isPlayOpen : open.isFoldOpen);
+                if (isDone) {
+                    QVERIFY2(ended.insert(result.hand.dealNumber).second, "a deal ended twice");
+                    QCOMPARE(result.hand.dealNumber, deals);
+                    expected += result.hand.lastWin - result.hand.playBet;
+                    QCOMPARE(result.hand.credits, state.credits());
+                    QVERIFY(result.hand.isPlayed || result.hand.lastWin == 0);
+                }
+                break;
+            }
+            case Command::AnteUp:
+            case Command::AnteDown:
+            case Command::PairPlusUp:
+            case Command::PairPlusDown: {
+                const bool isUp = command == Command::AnteUp || command == Command::PairPlusUp;
+                const bool isAnte = command == Command::AnteUp || command == Command::AnteDown;
+                const StakeResult result = isAnte ? state.stepAnte(isUp ? 5 : -5) : state.stepPairPlus(isUp ? 5 : -5);
+                isDone = result.isDone();
+                const bool isButtonOpen = isAnte ? (isUp ? open.isAnteUpOpen : open.isAnteDownOpen)
+                                                 : (isUp ? open.isPairPlusUpOpen : open.isPairPlusDownOpen);
+                QCOMPARE(isDone, isButtonOpen);
+                break;
+            }
+            case Command::NewBalance: {
+                const auto balance = std::uniform_int_distribution<std::int32_t>(-25000, 5000)(chance);
+                const BalanceChange change = state.takeNewBalance(balance);
+                QCOMPARE(change.before, before.credits());
+                expected = balance;
+                isDone = true;
+                break;
+            }
+            case Command::Speed:
+                state.stepSpeed();
+                isDone = true;
+                break;
+            }
+            if (!isDone) {
+                QCOMPARE(state.credits(), before.credits());
+                QCOMPARE(state.phase(), before.phase());
+                QCOMPARE(state.anteBet(), before.anteBet());
+                QCOMPARE(state.pairPlusBet(), before.pairPlusBet());
+                QCOMPARE(state.dealNumber(), before.dealNumber());
+            }
+            QCOMPARE(std::int64_t{state.credits()}, expected);
+            for (const std::int16_t stake : {state.anteBet(), state.pairPlusBet()})
+                QVERIFY(stake >= 0 && stake <= 100 && stake % 5 == 0);
+            QCOMPARE(state.playBet(), 0);
+            QCOMPARE(state.lastWin(), 0);
+            QVERIFY(state.dealDelay() == 0 || state.dealDelay() == 200 || state.dealDelay() == 400);
+            if (state.phase() == TablePhase::BetweenHands)
+                QCOMPARE(std::uint32_t(ended.size()), deals);
+            else
+                QCOMPARE(std::uint32_t(ended.size()) + 1, deals);
+        }
+        QVERIFY(deals > 1000);
+    }
+};
+
+QTEST_MAIN(TestTableState)
+#include "test_table_state.moc"

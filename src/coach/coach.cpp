@@ -20,7 +20,6 @@ Coach::Coach(MainWindow& table, SettingsStore& settings, AnnounceFunction announ
     , coachMode(new QAction(QStringLiteral("Coach mode"), &table))
     , note(new CoachBalloon(table, std::move(announce)))
 {
-    buildDeck(deck);
     hint->setObjectName(QStringLiteral("actionHint"));
     hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     hint->setEnabled(false);
@@ -75,7 +74,7 @@ void Coach::onDecisionMade(bool isPlayed)
     const auto values = valuesOfOpenHand();
     if (!values)
         return;
-    const std::string said = mistakeText(odds::handWords(deck, openCards), isPlayed, *values);
+    const std::string said = mistakeText(odds::handWords(standardDeck(), openCards), isPlayed, *values);
     if (!said.empty())
         note->say(QString::fromStdString(said));
 }
@@ -112,7 +111,7 @@ std::optional<odds::DecisionValues> Coach::valuesOfOpenHand()
         return openValues;
     try {
         if (!decisions)
-            decisions = std::make_unique<odds::DecisionTable>(deck);
+            decisions = std::make_unique<odds::DecisionTable>(standardDeck());
         openValues = decisions->values(openCards, openStakes);
     } catch (const std::exception&) {
         isDecisionTableBroken = true;

@@ -44,7 +44,6 @@ private:
     std::optional<odds::DecisionValues> valuesOf(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet);
 
     SettingsStore& settings;
-    Deck deck{};
     std::unique_ptr<odds::DecisionTable> decisions; // built when first needed
     bool isDecisionTableBroken = false;
     QAction* hint;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
 
-#include "cards/card_name.h"
+#include "cards/card_text.h"
 #include "eval/classify.h"
 #include "game/table_accessibility.h"
 #include "play/payouts.h"
@@ -21,7 +21,7 @@ QString MainWindow::spokenCards(const HandSlots& cards) const
     for (std::size_t i = 0; i < 3; ++i) {
         const auto position = static_cast<std::size_t>(cards[i]);
         if (cards[i] >= 0 && position < deck.size())
-            names << QString::fromStdString(spokenName(deck[position]));
+            names << QString::fromStdString(spokenName(cards[i]));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -30,7 +30,7 @@ void MainWindow::announceDeal()
 {
     announceOn(*ui.cmdDeal, {});
     QString news = QStringLiteral("Your cards: ") + spokenCards(playerCards);
-    const std::string handName = evaluateHand(deck, playerCards);
+    const std::string handName(categoryName(evaluateHand(deck, playerCards)));
     if (!handName.empty())
         news += QStringLiteral(": ") + QString::fromStdString(handName);
     announceOn(*ui.cmdPlay, news);
@@ -42,7 +42,8 @@ void MainWindow::announceShowdown(const std::string& playerName, const std::stri
 {
     QString news;
     if (!dealerName.empty())
-        news += QStringLiteral("Dealer: ") + QString::fromStdString(dealerBannerName(dealerName))
+        news += QStringLiteral("Dealer: ")
+            + QString::fromStdString(dealerBannerName(categoryFromName(dealerName).value_or(HandCategory::None)))
             + QStringLiteral(". ");
     if (!playerName.empty())
         news += QStringLiteral("Player: ") + QString::fromStdString(playerName) + QStringLiteral(". ");

@@ -16,12 +16,13 @@
 void MainWindow::settleHand()
 {
     showDealerCards();
-    const std::string playerName = evaluateHand(deck, playerCards);
+    const std::string playerName(categoryName(evaluateHand(deck, playerCards)));
     if (!playerName.empty())
         showBanner(*ui.playerResults, playerName);
-    const std::string dealerName = evaluateHand(deck, dealerCards);
+    const HandCategory dealerHand = evaluateHand(deck, dealerCards);
+    const std::string dealerName(categoryName(dealerHand));
     if (!dealerName.empty())
-        showBanner(*ui.dealerResults, dealerBannerName(dealerName));
+        showBanner(*ui.dealerResults, dealerBannerName(dealerHand));
 
     const std::int16_t pairPlusReturned = payPairPlus(playerName);
     const AnteAndPlaySettlement antePlay = payAnteAndPlay(playerName, dealerName);
@@ -49,7 +50,8 @@ void MainWindow::showBanner(QLabel& banner, const std::string& name)
 
 std::int16_t MainWindow::payPairPlus(const std::string& playerName)
 {
-    const PairPlusSettlement pairPlus = settlePairPlus(playerName, pairPlusBet);
+    const PairPlusSettlement pairPlus =
+        settlePairPlus(categoryFromName(playerName).value_or(HandCategory::None), pairPlusBet);
     if (pairPlus.isWon) {
         ui.picPairPlusWin->show();
         ui.lblPairPlusWin->setText(QString::number(pairPlus.returned));
@@ -61,8 +63,9 @@ std::int16_t MainWindow::payPairPlus(const std::string& playerName)
 AnteAndPlaySettlement MainWindow::payAnteAndPlay(const std::string& playerName,
                                                 const std::string& dealerName)
 {
-    const AnteAndPlaySettlement antePlay = settleAnteAndPlay(deck, playerCards, playerName,
-                                                             dealerCards, dealerName, anteBet);
+    const AnteAndPlaySettlement antePlay = settleAnteAndPlay(
+        deck, playerCards, categoryFromName(playerName).value_or(HandCategory::None), dealerCards,
+        categoryFromName(dealerName).value_or(HandCategory::None), anteBet);
     ui.picAnteDNQ->setVisible(antePlay.showDidNotQualify);
     ui.picPlayDNQ->setVisible(antePlay.showDidNotQualify);
     ui.picAnteBonus->setVisible(antePlay.showAnteBonus);

@@ -53,7 +53,7 @@ RecordRow MainWindow::handRow(const std::string& playerName, const std::string& 
     }
     row.playerHand = playerName;
     row.dealerHand = dealerName;
-    row.dealerQualified = !dealerName.empty() && dealerQualifies(dealerName);
+    row.dealerQualified = dealerQualifies(categoryFromName(dealerName).value_or(HandCategory::None));
     if (valueDecision) {
         if (const auto worth = valueDecision(playerCards, anteBet, pairPlusBet)) {
             row.playValue = worth->play;
@@ -83,7 +83,8 @@ void MainWindow::reportPlayedHand(const std::string& playerName, const std::stri
 // history shows what was given up.
 void MainWindow::reportFoldedHand()
 {
-    sendRow(handRow(evaluateHand(deck, playerCards), evaluateHand(deck, dealerCards)));
+    sendRow(handRow(std::string(categoryName(evaluateHand(deck, playerCards))),
+                    std::string(categoryName(evaluateHand(deck, dealerCards)))));
 }
 
 void MainWindow::sendRow(RecordRow row)

@@ -2,28 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "cards/card.h"
 
-#include <array>
-#include <string_view>
-
-namespace {
-constexpr std::array<std::string_view, 4> suitLetters{"s", "h", "d", "c"};
-constexpr std::array<std::string_view, 13> valueNames{
-    "Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
-    "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
-} // namespace
+#include "cards/card_text.h"
 
 std::string cCard::toString() const
 {
-    if (suit < 1 || suit > 4)
-        return {};
-    return std::to_string(value) + std::string(suitLetters[suit - 1]);
+    return cardText(suit, value);
 }
 
 std::string cCard::getStringValue() const
 {
-    if (value < 1 || value > 13)
-        return {};
-    return std::string(valueNames[value - 1]);
+    return valueName(value);
 }
 
 std::int16_t cCard::getValue() const

@@ -19,7 +19,6 @@ Coach::Coach(QWidget& table, TableNews& news, SettingsStore& settings, AnnounceF
     , coachMode(new QAction(QStringLiteral("Coach mode"), &table))
     , note(new CoachBalloon(table, std::move(announce)))
 {
-    buildDeck(deck);
     hint->setObjectName(QStringLiteral("actionHint"));
     hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     hint->setEnabled(false);
@@ -67,7 +66,7 @@ void Coach::onDecisionMade(bool isPlayed)
     const auto values = valuesOfOpenHand();
     if (!values)
         return;
-    const std::string said = mistakeText(odds::handWords(deck, openCards), isPlayed, *values);
+    const std::string said = mistakeText(odds::handWords(standardDeck(), openCards), isPlayed, *values);
     if (!said.empty())
         note->say(QString::fromStdString(said));
 }
@@ -94,7 +93,7 @@ std::optional<odds::DecisionValues> Coach::valuesOfOpenHand()
         return openValues;
     try {
         if (!decisions)
-            decisions = std::make_unique<odds::DecisionTable>(deck);
+            decisions = std::make_unique<odds::DecisionTable>(standardDeck());
         openValues = decisions->values(openCards, openStakes);
     } catch (const std::exception&) {
         isDecisionTableBroken = true;

@@ -44,7 +44,6 @@ private:
     std::optional<odds::DecisionValues> valuesOfOpenHand();
 
     SettingsStore& settings;
-    Deck deck{};
     std::unique_ptr<odds::DecisionTable> decisions; // built when first needed
     bool isDecisionTableBroken = false;
     QAction* hint;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "eval/classify.h"
 
-#include "eval/hand_names.h"
 #include "eval/hand_values.h"
 #include "eval/sort.h"
 
@@ -14,15 +13,12 @@ std::array<std::int16_t, 3> sortedValues(const Deck& deck, const HandSlots& hand
     return values;
 }
 
-std::string highCardName(const Deck& deck, const HandSlots& hand)
+// The three values differ in a high-card hand, so its highest card is the largest value.
+HandCategory highCardCategory(const Deck& deck, const HandSlots& hand)
 {
-    const auto v = evaluationValues(deck, hand);
-    std::size_t highest = 2;
-    if (v[0] > v[1] && v[0] > v[2])
-        highest = 0;
-    else if (v[1] > v[0] && v[1] > v[2])
-        highest = 1;
-    return cardInSlot(deck, hand, highest).getStringValue() + " High";
+    const std::int16_t highest = sortedValues(deck, hand)[2];
+    // Two High is 1 and Ace High 13: the evaluation values 2 to 14 less one.
+    return static_cast<HandCategory>(highest - 1);
 }
 } // namespace
 
@@ -50,24 +46,15 @@ bool isPair(const Deck& deck, const HandSlots& hand)
     return b == c || b == a;
 }
 
-std::string evaluateHand(const Deck& deck, const HandSlots& hand)
+HandCategory evaluateHand(const Deck& deck, const HandSlots& hand)
 {
     if (isFlush(deck, hand))
-        return std::string(isStraight(deck, hand) ? handName::straightFlush : handName::flush);
+        return isStraight(deck, hand) ? HandCategory::StraightFlush : HandCategory::Flush;
     if (isStraight(deck, hand))
-        return std::string(handName::straight);
+        return HandCategory::Straight;
     if (isThreeOfAKind(deck, hand))
-        return std::string(handName::threeOfAKind);
+        return HandCategory::ThreeOfAKind;
     if (isPair(deck, hand))
-        return std::string(handName::pair);
-    return highCardName(deck, hand);
-}
-
-std::int16_t handScore(const std::string& name)
-{
-    for (const auto& ranked : rankedHandNames) {
-        if (name == ranked.name)
-            return ranked.score;
-    }
-    return 0;
+        return HandCategory::Pair;
+    return highCardCategory(deck, hand);
 }

@@ -3,16 +3,14 @@
 #pragma once
 
 #include "cards/deal.h"
-
-#include <string>
+#include "eval/hand_category.h"
 
 // Hand classification. Every operation reads slots 0-2 of a dealt hand through the deck;
 // the order of the cards in the slots never changes a result.
 
-// "Straight Flush", "Three of a Kind", "Straight", "Flush", "Pair", or "<Card> High".
-std::string evaluateHand(const Deck& deck, const HandSlots& hand);
-// 180 for "Straight Flush" down to 10 for "Two High"; 0 for any other text.
-std::int16_t handScore(const std::string& name);
+// Straight Flush, Three of a Kind, Straight, Flush, Pair, or the high-card category of the
+// hand's highest card (Five High to Ace High). Never None for a dealt hand.
+HandCategory evaluateHand(const Deck& deck, const HandSlots& hand);
 
 bool isFlush(const Deck& deck, const HandSlots& hand);
 // Ace-Two-Three counts as a straight; King-Ace-Two does not.

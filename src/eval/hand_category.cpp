@@ -2,10 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "eval/hand_category.h"
 
-#include "eval/classify.h"
-
-#include <array>
-
 namespace {
 // Indexed by the enumerator's value.
 constexpr std::array<std::string_view, 19> categoryNames{
@@ -28,9 +24,4 @@ std::optional<HandCategory> categoryFromName(std::string_view name)
             return static_cast<HandCategory>(i);
     }
     return std::nullopt;
-}
-
-HandCategory classifyHand(const Deck& deck, const HandSlots& hand)
-{
-    return categoryFromName(evaluateHand(deck, hand)).value_or(HandCategory::None);
 }

@@ -2,15 +2,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "cards/deal.h"
-
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 // The category of a three-card hand, worst to best. The order is the ranking: a later
 // category beats an earlier one, and handScore is ten times the enumerator's value.
-// None stands for "no hand" (an empty slot, an unknown stored name).
+// None stands for "no hand" (an empty slot, a stored name that names no hand).
 enum class HandCategory : std::int8_t {
     None = 0,
     TwoHigh, ThreeHigh, FourHigh, FiveHigh, SixHigh, SevenHigh, EightHigh,
@@ -18,14 +17,20 @@ enum class HandCategory : std::int8_t {
     Pair, Flush, Straight, ThreeOfAKind, StraightFlush,
 };
 
-// The dealer plays with Queen High or better.
-constexpr bool qualifiesForDealer(HandCategory category)
-{
-    return category >= HandCategory::QueenHigh;
-}
+// Every category, best first, as the pay table and the banners list them. evaluateHand gives
+// only the first 15: a hand whose highest card is a Four or lower is always a pair or a
+// straight.
+inline constexpr std::array<HandCategory, 18> categoriesBestFirst{
+    HandCategory::StraightFlush, HandCategory::ThreeOfAKind, HandCategory::Straight,
+    HandCategory::Flush, HandCategory::Pair, HandCategory::AceHigh, HandCategory::KingHigh,
+    HandCategory::QueenHigh, HandCategory::JackHigh, HandCategory::TenHigh, HandCategory::NineHigh,
+    HandCategory::EightHigh, HandCategory::SevenHigh, HandCategory::SixHigh, HandCategory::FiveHigh,
+    HandCategory::FourHigh, HandCategory::ThreeHigh, HandCategory::TwoHigh,
+};
+inline constexpr std::size_t dealtCategoryCount = 15;
 
 // 180 for a Straight Flush down to 10 for Two High; 0 for None.
-constexpr std::int16_t categoryScore(HandCategory category)
+constexpr std::int16_t handScore(HandCategory category)
 {
     return static_cast<std::int16_t>(10 * static_cast<int>(category));
 }
@@ -35,8 +40,5 @@ constexpr std::int16_t categoryScore(HandCategory category)
 // Empty for None.
 std::string_view categoryName(HandCategory category);
 
-// The category a name stands for; empty for any other text.
+// The category a name stands for, by exact, case-sensitive match; empty for any other text.
 std::optional<HandCategory> categoryFromName(std::string_view name);
-
-// The category of a dealt hand (slots 0-2 hold deck positions).
-HandCategory classifyHand(const Deck& deck, const HandSlots& hand);

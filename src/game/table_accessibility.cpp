@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/table_accessibility.h"
 
-#include "eval/hand_names.h"
+#include "eval/hand_category.h"
 #include "game/accessible_interfaces.h"
 #include "game/table_controls.h"
 #include "play/payouts.h"
@@ -34,11 +34,10 @@ template <typename PaysPerUnit>
 QString payRows(PaysPerUnit pays)
 {
     QStringList rows;
-    for (const RankedHandName& hand : rankedHandNames) {
-        const std::string name(hand.name);
-        const std::int16_t odds = pays(name, std::int16_t{1});
+    for (const HandCategory hand : categoriesBestFirst) {
+        const std::int16_t odds = pays(hand, std::int16_t{1});
         if (odds > 0)
-            rows << QString::fromStdString(name) + QStringLiteral(" %1 to 1").arg(odds);
+            rows << QString::fromUtf8(categoryName(hand)) + QStringLiteral(" %1 to 1").arg(odds);
     }
     return rows.join(QStringLiteral(", "));
 }

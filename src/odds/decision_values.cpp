@@ -11,7 +11,7 @@ namespace {
 // per unit and then scaled, so that no stake can overflow the table's 16-bit amounts.
 std::int64_t pairPlusNet(const RatedHand& player, std::int32_t pairPlus)
 {
-    const PairPlusSettlement perUnit = settlePairPlus(player.name, 1);
+    const PairPlusSettlement perUnit = settlePairPlus(player.category, 1);
     return (std::int64_t{perUnit.returned} - 1) * pairPlus;
 }
 } // namespace

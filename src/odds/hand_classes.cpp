@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "odds/hand_classes.h"
 
-#include "eval/hand_names.h"
+#include "cards/card_text.h"
 
 #include <algorithm>
 #include <array>
@@ -37,11 +37,10 @@ std::int32_t renamedCode(const std::array<CardFace, 3>& cards, const std::array<
     return (codes[0] * 64 + codes[1]) * 64 + codes[2];
 }
 
+// An evaluation value 2-14 as the short card text writes its rank.
 std::string valueText(int value)
 {
-    static const std::array<const char*, 15> texts{
-        "", "", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
-    return texts.at(static_cast<std::size_t>(value));
+    return shortValueText(value == 14 ? 1 : value);
 }
 
 std::string suitsText(const std::array<CardFace, 3>& cards)
@@ -82,8 +81,8 @@ HandClass describeClass(const Deck& deck, const RatedHand& hand, std::size_t ind
     HandClass described;
     described.ranks = valueText(cards[0].value) + "-" + valueText(cards[1].value) + "-"
         + valueText(cards[2].value);
-    described.suits = hand.name == handName::threeOfAKind ? "-" : suitsText(cards);
-    described.name = hand.name;
+    described.suits = hand.category == HandCategory::ThreeOfAKind ? "-" : suitsText(cards);
+    described.category = hand.category;
     described.showdownKey = hand.showdownKey;
     described.anteBonus = hand.anteBonus;
     described.representative = index;

@@ -16,7 +16,7 @@ struct HandClass
 {
     std::string ranks;  // "Q-6-4"; a pair's pair first ("9-9-K"); Ace-Two-Three as "3-2-A"
     std::string suits;  // "suited", "offsuit", or the two cards that share a suit ("Q,6 suited")
-    std::string name;   // the hand name, as evaluateHand gives it
+    HandCategory category = HandCategory::None;
     std::int32_t showdownKey = 0;
     std::int16_t anteBonus = 0;        // per unit Ante
     std::int32_t handCount = 0;        // hands of the deck in the class

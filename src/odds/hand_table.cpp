@@ -4,7 +4,6 @@
 
 #include "eval/classify.h"
 #include "eval/compare.h"
-#include "eval/hand_names.h"
 #include "play/payouts.h"
 
 namespace odds {
@@ -18,9 +17,9 @@ std::int32_t packKey(int score, int first, int second, int third)
 
 std::int32_t showdownKey(const Deck& deck, const HandSlots& hand)
 {
-    const std::string name = evaluateHand(deck, hand);
-    const int score = handScore(name);
-    if (name == handName::pair)
+    const HandCategory category = evaluateHand(deck, hand);
+    const int score = handScore(category);
+    if (category == HandCategory::Pair)
         return packKey(score, pairValue(deck, hand), kickerValue(deck, hand), 0);
     const int high = highCardValue(deck, hand);
     const int middle = middleCardValue(deck, hand);
@@ -37,11 +36,11 @@ RatedHand rateHand(const Deck& deck, const HandSlots& cards)
     for (std::size_t slot = 0; slot < 3; ++slot)
         rated.cardMask |= 1ULL << cards[slot];
     rated.showdownKey = showdownKey(deck, cards);
-    rated.name = evaluateHand(deck, cards);
-    rated.score = handScore(rated.name);
-    rated.anteBonus = anteBonus(rated.name, 1);
-    rated.pairPlusWinnings = pairPlusPayout(rated.name, 1);
-    rated.qualifies = dealerQualifies(rated.name);
+    rated.category = evaluateHand(deck, cards);
+    rated.score = handScore(rated.category);
+    rated.anteBonus = anteBonus(rated.category, 1);
+    rated.pairPlusWinnings = pairPlusPayout(rated.category, 1);
+    rated.qualifies = dealerQualifies(rated.category);
     return rated;
 }
 

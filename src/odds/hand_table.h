@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cards/deal.h"
+#include "eval/hand_category.h"
 
 #include <cstdint>
 #include <string>
@@ -19,8 +20,8 @@ struct RatedHand
     HandSlots cards{};         // ascending deck positions
     std::uint64_t cardMask = 0; // bit p set for deck position p
     std::int32_t showdownKey = 0;
-    std::string name;           // as evaluateHand gives it
-    std::int16_t score = 0;     // handScore(name)
+    HandCategory category = HandCategory::None; // as evaluateHand gives it
+    std::int16_t score = 0;     // handScore(category)
     std::int16_t anteBonus = 0; // per unit Ante
     std::int16_t pairPlusWinnings = 0; // per unit Pair Plus stake
     bool qualifies = false;     // as the dealer's hand

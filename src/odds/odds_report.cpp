@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "odds/odds_report.h"
 
-#include "eval/hand_names.h"
 #include "play/payouts.h"
 
 #include <algorithm>
@@ -44,13 +43,13 @@ namespace {
 std::vector<CategoryOdds> categoryOdds(const Enumeration& enumeration)
 {
     std::vector<CategoryOdds> categories;
-    for (const RankedHandName& ranked : rankedHandNames) {
+    for (const HandCategory ranked : categoriesBestFirst) {
         CategoryOdds category;
-        category.name = ranked.name;
+        category.category = ranked;
         category.hands = std::count_if(enumeration.hands.begin(), enumeration.hands.end(),
-                                       [&](const RatedHand& hand) { return hand.name == ranked.name; });
-        category.pairPlusWinnings = pairPlusPayout(category.name, 1);
-        category.anteBonus = anteBonus(category.name, 1);
+                                       [&](const RatedHand& hand) { return hand.category == ranked; });
+        category.pairPlusWinnings = pairPlusPayout(ranked, 1);
+        category.anteBonus = anteBonus(ranked, 1);
         if (category.hands > 0)
             categories.push_back(category);
     }
@@ -67,7 +66,7 @@ void countDealsAndPairPlus(const Enumeration& enumeration, OddsReport& report)
         report.qualifyingHands += hand.qualifies ? 1 : 0;
         report.qualifyingDeals += counts.dealerHands - counts.dealerNotQualifying;
         report.completeTieDeals += counts.completeTies;
-        report.pairPlusReturned += settlePairPlus(hand.name, 1).returned;
+        report.pairPlusReturned += settlePairPlus(hand.category, 1).returned;
     }
 }
 
@@ -79,7 +78,7 @@ PlayRule playRule(const OddsReport& report, const Enumeration& enumeration, std:
     for (const HandClass& handClass : report.classes) {
         if (handClass.showdownKey >= weakestKey) {
             rule.weakestHand = handClass.ranks;
-            rule.weakestName = handClass.name;
+            rule.weakestCategory = handClass.category;
             rule.weakestCards = enumeration.hands[handClass.representative].cards;
         }
     }

@@ -24,7 +24,7 @@ Enumeration enumerateDeals(const Deck& deck, unsigned threadCount = 0);
 
 struct CategoryOdds
 {
-    std::string name;
+    HandCategory category = HandCategory::None;
     std::int64_t hands = 0;
     std::int16_t pairPlusWinnings = 0; // to 1
     std::int16_t anteBonus = 0;        // times the Ante
@@ -35,7 +35,7 @@ struct PlayRule
     std::int32_t weakestKey = 0;
     HandSlots weakestCards{}; // one hand of the weakest class the rule plays
     std::string weakestHand; // "Q-6-4"
-    std::string weakestName; // "Queen High"
+    HandCategory weakestCategory = HandCategory::None;
     StrategyResult result;
 };
 

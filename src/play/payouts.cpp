@@ -2,65 +2,54 @@
 // SPDX-License-Identifier: MIT
 #include "play/payouts.h"
 
-#include "eval/classify.h"
 #include "eval/compare.h"
-#include "eval/hand_names.h"
 
 namespace {
-constexpr std::int16_t bestNonQualifyingScore = 100; // Jack High: Queen High (110) qualifies
-constexpr std::int16_t pairScore = 140;
-
 std::int16_t times(int factor, int stake)
 {
     return static_cast<std::int16_t>(factor * stake);
 }
 } // namespace
 
-std::int16_t pairPlusPayout(const std::string& name, const std::int16_t& stake)
+std::int16_t pairPlusPayout(HandCategory category, const std::int16_t& stake)
 {
-    if (name == handName::straightFlush)
-        return times(40, stake);
-    if (name == handName::flush)
-        return times(3, stake);
-    if (name == handName::straight)
-        return times(6, stake);
-    if (name == handName::threeOfAKind)
-        return times(30, stake);
-    if (name == handName::pair)
-        return times(1, stake);
-    return 0;
+    switch (category) {
+    case HandCategory::StraightFlush: return times(40, stake);
+    case HandCategory::ThreeOfAKind: return times(30, stake);
+    case HandCategory::Straight: return times(6, stake);
+    case HandCategory::Flush: return times(3, stake);
+    case HandCategory::Pair: return times(1, stake);
+    default: return 0;
+    }
 }
 
-bool dealerQualifies(const std::string& dealerName)
+bool dealerQualifies(HandCategory dealerHand)
 {
-    return handScore(dealerName) > bestNonQualifyingScore;
+    return dealerHand >= HandCategory::QueenHigh;
 }
 
-std::string dealerBannerName(const std::string& dealerName)
+std::string dealerBannerName(HandCategory dealerHand)
 {
-    return dealerQualifies(dealerName) ? dealerName : std::string("Did Not Qualify");
+    return dealerQualifies(dealerHand) ? std::string(categoryName(dealerHand)) : std::string("Did Not Qualify");
 }
 
-std::int16_t anteBonus(const std::string& playerName, std::int16_t anteBet)
+std::int16_t anteBonus(HandCategory playerHand, std::int16_t anteBet)
 {
-    if (playerName == handName::straightFlush)
-        return times(5, anteBet);
-    if (playerName == handName::threeOfAKind)
-        return times(4, anteBet);
-    if (playerName == handName::straight)
-        return times(1, anteBet);
-    return 0;
+    switch (playerHand) {
+    case HandCategory::StraightFlush: return times(5, anteBet);
+    case HandCategory::ThreeOfAKind: return times(4, anteBet);
+    case HandCategory::Straight: return times(1, anteBet);
+    default: return 0;
+    }
 }
 
 bool playerBeatsDealer(const Deck& deck,
-                       const HandSlots& playerCards, const std::string& playerName,
-                       const HandSlots& dealerCards, const std::string& dealerName)
+                       const HandSlots& playerCards, HandCategory playerHand,
+                       const HandSlots& dealerCards, HandCategory dealerHand)
 {
-    const std::int16_t playerScore = handScore(playerName);
-    const std::int16_t dealerScore = handScore(dealerName);
-    if (playerScore != dealerScore)
-        return playerScore > dealerScore;
-    if (playerName == handName::pair) {
+    if (playerHand != dealerHand)
+        return playerHand > dealerHand;
+    if (playerHand == HandCategory::Pair) {
         // Pair against pair: the pair's value, then the odd card; nothing else counts.
         const auto playerPair = pairValue(deck, playerCards);
         const auto dealerPair = pairValue(deck, dealerCards);
@@ -70,20 +59,20 @@ bool playerBeatsDealer(const Deck& deck,
     return compareHighCards(deck, playerCards, dealerCards) == Comparison::FirstHigher;
 }
 
-PairPlusSettlement settlePairPlus(const std::string& playerName, std::int16_t pairPlusBet)
+PairPlusSettlement settlePairPlus(HandCategory playerHand, std::int16_t pairPlusBet)
 {
-    if (handScore(playerName) < pairScore)
+    if (playerHand < HandCategory::Pair)
         return {};
-    return {static_cast<std::int16_t>(pairPlusBet + pairPlusPayout(playerName, pairPlusBet)), true};
+    return {static_cast<std::int16_t>(pairPlusBet + pairPlusPayout(playerHand, pairPlusBet)), true};
 }
 
 AnteAndPlaySettlement settleAnteAndPlay(const Deck& deck,
-                                        const HandSlots& playerCards, const std::string& playerName,
-                                        const HandSlots& dealerCards, const std::string& dealerName,
+                                        const HandSlots& playerCards, HandCategory playerHand,
+                                        const HandSlots& dealerCards, HandCategory dealerHand,
                                         std::int16_t anteBet)
 {
     AnteAndPlaySettlement result;
-    if (!dealerQualifies(dealerName)) {
+    if (!dealerQualifies(dealerHand)) {
         // Ante paid even money, Play given back; no comparison, no bonus.
         result.showDidNotQualify = true;
         result.labelsWritten = true;
@@ -92,10 +81,10 @@ AnteAndPlaySettlement settleAnteAndPlay(const Deck& deck,
         result.playLabel = anteBet;
         return result;
     }
-    if (!playerBeatsDealer(deck, playerCards, playerName, dealerCards, dealerName))
+    if (!playerBeatsDealer(deck, playerCards, playerHand, dealerCards, dealerHand))
         return result;
 
-    const std::int16_t bonus = anteBonus(playerName, anteBet);
+    const std::int16_t bonus = anteBonus(playerHand, anteBet);
     result.labelsWritten = true;
     result.showAnteBonus = bonus > 0;
     result.showAnteWin = bonus == 0;

@@ -3,30 +3,32 @@
 #pragma once
 
 #include "cards/deal.h"
+#include "eval/hand_category.h"
 
 #include <string>
 
 // Settlement of a played hand. Stakes left the balance when they were placed, so every
 // amount here is a return: 0 for a lost bet, stake plus winnings for a won one.
 
-// Pair Plus winnings for a hand name, without the stake: 40, 30, 6, 3 and 1 to 1.
-std::int16_t pairPlusPayout(const std::string& name, const std::int16_t& stake);
+// Pair Plus winnings for a hand category, without the stake: 40, 30, 6, 3 and 1 to 1.
+std::int16_t pairPlusPayout(HandCategory category, const std::int16_t& stake);
 
 // The dealer plays with Queen High or better.
-bool dealerQualifies(const std::string& dealerName);
+bool dealerQualifies(HandCategory dealerHand);
 
-// The name on the dealer's banner: the hand's own name, or "Did Not Qualify".
-std::string dealerBannerName(const std::string& dealerName);
+// The name on the dealer's banner (and the stem of its picture's file name): the hand's own
+// name, or "Did Not Qualify".
+std::string dealerBannerName(HandCategory dealerHand);
 
 // Extra winnings on the Ante line for a Straight or better (5, 4 and 1 times the Ante);
 // paid only when the player beats a qualifying dealer.
-std::int16_t anteBonus(const std::string& playerName, std::int16_t anteBet);
+std::int16_t anteBonus(HandCategory playerHand, std::int16_t anteBet);
 
 // Whether the player's hand beats the dealer's. A complete tie is not a win: this table
 // has no push, the Ante and Play are lost.
 bool playerBeatsDealer(const Deck& deck,
-                       const HandSlots& playerCards, const std::string& playerName,
-                       const HandSlots& dealerCards, const std::string& dealerName);
+                       const HandSlots& playerCards, HandCategory playerHand,
+                       const HandSlots& dealerCards, HandCategory dealerHand);
 
 struct PairPlusSettlement
 {
@@ -34,7 +36,7 @@ struct PairPlusSettlement
     bool isWon = false; // the WIN! tag shows and the label is written with `returned`
 };
 
-PairPlusSettlement settlePairPlus(const std::string& playerName, std::int16_t pairPlusBet);
+PairPlusSettlement settlePairPlus(HandCategory playerHand, std::int16_t pairPlusBet);
 
 struct AnteAndPlaySettlement
 {
@@ -49,6 +51,6 @@ struct AnteAndPlaySettlement
 };
 
 AnteAndPlaySettlement settleAnteAndPlay(const Deck& deck,
-                                        const HandSlots& playerCards, const std::string& playerName,
-                                        const HandSlots& dealerCards, const std::string& dealerName,
+                                        const HandSlots& playerCards, HandCategory playerHand,
+                                        const HandSlots& dealerCards, HandCategory dealerHand,
                                         std::int16_t anteBet);

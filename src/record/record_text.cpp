@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "record/record_text.h"
 
+#include "cards/card_text.h"
+
 #include <cstdio>
 #include <ctime>
 #include <sstream>
@@ -15,28 +17,6 @@ constexpr std::array<std::pair<RecordEvent, std::string_view>, 5> eventNames{{
     {RecordEvent::StartUp, "start-up"},
     {RecordEvent::StartUpFallback, "start-up fallback"},
 }};
-
-constexpr std::string_view suitLetters = "shdc";
-
-std::string cardText(DeckPosition position)
-{
-    return std::to_string(position % 13 + 1) + suitLetters[static_cast<std::size_t>(position / 13)];
-}
-
-std::optional<DeckPosition> cardFromText(const std::string& text)
-{
-    if (text.size() < 2 || text.size() > 3)
-        return std::nullopt;
-    const std::size_t suit = suitLetters.find(text.back());
-    const std::string value = text.substr(0, text.size() - 1);
-    if (suit == std::string_view::npos || value.find_first_not_of("0123456789") != std::string::npos
-        || value.front() == '0')
-        return std::nullopt;
-    const int number = std::stoi(value);
-    if (number < 1 || number > 13)
-        return std::nullopt;
-    return static_cast<DeckPosition>(static_cast<int>(suit) * 13 + number - 1);
-}
 } // namespace
 
 std::string eventName(RecordEvent event)

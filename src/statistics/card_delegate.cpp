@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/card_delegate.h"
 
+#include "cards/card_text.h"
 #include "statistics/history_model.h"
 #include "stats/history_text.h"
 

@@ -48,8 +48,8 @@ FairDealView::FairDealView(QWidget* parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->header()->setStretchLastSection(false);
-    for (std::size_t c = 0; c < handCategoryCount; ++c) {
-        auto* item = new QTreeWidgetItem(table, {QString::fromUtf8(fairDealCategoryName(static_cast<HandCategory>(c)))});
+    for (std::size_t c = 0; c < fairDealCategoryCount; ++c) {
+        auto* item = new QTreeWidgetItem(table, {QString::fromUtf8(fairDealCategoryName(static_cast<FairDealCategory>(c)))});
         for (int column = Probability; column < ColumnCount; ++column)
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -69,7 +69,7 @@ FairDealView::FairDealView(QWidget* parent)
 void FairDealView::showCounts(const HandStatistics& statistics, const std::optional<CategoryProbabilities>& probabilities)
 {
     const auto hands = static_cast<double>(statistics.handsDealt);
-    for (std::size_t c = 0; c < handCategoryCount; ++c) {
+    for (std::size_t c = 0; c < fairDealCategoryCount; ++c) {
         QTreeWidgetItem* item = table->topLevelItem(static_cast<int>(c));
         if (probabilities) {
             item->setText(Probability, QStringLiteral("%1%").arg((*probabilities)[c] * 100.0, 0, 'f', 4));

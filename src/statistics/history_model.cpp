@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/history_model.h"
 
-#include "cards/card_name.h"
+#include "cards/card_text.h"
 #include "eval/classify.h"
 #include "record/record_row.h"
 #include "statistics/text_format.h"
@@ -26,7 +26,7 @@ QString spokenCards(const std::array<DeckPosition, 3>& cards)
     QStringList names;
     for (DeckPosition card : cards)
         if (isDeckPosition(card))
-            names << QString::fromStdString(spokenName(recordDeck()[static_cast<std::size_t>(card)]));
+            names << QString::fromStdString(spokenName(card));
     return names.join(QStringLiteral(", "));
 }
 
@@ -37,7 +37,7 @@ QVariantList cardList(const std::array<DeckPosition, 3>& cards)
 
 int handStrength(const std::string& name)
 {
-    return handScore(name);
+    return handScore(categoryFromName(name).value_or(HandCategory::None));
 }
 } // namespace
 

@@ -7,13 +7,13 @@
 
 ExactExpectations computeExactExpectations(unsigned threadCount)
 {
-    const Deck& deck = recordDeck();
+    const Deck& deck = standardDeck();
     const odds::OddsReport report = odds::summarize(deck, odds::enumerateDeals(deck, threadCount));
     ExactExpectations expectations;
     expectations.houseEdges.anteAndPlay = report.bestByHand.houseEdge();
     expectations.houseEdges.pairPlus = report.pairPlusHouseEdge();
     for (const odds::CategoryOdds& category : report.categories) {
-        const auto c = static_cast<std::size_t>(categoryOfHand(category.name));
+        const auto c = static_cast<std::size_t>(fairDealCategoryOf(category.category));
         expectations.categoryProbabilities[c] += static_cast<double>(category.hands) / static_cast<double>(report.hands);
     }
     return expectations;

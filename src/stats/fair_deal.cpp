@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "stats/fair_deal.h"
 
-#include "eval/hand_names.h"
-
 #include <boost/math/distributions/chi_squared.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <numeric>
 
 namespace {
-constexpr std::array<std::string_view, handCategoryCount> categoryNames{
-    handName::straightFlush, handName::threeOfAKind, handName::straight, handName::flush, handName::pair,
-    "High Card"};
+// The categories counted on their own, in the order of FairDealCategory; the rest is High Card.
+constexpr std::array<HandCategory, fairDealCategoryCount - 1> countedAlone{
+    HandCategory::StraightFlush, HandCategory::ThreeOfAKind, HandCategory::Straight, HandCategory::Flush,
+    HandCategory::Pair};
 
 // Consecutive categories, best first, merged until each group expects enough hands; a short
 // tail joins the last full group.
@@ -22,7 +22,7 @@ std::vector<CategoryGroup> mergedGroups(const CategoryCounts& observed,
     std::vector<std::pair<std::size_t, std::size_t>> ranges; // first and last category
     std::size_t first = 0;
     double expected = 0.0;
-    for (std::size_t c = 0; c < handCategoryCount; ++c) {
+    for (std::size_t c = 0; c < fairDealCategoryCount; ++c) {
         expected += probabilities[c] * static_cast<double>(hands);
         if (expected >= smallestExpectedCount) {
             ranges.emplace_back(first, c);
@@ -32,15 +32,15 @@ std::vector<CategoryGroup> mergedGroups(const CategoryCounts& observed,
     }
     if (ranges.empty())
         return {};
-    if (first < handCategoryCount)
-        ranges.back().second = handCategoryCount - 1;
+    if (first < fairDealCategoryCount)
+        ranges.back().second = fairDealCategoryCount - 1;
 
     std::vector<CategoryGroup> groups;
     for (const auto& [from, to] : ranges) {
         CategoryGroup group;
-        group.name = std::string(categoryNames[from]);
+        group.name = fairDealCategoryName(static_cast<FairDealCategory>(from));
         if (to != from)
-            group.name += " to " + std::string(categoryNames[to]);
+            group.name += " to " + std::string(fairDealCategoryName(static_cast<FairDealCategory>(to)));
         for (std::size_t c = from; c <= to; ++c) {
             group.observed += observed[c];
             group.expected += probabilities[c] * static_cast<double>(hands);
@@ -60,17 +60,16 @@ std::int64_t handsNeeded(const CategoryProbabilities& probabilities)
 }
 } // namespace
 
-std::string_view fairDealCategoryName(HandCategory category)
+std::string_view fairDealCategoryName(FairDealCategory category)
 {
-    return categoryNames[static_cast<std::size_t>(category)];
+    const auto index = static_cast<std::size_t>(category);
+    return index < countedAlone.size() ? categoryName(countedAlone[index]) : std::string_view("High Card");
 }
 
-HandCategory categoryOfHand(std::string_view handName)
+FairDealCategory fairDealCategoryOf(HandCategory hand)
 {
-    for (std::size_t c = 0; c + 1 < handCategoryCount; ++c)
-        if (handName == categoryNames[c])
-            return static_cast<HandCategory>(c);
-    return HandCategory::HighCard;
+    const auto found = std::find(countedAlone.begin(), countedAlone.end(), hand);
+    return static_cast<FairDealCategory>(found - countedAlone.begin()); // High Card when not found
 }
 
 FairDealCheck checkFairDeal(const CategoryCounts& observed, const CategoryProbabilities& probabilities)

@@ -2,22 +2,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "eval/hand_category.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The six categories a three-card hand falls in, best first.
-enum class HandCategory : std::uint8_t { StraightFlush, ThreeOfAKind, Straight, Flush, Pair, HighCard };
-inline constexpr std::size_t handCategoryCount = 6;
+// The six categories the check counts, best first: every high-card hand is one High Card,
+// since the thirteen of them apart would leave too few hands in each.
+enum class FairDealCategory : std::uint8_t { StraightFlush, ThreeOfAKind, Straight, Flush, Pair, HighCard };
+inline constexpr std::size_t fairDealCategoryCount = 6;
 
-using CategoryCounts = std::array<std::int64_t, handCategoryCount>;
-using CategoryProbabilities = std::array<double, handCategoryCount>;
+using CategoryCounts = std::array<std::int64_t, fairDealCategoryCount>;
+using CategoryProbabilities = std::array<double, fairDealCategoryCount>;
 
-// "Straight Flush" ... "Pair", then "High Card" for every "<Card> High".
-std::string_view fairDealCategoryName(HandCategory category);
-HandCategory categoryOfHand(std::string_view handName);
+// "Straight Flush" ... "Pair", then "High Card".
+std::string_view fairDealCategoryName(FairDealCategory category);
+// High Card for every high-card hand (and for None).
+FairDealCategory fairDealCategoryOf(HandCategory hand);
 
 // Categories are merged, best first, until every group expects this many hands: below it
 // the chi-square distribution is a poor guide to the statistic.

@@ -20,21 +20,11 @@ HandSlots slotsOf(const std::array<DeckPosition, 3>& cards)
 }
 } // namespace
 
-std::string handNameOf(const std::string& storedName, const std::array<DeckPosition, 3>& cards)
+HandCategory handCategoryOf(const std::string& storedName, const std::array<DeckPosition, 3>& cards)
 {
     if (!storedName.empty() || !hasRealCards(cards))
-        return storedName;
-    return evaluateHand(recordDeck(), slotsOf(cards));
-}
-
-const Deck& recordDeck()
-{
-    static const Deck deck = [] {
-        Deck built{};
-        buildDeck(built);
-        return built;
-    }();
-    return deck;
+        return categoryFromName(storedName).value_or(HandCategory::None);
+    return evaluateHand(standardDeck(), slotsOf(cards));
 }
 
 HandOutcome handOutcome(const RecordRow& row)
@@ -43,16 +33,16 @@ HandOutcome handOutcome(const RecordRow& row)
         return HandOutcome::Folded;
     if (!hasRealCards(row.playerCards) || !hasRealCards(row.dealerCards))
         return HandOutcome::Lost;
-    const Deck& deck = recordDeck();
+    const Deck& deck = standardDeck();
     const HandSlots player = slotsOf(row.playerCards);
     const HandSlots dealer = slotsOf(row.dealerCards);
-    const std::string playerName = handNameOf(row.playerHand, row.playerCards);
-    const std::string dealerName = handNameOf(row.dealerHand, row.dealerCards);
-    if (!dealerQualifies(dealerName))
+    const HandCategory playerHand = handCategoryOf(row.playerHand, row.playerCards);
+    const HandCategory dealerHand = handCategoryOf(row.dealerHand, row.dealerCards);
+    if (!dealerQualifies(dealerHand))
         return HandOutcome::DealerDidNotQualify;
-    if (playerBeatsDealer(deck, player, playerName, dealer, dealerName))
+    if (playerBeatsDealer(deck, player, playerHand, dealer, dealerHand))
         return HandOutcome::Won;
-    if (playerBeatsDealer(deck, dealer, dealerName, player, playerName))
+    if (playerBeatsDealer(deck, dealer, dealerHand, player, playerHand))
         return HandOutcome::Lost;
     return HandOutcome::CompleteTie;
 }

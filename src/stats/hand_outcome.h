@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cards/deck.h"
+#include "eval/hand_category.h"
 
 #include <array>
 #include <cstdint>
@@ -30,9 +31,7 @@ std::int32_t handNet(const RecordRow& row);
 std::int32_t anteAndPlayNet(const RecordRow& row);
 std::int32_t pairPlusNet(const RecordRow& row);
 
-// The hand's name as the table wrote it in the record, or worked out from the cards where
-// the row has none.
-std::string handNameOf(const std::string& storedName, const std::array<DeckPosition, 3>& cards);
-
-// The deck every record row's card positions refer to.
-const Deck& recordDeck();
+// The hand's category from the name the table wrote in the record, or worked out from the
+// cards where the row has no name. None where neither is there, or the stored name names no
+// hand.
+HandCategory handCategoryOf(const std::string& storedName, const std::array<DeckPosition, 3>& cards);

@@ -33,9 +33,9 @@ void countRuns(HandStatistics& statistics, std::int32_t net)
 
 void countCategory(CategoryCounts& counts, const std::string& storedName, const std::array<DeckPosition, 3>& cards)
 {
-    const std::string name = handNameOf(storedName, cards);
-    if (!name.empty())
-        ++counts[static_cast<std::size_t>(categoryOfHand(name))];
+    const HandCategory hand = handCategoryOf(storedName, cards);
+    if (hand != HandCategory::None)
+        ++counts[static_cast<std::size_t>(fairDealCategoryOf(hand))];
 }
 
 std::optional<double> share(std::int64_t part, std::int64_t whole)

@@ -2,15 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cards/card_text.h" // the history's cards are written by cardWithSymbol
 #include "cards/deck.h"
 #include "stats/hand_outcome.h"
 
 #include <string>
 
-// "A♠", "10♥": the card as the history shows it. Empty for a position that is no card.
-std::string cardWithSymbol(DeckPosition position);
-// "As", "10h": the same in plain letters.
-std::string cardWithLetter(DeckPosition position);
 bool isRedCard(DeckPosition position);
 
 // "Won", "Lost", "Dealer did not qualify", "Complete tie (lost)", "Folded".

@@ -48,8 +48,7 @@ private slots:
 
     void deckLayoutIsSuitBySuitAceToKing()
     {
-        Deck deck;
-        buildDeck(deck);
+        const Deck& deck = standardDeck();
         for (int suit = 1; suit <= 4; ++suit) {
             for (int value = 1; value <= 13; ++value) {
                 const auto& card = deck[static_cast<std::size_t>(deckPosition(suit, value))];

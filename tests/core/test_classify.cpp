@@ -11,6 +11,12 @@
 #include <vector>
 
 namespace {
+// The hand's name, as the banner shows it and the record stores it.
+std::string nameOf(const HandSlots& hand)
+{
+    return std::string(categoryName(evaluateHand(standardDeck(), hand)));
+}
+
 // Sets of three distinct ranks topped by `top` (Ace 14) that are not a straight.
 int highCardRankSets(int top)
 {
@@ -56,7 +62,7 @@ private slots:
         QFETCH(QString, cards);
         const HandSlots hand = notation::hand(cards.toStdString());
         for (const HandSlots& order : allOrders(hand))
-            QTEST(QString::fromStdString(evaluateHand(standardDeck(), order)), "name");
+            QTEST(QString::fromStdString(nameOf(order)), "name");
     }
 
     void wholeSpaceHasTheCombinatorialCounts()
@@ -77,16 +83,16 @@ private slots:
         const auto hands = allThreeCardHands();
         QCOMPARE(hands.size(), std::size_t{22100});
         for (const HandSlots& hand : hands)
-            ++counted[evaluateHand(standardDeck(), hand)];
+            ++counted[nameOf(hand)];
         QCOMPARE(counted, expected);
     }
 
     void everyOrderOfEveryHandGetsTheSameName()
     {
         for (const HandSlots& hand : allThreeCardHands()) {
-            const std::string name = evaluateHand(standardDeck(), hand);
+            const HandCategory category = evaluateHand(standardDeck(), hand);
             for (const HandSlots& order : allOrders(hand)) {
-                if (evaluateHand(standardDeck(), order) != name)
+                if (evaluateHand(standardDeck(), order) != category)
                     QFAIL(qPrintable(QStringLiteral("order changes the name of %1 %2 %3")
                                          .arg(hand[0]).arg(hand[1]).arg(hand[2])));
             }
@@ -115,7 +121,26 @@ private slots:
     void scoresNames()
     {
         QFETCH(QString, name);
-        QTEST(int(handScore(name.toStdString())), "score");
+        QTEST(int(handScore(categoryFromName(name.toStdString()).value_or(HandCategory::None))), "score");
+    }
+
+    // The ranking is the enumerators' order: the list best first, the scores and the names
+    // must all agree with it.
+    void categoriesRankAndReadBackByName()
+    {
+        for (std::size_t i = 0; i < categoriesBestFirst.size(); ++i) {
+            const HandCategory category = categoriesBestFirst[i];
+            if (i > 0) {
+                QVERIFY(category < categoriesBestFirst[i - 1]);
+                QVERIFY(handScore(category) < handScore(categoriesBestFirst[i - 1]));
+            }
+            QVERIFY(!categoryName(category).empty());
+            QCOMPARE(categoryFromName(categoryName(category)), std::optional(category));
+        }
+        QCOMPARE(categoryName(HandCategory::None), std::string_view());
+        QCOMPARE(handScore(HandCategory::None), std::int16_t{0});
+        QCOMPARE(categoriesBestFirst.back(), HandCategory::TwoHigh);
+        QCOMPARE(categoriesBestFirst[dealtCategoryCount - 1], HandCategory::FiveHigh);
     }
 
     void mergeSortIsAStableAscendingSort_data()

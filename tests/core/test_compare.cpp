@@ -103,7 +103,7 @@ private slots:
     // (with Ace-Two-Three counted low) are equal.
     void comparisonIsAnOrderingWithinEveryName()
     {
-        std::map<std::string, std::vector<HandSlots>> byName;
+        std::map<HandCategory, std::vector<HandSlots>> byName;
         for (const HandSlots& h : allThreeCardHands())
             byName[evaluateHand(deck(), h)].push_back(h);
 
@@ -130,8 +130,8 @@ private slots:
     {
         const HandSlots wheel = hand("As 2h 3d");
         for (const HandSlots& h : allThreeCardHands()) {
-            const auto name = evaluateHand(deck(), h);
-            if (name != "Straight" && name != "Straight Flush")
+            const HandCategory category = evaluateHand(deck(), h);
+            if (category != HandCategory::Straight && category != HandCategory::StraightFlush)
                 continue;
             const bool isWheel = triple(h) == std::tuple(14, 3, 2);
             QCOMPARE(compareHighCards(deck(), h, wheel), isWheel ? Comparison::Equal : Comparison::FirstHigher);

@@ -13,6 +13,12 @@
 #include <limits>
 
 namespace {
+// The category a name stands for; None for text that names no hand.
+HandCategory named(const QString& name)
+{
+    return categoryFromName(name.toStdString()).value_or(HandCategory::None);
+}
+
 // The result pictures a settlement shows, as a short list: "PP DNQ WIN BONUS PLAY".
 QString shownPictures(const PairPlusSettlement& pairPlus, const AnteAndPlaySettlement& antePlay)
 {
@@ -101,11 +107,11 @@ private slots:
         const HandSlots playerCards = notation::hand(player.toStdString());
         const HandSlots dealerCards = notation::hand(dealer.toStdString());
         const auto& deck = standardDeck();
-        const std::string playerName = evaluateHand(deck, playerCards);
-        const std::string dealerName = evaluateHand(deck, dealerCards);
+        const HandCategory playerHand = evaluateHand(deck, playerCards);
+        const HandCategory dealerHand = evaluateHand(deck, dealerCards);
 
-        const auto pp = settlePairPlus(playerName, static_cast<std::int16_t>(pairPlus));
-        const auto ap = settleAnteAndPlay(deck, playerCards, playerName, dealerCards, dealerName,
+        const auto pp = settlePairPlus(playerHand, static_cast<std::int16_t>(pairPlus));
+        const auto ap = settleAnteAndPlay(deck, playerCards, playerHand, dealerCards, dealerHand,
                                           static_cast<std::int16_t>(ante));
         // A Pair or better on a Pair Plus stake of 0 shows the tag with the label 0.
         QCOMPARE(pp.isWon ? int(pp.returned) : -1, pairPlusLabel < 0 ? -1 : pairPlusLabel);
@@ -136,19 +142,21 @@ private slots:
     {
         QFETCH(QString, name);
         const std::int16_t stake = 10;
-        QTEST(int(pairPlusPayout(name.toStdString(), stake)), "winnings");
+        QTEST(int(pairPlusPayout(named(name), stake)), "winnings");
     }
 
     void dealerBannerFollowsQualification()
     {
-        QCOMPARE(dealerBannerName("Jack High"), "Did Not Qualify");
-        QCOMPARE(dealerBannerName("Queen High"), "Queen High");
-        QCOMPARE(dealerBannerName("Pair"), "Pair");
-        QVERIFY(!dealerQualifies("not a hand"));
+        QCOMPARE(dealerBannerName(HandCategory::JackHigh), "Did Not Qualify");
+        QCOMPARE(dealerBannerName(HandCategory::QueenHigh), "Queen High");
+        QCOMPARE(dealerBannerName(HandCategory::Pair), "Pair");
+        QVERIFY(!dealerQualifies(HandCategory::None));
+        QCOMPARE(dealerBannerName(HandCategory::None), "Did Not Qualify");
         // Over every hand the banner and the settlement agree on who qualifies.
         for (const HandSlots& h : allThreeCardHands()) {
-            const auto name = evaluateHand(standardDeck(), h);
-            QCOMPARE(dealerBannerName(name) != "Did Not Qualify", handScore(name) >= 110);
+            const HandCategory category = evaluateHand(standardDeck(), h);
+            QCOMPARE(dealerBannerName(category) != "Did Not Qualify", handScore(category) >= 110);
+            QCOMPARE(dealerQualifies(category), handScore(category) >= 110);
         }
     }
 

@@ -261,10 +261,8 @@ private slots:
     {
         QFETCH(int, position);
         QFETCH(QString, file);
-        Deck deck;
-        buildDeck(deck);
         cCardManager cards;
-        cards.init(deck, builtAssetFolder() + QStringLiteral("/Cards/"));
+        cards.init(standardDeck(), builtAssetFolder() + QStringLiteral("/Cards/"));
         QCOMPARE(cards.getImage(DeckPosition(position)).toImage(), cardPicture(file));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, cards.getImage(-1));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, cards.getImage(52));
@@ -275,11 +273,9 @@ private slots:
     {
         QTemporaryDir folder;
         copyCardsWithout(folder, {QStringLiteral("5h.gif")});
-        Deck deck;
-        buildDeck(deck);
         cCardManager cards;
         QVERIFY_THROWS_EXCEPTION(PictureLoadError,
-                                 cards.init(deck, folder.path() + QStringLiteral("/Cards/")));
+                                 cards.init(standardDeck(), folder.path() + QStringLiteral("/Cards/")));
         QVERIFY(!cards.getImage(deckPosition(2, 4)).isNull());
         QVERIFY(cards.getImage(deckPosition(2, 5)).isNull());
         QVERIFY(cards.getImage(deckPosition(4, 13)).isNull());

@@ -31,14 +31,14 @@ bool sharesCard(const HandSlots& a, const HandSlots& b)
 std::int64_t playedDealByDeal(const HandSlots& player, odds::Stakes stakes)
 {
     const Deck& deck = standardDeck();
-    const std::string playerName = evaluateHand(deck, player);
+    const HandCategory playerHand = evaluateHand(deck, player);
     const auto ante = static_cast<std::int16_t>(stakes.ante);
-    const std::int64_t pairPlusBack = settlePairPlus(playerName, static_cast<std::int16_t>(stakes.pairPlus)).returned;
+    const std::int64_t pairPlusBack = settlePairPlus(playerHand, static_cast<std::int16_t>(stakes.pairPlus)).returned;
     std::int64_t total = 0;
     for (const HandSlots& dealer : allThreeCardHands()) {
         if (sharesCard(player, dealer))
             continue;
-        const auto settled = settleAnteAndPlay(deck, player, playerName, dealer, evaluateHand(deck, dealer), ante);
+        const auto settled = settleAnteAndPlay(deck, player, playerHand, dealer, evaluateHand(deck, dealer), ante);
         total += settled.returned + pairPlusBack - 2 * stakes.ante - stakes.pairPlus;
     }
     return total;

@@ -83,7 +83,7 @@ private slots:
         QFETCH(QString, name);
         const auto& categories = wholeReport().categories;
         const auto found = std::find_if(categories.begin(), categories.end(),
-                                        [&](const odds::CategoryOdds& c) { return c.name == name.toStdString(); });
+                                        [&](const odds::CategoryOdds& c) { return categoryName(c.category) == name.toStdString(); });
         QVERIFY(found != categories.end());
         QTEST(qint64(found->hands), "hands");
         QTEST(int(found->pairPlusWinnings), "pairPlus");
@@ -97,7 +97,7 @@ private slots:
         std::int64_t queenHighOrBetter = 0;
         for (const odds::CategoryOdds& c : report.categories) {
             hands += c.hands;
-            if (handScore(c.name) >= 110)
+            if (handScore(c.category) >= 110)
                 queenHighOrBetter += c.hands;
         }
         QCOMPARE(hands, std::int64_t{22100});
@@ -240,7 +240,7 @@ private slots:
         const auto& weakest = report.bestRule;
         QCOMPARE(weakest.weakestKey, odds::showdownKey(standardDeck(), weakest.weakestCards));
         QCOMPARE(report.queenSixFour.weakestHand, std::string("Q-6-4"));
-        QCOMPARE(report.queenSixFour.weakestName, std::string("Queen High"));
+        QCOMPARE(categoryName(report.queenSixFour.weakestCategory), std::string_view("Queen High"));
         QCOMPARE(report.queenSixFour.weakestKey, odds::queenSixFourKey(standardDeck()));
         // The element of risk divides the same loss by the Ante and the Play wagered.
         const odds::StrategyResult& r = weakest.result;

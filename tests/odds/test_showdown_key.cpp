@@ -28,11 +28,11 @@ bool gameSaysPlayerWins(const HandSlots& player, const HandSlots& dealer)
     return playerBeatsDealer(deck(), player, evaluateHand(deck(), player), dealer, evaluateHand(deck(), dealer));
 }
 
-// One hand of every kind that the showdown can tell apart: the game looks at the hand name
+// One hand of every kind that the showdown can tell apart: the game looks at the category
 // and the three values, never at the suits or the order of the slots.
 std::vector<HandSlots> oneHandOfEveryKind()
 {
-    std::map<std::tuple<std::string, int, int, int>, HandSlots> kinds;
+    std::map<std::tuple<HandCategory, int, int, int>, HandSlots> kinds;
     for (const HandSlots& h : allThreeCardHands()) {
         const int a = deck()[std::size_t(h[0])].getValue();
         const int b = deck()[std::size_t(h[1])].getValue();
@@ -89,16 +89,16 @@ private slots:
     {
         const std::vector<HandSlots> kinds = oneHandOfEveryKind();
         QCOMPARE(kinds.size(), std::size_t(13 + 156 + 286 * 2));
-        std::vector<std::string> names;
+        std::vector<HandCategory> categories;
         std::vector<std::int32_t> keys;
         for (const HandSlots& h : kinds) {
-            names.push_back(evaluateHand(deck(), h));
+            categories.push_back(evaluateHand(deck(), h));
             keys.push_back(odds::showdownKey(deck(), h));
         }
         int disagreements = 0;
         for (std::size_t i = 0; i < kinds.size(); ++i)
             for (std::size_t j = 0; j < kinds.size(); ++j)
-                disagreements += playerBeatsDealer(deck(), kinds[i], names[i], kinds[j], names[j])
+                disagreements += playerBeatsDealer(deck(), kinds[i], categories[i], kinds[j], categories[j])
                     != (keys[i] > keys[j]);
         QCOMPARE(disagreements, 0);
     }
@@ -110,12 +110,12 @@ private slots:
         const std::vector<HandSlots> all = allThreeCardHands();
         QCOMPARE(rated.size(), all.size());
         for (std::size_t i = 0; i < rated.size(); ++i) {
-            const std::string name = evaluateHand(deck(), all[i]);
+            const HandCategory category = evaluateHand(deck(), all[i]);
             QCOMPARE(rated[i].cards, all[i]);
-            QCOMPARE(rated[i].name, name);
-            QCOMPARE(rated[i].qualifies, dealerQualifies(name));
-            QCOMPARE(rated[i].anteBonus, anteBonus(name, 1));
-            QCOMPARE(rated[i].pairPlusWinnings, pairPlusPayout(name, 1));
+            QCOMPARE(rated[i].category, category);
+            QCOMPARE(rated[i].qualifies, dealerQualifies(category));
+            QCOMPARE(rated[i].anteBonus, anteBonus(category, 1));
+            QCOMPARE(rated[i].pairPlusWinnings, pairPlusPayout(category, 1));
             QCOMPARE(rated[i].cardMask, (1ULL << all[i][0]) | (1ULL << all[i][1]) | (1ULL << all[i][2]));
         }
     }

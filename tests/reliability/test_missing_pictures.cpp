@@ -4,7 +4,7 @@
 #include "game/table_harness.h"
 
 #include "eval/classify.h"
-#include "eval/hand_names.h"
+#include "eval/hand_category.h"
 #include "play/payouts.h"
 #include "support/modal.h"
 
@@ -30,16 +30,16 @@ struct ExpectedHand
 
 ExpectedHand settle(const std::string& player, const std::string& dealer, int ante, int pairPlus)
 {
-    Deck deck;
-    buildDeck(deck);
+    const Deck& deck = standardDeck();
     const HandSlots playerCards = notation::hand(player);
     const HandSlots dealerCards = notation::hand(dealer);
     ExpectedHand hand;
-    hand.playerName = evaluateHand(deck, playerCards);
-    const std::string dealerName = evaluateHand(deck, dealerCards);
-    hand.dealerBanner = dealerBannerName(dealerName);
-    hand.pairPlus = settlePairPlus(hand.playerName, static_cast<std::int16_t>(pairPlus));
-    hand.antePlay = settleAnteAndPlay(deck, playerCards, hand.playerName, dealerCards, dealerName,
+    const HandCategory playerHand = evaluateHand(deck, playerCards);
+    const HandCategory dealerHand = evaluateHand(deck, dealerCards);
+    hand.playerName = categoryName(playerHand);
+    hand.dealerBanner = dealerBannerName(dealerHand);
+    hand.pairPlus = settlePairPlus(playerHand, static_cast<std::int16_t>(pairPlus));
+    hand.antePlay = settleAnteAndPlay(deck, playerCards, playerHand, dealerCards, dealerHand,
                                       static_cast<std::int16_t>(ante));
     return hand;
 }
@@ -62,9 +62,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::newRow("back") << QStringLiteral("back.gif");
-        Deck deck;
-        buildDeck(deck);
-        for (const cCard& card : deck) {
+        for (const cCard& card : standardDeck()) {
             const QString stem = QString::fromStdString(card.toString());
             QTest::newRow(qPrintable(stem)) << stem + QStringLiteral(".gif");
         }
@@ -126,8 +124,8 @@ private slots:
             "4h 5h 6h", "7s 7h 7d", "5s 6h 7d", "2s 9s Js", "5s 5h As",
             "As 9h 4d", "Ks 8h 3d", "Qs 8h 3d", "Jc 7d 4s", "10s 7c 2d",
             "9s 7c 2d", "8s 6c 2d", "7s 5c 2d", "6s 4c 2d", "5s 3c 2d"};
-        for (std::size_t i = 0; i < 15; ++i) {
-            const std::string_view name = rankedHandNames[i].name;
+        for (std::size_t i = 0; i < dealtCategoryCount; ++i) {
+            const std::string_view name = categoryName(categoriesBestFirst[i]);
             QTest::newRow(name.data()) << QString::fromLatin1(name.data(), qsizetype(name.size()))
                                        << players[qsizetype(i)] << kingHighDealer;
         }

@@ -27,11 +27,11 @@ inline ExpectedShowdown expectedShowdown(const Deck& deck, const HandSlots& play
                                          std::int16_t pairPlusBet)
 {
     ExpectedShowdown showdown;
-    showdown.playerName = evaluateHand(deck, player);
-    const std::string dealerName = evaluateHand(deck, dealer);
-    showdown.dealerBanner = dealerBannerName(dealerName);
-    showdown.pairPlus = settlePairPlus(showdown.playerName, pairPlusBet);
-    showdown.antePlay = settleAnteAndPlay(deck, player, showdown.playerName, dealer, dealerName,
-                                          anteBet);
+    const HandCategory playerHand = evaluateHand(deck, player);
+    const HandCategory dealerHand = evaluateHand(deck, dealer);
+    showdown.playerName = categoryName(playerHand);
+    showdown.dealerBanner = dealerBannerName(dealerHand);
+    showdown.pairPlus = settlePairPlus(playerHand, pairPlusBet);
+    showdown.antePlay = settleAnteAndPlay(deck, player, playerHand, dealer, dealerHand, anteBet);
     return showdown;
 }

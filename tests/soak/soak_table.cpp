@@ -29,9 +29,8 @@ QImage loadedPicture(const QString& stem)
 SoakTable::SoakTable(std::uint64_t seed)
     : seed(seed), choices(seed ^ 0x5eedc0ffee), draws(seed)
 {
-    buildDeck(deck);
     for (std::size_t i = 0; i < faces.size(); ++i)
-        faces[i] = loadedPicture(QString::fromStdString(deck[i].toString()));
+        faces[i] = loadedPicture(QString::fromStdString(standardDeck()[i].toString()));
     back = loadedPicture(QStringLiteral("back"));
     openTable();
 }
@@ -155,7 +154,7 @@ void SoakTable::play()
     const std::int16_t pairPlus = account.pairPlusBet;
     takeFromBalance(ante);
     const ExpectedShowdown showdown =
-        expectedShowdown(deck, account.playerCards, account.dealerCards, ante, pairPlus);
+        expectedShowdown(standardDeck(), account.playerCards, account.dealerCards, ante, pairPlus);
     settleShowdown(showdown);
     account.labels["lblPlayBet"] = number(ante);
     account.labels["lblBet"] = number(pairPlus + 2 * ante);

@@ -112,7 +112,6 @@ private:
     std::unique_ptr<HandRecord> record;
     std::vector<RecordRow> newRows; // stored since the last check
     std::optional<RecordRow> lastRow;
-    Deck deck{};
     Account account;
     // A debt run folds Max Bet hands until the balance is below the credit limit.
     bool isInDebtRun = false;

@@ -3,11 +3,11 @@
 // Renders the Statistics window after a few hundred dealt hands to PNG files, for people to
 // look at:
 //   statistics_screenshots <output folder>
+#include "cards/card_text.h"
 #include "cards/random.h"
 #include "statistics/balance_chart.h"
 #include "statistics/statistics_window.h"
 #include "stats/exact_expectations.h"
-#include "stats/history_text.h"
 #include "support/record_script.h"
 #include "support/screenshot_file.h"
 
@@ -23,7 +23,7 @@
 namespace {
 std::string cardsText(const HandSlots& cards)
 {
-    return cardWithLetter(cards[0]) + ' ' + cardWithLetter(cards[1]) + ' ' + cardWithLetter(cards[2]);
+    return shortCardText(cards[0]) + ' ' + shortCardText(cards[1]) + ' ' + shortCardText(cards[2]);
 }
 
 // A player who plays Queen-Six-Four or better (roughly: every Queen High and better) with
@@ -37,7 +37,7 @@ void dealHands(RecordScript& script, int hands)
         dealCards(player, dealer, drawn, randomInt);
         const int ante = 5 + 5 * (i / 60 % 3);
         const int pairPlus = i % 7 < 4 ? 5 : 0;
-        const bool isPlayed = handScore(evaluateHand(standardDeck(), player)) >= handScore("Queen High");
+        const bool isPlayed = evaluateHand(standardDeck(), player) >= HandCategory::QueenHigh;
         script.hand(ante, pairPlus, cardsText(player), cardsText(dealer), isPlayed);
     }
 }

@@ -12,7 +12,7 @@ constexpr CategoryCounts handsOfEachCategory{48, 52, 720, 1096, 3744, 16440};
 CategoryProbabilities dealProbabilities()
 {
     CategoryProbabilities probabilities{};
-    for (std::size_t c = 0; c < handCategoryCount; ++c)
+    for (std::size_t c = 0; c < fairDealCategoryCount; ++c)
         probabilities[c] = static_cast<double>(handsOfEachCategory[c]) / 22100.0;
     return probabilities;
 }
@@ -20,7 +20,7 @@ CategoryProbabilities dealProbabilities()
 CategoryCounts counts(const QList<qint64>& list)
 {
     CategoryCounts result{};
-    for (std::size_t c = 0; c < handCategoryCount; ++c)
+    for (std::size_t c = 0; c < fairDealCategoryCount; ++c)
         result[c] = list[static_cast<qsizetype>(c)];
     return result;
 }
@@ -127,19 +127,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("category");
-        QTest::newRow("Straight Flush") << "Straight Flush" << int(HandCategory::StraightFlush);
-        QTest::newRow("Three of a Kind") << "Three of a Kind" << int(HandCategory::ThreeOfAKind);
-        QTest::newRow("Straight") << "Straight" << int(HandCategory::Straight);
-        QTest::newRow("Flush") << "Flush" << int(HandCategory::Flush);
-        QTest::newRow("Pair") << "Pair" << int(HandCategory::Pair);
-        QTest::newRow("Ace High") << "Ace High" << int(HandCategory::HighCard);
-        QTest::newRow("Five High") << "Five High" << int(HandCategory::HighCard);
+        QTest::newRow("Straight Flush") << "Straight Flush" << int(FairDealCategory::StraightFlush);
+        QTest::newRow("Three of a Kind") << "Three of a Kind" << int(FairDealCategory::ThreeOfAKind);
+        QTest::newRow("Straight") << "Straight" << int(FairDealCategory::Straight);
+        QTest::newRow("Flush") << "Flush" << int(FairDealCategory::Flush);
+        QTest::newRow("Pair") << "Pair" << int(FairDealCategory::Pair);
+        QTest::newRow("Ace High") << "Ace High" << int(FairDealCategory::HighCard);
+        QTest::newRow("Five High") << "Five High" << int(FairDealCategory::HighCard);
+        QTest::newRow("not a hand") << "" << int(FairDealCategory::HighCard);
     }
 
     void categoriesOfHandNames()
     {
         QFETCH(QString, name);
-        QTEST(int(categoryOfHand(name.toStdString())), "category");
+        QTEST(int(fairDealCategoryOf(categoryFromName(name.toStdString()).value_or(HandCategory::None))), "category");
     }
 
     void thousandsSeparators_data()
@@ -165,7 +166,7 @@ private slots:
         const ExactExpectations exact = computeExactExpectations(0);
         QCOMPARE(QString::number(exact.houseEdges.anteAndPlay * 100, 'f', 4), "5.1734");
         QCOMPARE(QString::number(exact.houseEdges.pairPlus * 100, 'f', 4), "7.2760");
-        for (std::size_t c = 0; c < handCategoryCount; ++c)
+        for (std::size_t c = 0; c < fairDealCategoryCount; ++c)
             QCOMPARE(exact.categoryProbabilities[c], dealProbabilities()[c]);
     }
 };

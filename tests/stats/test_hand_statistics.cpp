@@ -235,7 +235,7 @@ private slots:
         QFETCH(QString, card);
         const DeckPosition position = notation::card(card.toStdString());
         QTEST(QString::fromStdString(cardWithSymbol(position)), "symbol");
-        QTEST(QString::fromStdString(cardWithLetter(position)), "letter");
+        QTEST(QString::fromStdString(shortCardText(position)), "letter");
         QTEST(isRedCard(position), "isRed");
     }
 };

@@ -25,13 +25,3 @@ inline std::array<HandSlots, 6> allOrders(const HandSlots& h)
     return {makeHand(h[0], h[1], h[2]), makeHand(h[0], h[2], h[1]), makeHand(h[1], h[0], h[2]),
             makeHand(h[1], h[2], h[0]), makeHand(h[2], h[0], h[1]), makeHand(h[2], h[1], h[0])};
 }
-
-inline const Deck& standardDeck()
-{
-    static const Deck deck = [] {
-        Deck built;
-        buildDeck(built);
-        return built;
-    }();
-    return deck;
-}

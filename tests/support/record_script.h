@@ -50,13 +50,15 @@ public:
             row.dealerCards[i] = dealerCards[i];
         }
         row.isPlayed = isPlayed;
-        row.playerHand = evaluateHand(standardDeck(), playerCards);
-        row.dealerHand = evaluateHand(standardDeck(), dealerCards);
-        row.dealerQualified = dealerQualifies(row.dealerHand);
+        const HandCategory playerHand = evaluateHand(standardDeck(), playerCards);
+        const HandCategory dealerHand = evaluateHand(standardDeck(), dealerCards);
+        row.playerHand = categoryName(playerHand);
+        row.dealerHand = categoryName(dealerHand);
+        row.dealerQualified = dealerQualifies(dealerHand);
         if (isPlayed) {
-            row.pairPlusReturned = settlePairPlus(row.playerHand, row.pairPlusBet).returned;
-            const AnteAndPlaySettlement settled = settleAnteAndPlay(standardDeck(), playerCards, row.playerHand,
-                                                                    dealerCards, row.dealerHand, row.anteBet);
+            row.pairPlusReturned = settlePairPlus(playerHand, row.pairPlusBet).returned;
+            const AnteAndPlaySettlement settled = settleAnteAndPlay(standardDeck(), playerCards, playerHand,
+                                                                    dealerCards, dealerHand, row.anteBet);
             if (settled.labelsWritten) {
                 row.anteReturned = settled.anteLabel;
                 row.playReturned = settled.playLabel;

@@ -6,16 +6,12 @@
 #include "background_art.h"
 #include "banner_art.h"
 #include "card_art.h"
-#include "eval/hand_names.h"
 #include "tag_art.h"
 
+#include "cards/card_text.h"
+#include "eval/hand_category.h"
+
 namespace {
-
-// The suit letters of the card file names, in the deck's suit order.
-constexpr char suitLetters[] = {'s', 'h', 'd', 'c'};
-
-// evaluateHand gives the first 15 names of the ranking; Four High and lower never occur.
-constexpr std::size_t namesEvaluateHandGives = 15;
 
 void addSoundFolder(std::vector<SoundOutput>& sounds, const QString& folder, int first,
     int last, const std::function<Pcm(int)>& design)
@@ -41,13 +37,14 @@ std::vector<PictureOutput> cardFolderPictures()
     std::vector<PictureOutput> pictures{{QStringLiteral("Cards/back.gif"), paintCardBack}};
     for (int suit = 1; suit <= 4; ++suit) {
         for (int value = 1; value <= 13; ++value) {
-            pictures.push_back({QStringLiteral("Cards/%1%2.gif").arg(value).arg(
-                                    QLatin1Char(suitLetters[suit - 1])),
+            const std::string stem = cardText(deckPosition(suit, value));
+            pictures.push_back({QStringLiteral("Cards/%1.gif").arg(QString::fromStdString(stem)),
                 [value, suit](int scale) { return paintCardFace(value, suit, scale); }});
         }
     }
-    for (std::size_t i = 0; i < namesEvaluateHandGives; ++i) {
-        const auto name = rankedHandNames[i].name;
+    // Only the categories a dealt hand can have get a banner.
+    for (std::size_t i = 0; i < dealtCategoryCount; ++i) {
+        const auto name = categoryName(categoriesBestFirst[i]);
         const QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
         pictures.push_back({QStringLiteral("Cards/%1.gif").arg(text), [text](int scale) {
             return paintBanner(text, scale);

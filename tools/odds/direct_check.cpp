@@ -21,13 +21,13 @@ bool sharesCard(const HandSlots& a, const HandSlots& b)
 DirectTally settleEveryDealerHand(const Deck& deck, const HandSlots& playerCards,
                                   std::span<const RatedHand> hands)
 {
-    const std::string playerName = evaluateHand(deck, playerCards);
+    const HandCategory playerHand = evaluateHand(deck, playerCards);
     DirectTally tally;
     for (const RatedHand& dealer : hands) {
         if (sharesCard(playerCards, dealer.cards))
             continue;
         ++tally.counts.dealerHands;
-        const auto settled = settleAnteAndPlay(deck, playerCards, playerName, dealer.cards, dealer.name, 1);
+        const auto settled = settleAnteAndPlay(deck, playerCards, playerHand, dealer.cards, dealer.category, 1);
         tally.playReturn += settled.returned - 2; // both stakes left the balance
         if (settled.showDidNotQualify)
             ++tally.counts.dealerNotQualifying;
@@ -36,8 +36,8 @@ DirectTally settleEveryDealerHand(const Deck& deck, const HandSlots& playerCards
         else
             ++tally.counts.playerLoses;
         if (!settled.showDidNotQualify
-            && !playerBeatsDealer(deck, playerCards, playerName, dealer.cards, dealer.name)
-            && !playerBeatsDealer(deck, dealer.cards, dealer.name, playerCards, playerName))
+            && !playerBeatsDealer(deck, playerCards, playerHand, dealer.cards, dealer.category)
+            && !playerBeatsDealer(deck, dealer.cards, dealer.category, playerCards, playerHand))
             ++tally.counts.completeTies;
     }
     return tally;

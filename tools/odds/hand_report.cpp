@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "hand_report.h"
 
-#include "hand_text.h"
 #include "text_format.h"
 
+#include "cards/card_text.h"
 #include "eval/classify.h"
 #include "odds/hand_words.h"
 
@@ -37,8 +37,8 @@ HandReport reportHand(const Deck& deck, const DecisionTable& table, const HandSl
     HandReport report;
     report.cards = cards;
     for (std::size_t slot = 0; slot < 3; ++slot)
-        report.cardsText += (slot ? " " : "") + shortCardText(deck[cards[slot]]);
-    report.name = evaluateHand(deck, cards);
+        report.cardsText += (slot ? " " : "") + shortCardText(cards[slot], TenAs::Letter);
+    report.category = evaluateHand(deck, cards);
     report.words = handWords(deck, cards);
     report.stakes = stakes;
     report.isPerUnitAnte = isPerUnitAnte;
@@ -50,7 +50,7 @@ void writeHandText(std::ostream& out, const HandReport& report)
 {
     const DecisionValues& v = report.values;
     const std::string unit = report.isPerUnitAnte ? "" : " credits";
-    out << "Hand: " << report.cardsText << " (" << report.words << ", " << report.name << ")\n";
+    out << "Hand: " << report.cardsText << " (" << report.words << ", " << categoryName(report.category) << ")\n";
     if (report.isPerUnitAnte)
         out << "Expected net return per unit Ante, over all " << v.dealerHands << " dealer hands:\n";
     else
@@ -73,7 +73,7 @@ void writeHandJson(std::ostream& out, const HandReport& report)
     out << "{\n"
         << "  \"hand\": \"" << report.cardsText << "\",\n"
         << "  \"words\": \"" << report.words << "\",\n"
-        << "  \"name\": \"" << report.name << "\",\n"
+        << "  \"name\": \"" << categoryName(report.category) << "\",\n"
         << "  \"ante\": " << report.stakes.ante << ",\n"
         << "  \"pairPlus\": " << report.stakes.pairPlus << ",\n"
         << "  \"unit\": \"" << (report.isPerUnitAnte ? "ante" : "credits") << "\",\n"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "eval/hand_category.h"
 #include "odds/decision_values.h"
 
 #include <iosfwd>
@@ -13,7 +14,7 @@ struct HandReport
 {
     HandSlots cards{};
     std::string cardsText; // "Qh 6s 4d"
-    std::string name;      // "Queen High"
+    HandCategory category = HandCategory::None;
     std::string words;     // "Queen-Six-Four"
     Stakes stakes;
     bool isPerUnitAnte = true; // no stakes were given: the figures are per unit Ante

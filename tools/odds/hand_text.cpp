@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "hand_text.h"
 
+#include "cards/card_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -9,9 +11,6 @@
 
 namespace odds {
 namespace {
-constexpr std::string_view rankLetters = "A23456789TJQK"; // stored values 1-13
-constexpr std::string_view suitLetters = "shdc";          // suits 1-4
-
 std::vector<std::string> words(const std::string& text)
 {
     std::vector<std::string> found;
@@ -28,37 +27,18 @@ std::vector<std::string> words(const std::string& text)
     return found;
 }
 
-// The stored value 1-13 of a rank written as a letter, "10", or the game's number.
-std::optional<int> rankValue(const std::string& rank)
-{
-    if (rank.size() == 1 && std::isalpha(static_cast<unsigned char>(rank[0]))) {
-        const auto index = rankLetters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(rank[0]))));
-        const bool isFaceOrTen = index == 0 || (index >= 9 && index != std::string_view::npos);
-        if (!isFaceOrTen)
-            return std::nullopt; // a value from Two to Nine is written as its digit
-        return static_cast<int>(index) + 1;
-    }
-    if (rank.empty() || rank.size() > 2 || !std::all_of(rank.begin(), rank.end(), [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c)) != 0;
-        }))
-        return std::nullopt;
-    const int number = std::stoi(rank);
-    if (number < 1 || number > 13 || rank[0] == '0')
-        return std::nullopt;
-    return number;
-}
-
+// Capitals or small letters alike, in the short form ("Qh", "Th", "10h") or in the game's
+// own numbers ("12h", Ace as 1).
 std::optional<DeckPosition> cardPosition(std::string word)
 {
-    if (word.size() < 2)
+    if (word.empty())
         return std::nullopt;
     std::transform(word.begin(), word.end(), word.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    const auto suit = suitLetters.find(word.back());
-    const auto value = rankValue(word.substr(0, word.size() - 1));
-    if (suit == std::string_view::npos || !value)
-        return std::nullopt;
-    return deckPosition(static_cast<int>(suit) + 1, *value);
+                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    word.back() = static_cast<char>(std::tolower(static_cast<unsigned char>(word.back())));
+    if (const auto card = cardFromShortText(word))
+        return card;
+    return cardFromText(word);
 }
 } // namespace
 
@@ -88,15 +68,6 @@ HandText readHandText(const std::string& text)
         read.cards[slot] = *position;
     }
     return read;
-}
-
-std::string shortCardText(const cCard& card)
-{
-    const int stored = card.getValue() == 14 ? 1 : card.getValue();
-    if (stored < 1 || stored > 13 || card.getSuit() < 1 || card.getSuit() > 4)
-        return {};
-    return std::string(1, rankLetters[static_cast<std::size_t>(stored - 1)])
-        + suitLetters[static_cast<std::size_t>(card.getSuit() - 1)];
 }
 
 } // namespace odds

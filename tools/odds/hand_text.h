@@ -22,7 +22,4 @@ struct HandText
 // Letters may be capitals.
 HandText readHandText(const std::string& text);
 
-// "Qh", "Ts", "2c": the short form of a card, as a player writes it.
-std::string shortCardText(const cCard& card);
-
 } // namespace odds

@@ -91,8 +91,7 @@ int runHand(const Options& options)
         std::cerr << "tcp-odds: " << read.error << "\n";
         return 2;
     }
-    Deck deck;
-    buildDeck(deck);
+    const Deck& deck = standardDeck();
     const odds::DecisionTable table(deck);
     odds::Stakes stakes;
     stakes.ante = static_cast<std::int32_t>(options.ante.value_or(1));
@@ -110,8 +109,7 @@ int run(const Options& options)
 {
     if (options.hand)
         return runHand(options);
-    Deck deck;
-    buildDeck(deck);
+    const Deck& deck = standardDeck();
     const odds::Enumeration enumeration = odds::enumerateDeals(deck, options.threads);
     const odds::OddsReport report = odds::summarize(deck, enumeration);
     std::optional<odds::MonteCarloResult> monteCarlo;

@@ -36,16 +36,16 @@ namespace {
 struct RuleHand
 {
     HandSlots cards;
-    std::string name;
+    HandCategory category;
 };
 
 // Net return per unit Ante of one deal under "play X or better".
 double anteAndPlayNet(const Deck& deck, const RuleHand& weakest, const HandSlots& player,
-                      const std::string& playerName, const HandSlots& dealer, const std::string& dealerName)
+                      HandCategory playerHand, const HandSlots& dealer, HandCategory dealerHand)
 {
-    if (playerBeatsDealer(deck, weakest.cards, weakest.name, player, playerName))
+    if (playerBeatsDealer(deck, weakest.cards, weakest.category, player, playerHand))
         return -1.0; // below X: fold, the Ante is lost
-    return settleAnteAndPlay(deck, player, playerName, dealer, dealerName, 1).returned - 2.0;
+    return settleAnteAndPlay(deck, player, playerHand, dealer, dealerHand, 1).returned - 2.0;
 }
 } // namespace
 
@@ -61,13 +61,13 @@ MonteCarloResult runMonteCarlo(const Deck& deck, std::int64_t deals, std::uint64
     for (std::int64_t i = 0; i < deals; ++i) {
         resetHands(player, dealer, drawn);
         dealCards(player, dealer, drawn);
-        const std::string playerName = evaluateHand(deck, player);
-        const std::string dealerName = evaluateHand(deck, dealer);
+        const HandCategory playerHand = evaluateHand(deck, player);
+        const HandCategory dealerHand = evaluateHand(deck, dealer);
         ++result.deals;
-        result.pairPlus.add(settlePairPlus(playerName, 1).returned - 1.0);
-        result.dealerQualifies.add(dealerQualifies(dealerName) ? 1.0 : 0.0);
-        result.bestRule.add(anteAndPlayNet(deck, best, player, playerName, dealer, dealerName));
-        result.queenSixFour.add(anteAndPlayNet(deck, q64, player, playerName, dealer, dealerName));
+        result.pairPlus.add(settlePairPlus(playerHand, 1).returned - 1.0);
+        result.dealerQualifies.add(dealerQualifies(dealerHand) ? 1.0 : 0.0);
+        result.bestRule.add(anteAndPlayNet(deck, best, player, playerHand, dealer, dealerHand));
+        result.queenSixFour.add(anteAndPlayNet(deck, q64, player, playerHand, dealer, dealerHand));
     }
     return result;
 }

@@ -72,7 +72,7 @@ std::string categories(const OddsReport& report)
 {
     std::vector<std::string> items;
     for (const CategoryOdds& c : report.categories)
-        items.push_back(flat({{"name", quoted(c.name)}, {"hands", number(c.hands)},
+        items.push_back(flat({{"name", quoted(std::string(categoryName(c.category)))}, {"hands", number(c.hands)},
                               {"probability", number(share(c.hands, report.hands))},
                               {"pairPlusWinnings", number(std::int64_t{c.pairPlusWinnings})},
                               {"anteBonus", number(std::int64_t{c.anteBonus})}}));
@@ -91,7 +91,7 @@ std::string strategy(const StrategyResult& result, Fields fields = {})
 std::string rule(const PlayRule& rule)
 {
     return strategy(rule.result, {{"weakestHand", quoted(rule.weakestHand)},
-                                  {"weakestName", quoted(rule.weakestName)}});
+                                  {"weakestName", quoted(std::string(categoryName(rule.weakestCategory)))}});
 }
 
 std::string handClasses(const OddsReport& report)
@@ -99,7 +99,7 @@ std::string handClasses(const OddsReport& report)
     std::vector<std::string> items;
     for (const HandClass& c : report.classes) {
         const double dealerHands = c.counts.dealerHands;
-        items.push_back(flat({{"ranks", quoted(c.ranks)}, {"suits", quoted(c.suits)}, {"name", quoted(c.name)},
+        items.push_back(flat({{"ranks", quoted(c.ranks)}, {"suits", quoted(c.suits)}, {"name", quoted(std::string(categoryName(c.category)))},
                               {"hands", number(std::int64_t{c.handCount})},
                               {"dealerHands", number(std::int64_t{c.counts.dealerHands})},
                               {"dealerNotQualifying", number(std::int64_t{c.counts.dealerNotQualifying})},

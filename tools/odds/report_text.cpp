@@ -18,7 +18,7 @@ void writeCategories(std::ostream& out, const OddsReport& report)
         << padLeft("Pair Plus", 11) << padLeft("Ante bonus", 12) << "\n";
     for (const CategoryOdds& c : report.categories) {
         const double probability = static_cast<double>(c.hands) / static_cast<double>(report.hands);
-        out << "  " << padRight(c.name, 16) << padLeft(std::to_string(c.hands), 7)
+        out << "  " << padRight(std::string(categoryName(c.category)), 16) << padLeft(std::to_string(c.hands), 7)
             << padLeft(percent(probability), 13)
             << padLeft(c.pairPlusWinnings > 0 ? std::to_string(c.pairPlusWinnings) + " to 1" : "-", 11)
             << padLeft(c.anteBonus > 0 ? std::to_string(c.anteBonus) + "x Ante" : "-", 12) << "\n";
@@ -56,7 +56,7 @@ void writeAnteAndPlay(std::ostream& out, const OddsReport& report)
         : "it decides otherwise than the best hand-by-hand play for "
             + std::to_string(report.classesAgainstBestRule) + " of " + std::to_string(report.classes.size())
             + " hand classes.";
-    out << wrapped("Best rule: play " + report.bestRule.weakestHand + " (" + report.bestRule.weakestName
+    out << wrapped("Best rule: play " + report.bestRule.weakestHand + " (" + std::string(categoryName(report.bestRule.weakestCategory))
                    + ") or better; " + agreement);
     out << wrapped(orderOfHands);
 }
@@ -70,7 +70,7 @@ void writeEveryHand(std::ostream& out, const OddsReport& report)
     for (const HandClass& c : report.classes) {
         const double dealerHands = c.counts.dealerHands;
         const double play = static_cast<double>(playReturn(c.counts, c.anteBonus)) / dealerHands;
-        out << "  " << padRight(c.ranks, 9) << padRight(c.suits, 14) << padRight(c.name, 16)
+        out << "  " << padRight(c.ranks, 9) << padRight(c.suits, 14) << padRight(std::string(categoryName(c.category)), 16)
             << padLeft(std::to_string(c.handCount), 6) << padLeft(std::to_string(c.counts.dealerNotQualifying), 11)
             << padLeft(std::to_string(c.counts.playerWins), 7) << padLeft(std::to_string(c.counts.playerLoses), 7)
             << padLeft(std::to_string(c.counts.completeTies), 6) << padLeft(fixed(play, 5), 10)

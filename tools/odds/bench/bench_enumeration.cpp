@@ -5,23 +5,13 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-const Deck& deck()
-{
-    static const Deck built = [] {
-        Deck d;
-        buildDeck(d);
-        return d;
-    }();
-    return built;
-}
-
 // What `tcp-odds` does before it writes: every deal counted and every figure derived.
 void wholeEnumeration(benchmark::State& state)
 {
     const auto threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
-        const odds::Enumeration enumeration = odds::enumerateDeals(deck(), threads);
-        odds::OddsReport report = odds::summarize(deck(), enumeration);
+        const odds::Enumeration enumeration = odds::enumerateDeals(standardDeck(), threads);
+        odds::OddsReport report = odds::summarize(standardDeck(), enumeration);
         benchmark::DoNotOptimize(report);
     }
 }
@@ -30,7 +20,7 @@ BENCHMARK(wholeEnumeration)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseR
 void rateEveryHand(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto hands = odds::rateAllHands(deck());
+        auto hands = odds::rateAllHands(standardDeck());
         benchmark::DoNotOptimize(hands);
     }
 }
@@ -38,7 +28,7 @@ BENCHMARK(rateEveryHand)->Unit(benchmark::kMillisecond);
 
 void countEveryDeal(benchmark::State& state)
 {
-    const auto hands = odds::rateAllHands(deck());
+    const auto hands = odds::rateAllHands(standardDeck());
     const auto threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
         auto counts = odds::countAllShowdowns(hands, threads);

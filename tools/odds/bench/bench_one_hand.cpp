@@ -7,21 +7,11 @@
 #include <array>
 
 namespace {
-const Deck& builtDeck()
-{
-    static const Deck built = [] {
-        Deck d;
-        buildDeck(d);
-        return d;
-    }();
-    return built;
-}
-
 // What the coach does once a hand, when asked: Play and Fold for the player's three cards,
 // counted against every dealer hand. A handful of different hands in turn.
 void valuesOfOneHand(benchmark::State& state)
 {
-    const odds::DecisionTable table(builtDeck());
+    const odds::DecisionTable table(standardDeck());
     const std::array<HandSlots, 4> hands{makeHand(11, 18, 29), makeHand(0, 13, 26), makeHand(4, 5, 6),
                                          makeHand(39, 20, 1)};
     std::size_t next = 0;
@@ -37,7 +27,7 @@ BENCHMARK(valuesOfOneHand)->Unit(benchmark::kMicrosecond);
 void buildDecisionTable(benchmark::State& state)
 {
     for (auto _ : state) {
-        odds::DecisionTable table(builtDeck());
+        odds::DecisionTable table(standardDeck());
         benchmark::DoNotOptimize(table);
     }
 }

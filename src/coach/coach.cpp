@@ -75,7 +75,9 @@ void Coach::onDecisionMade(bool isPlayed)
     const auto values = valuesOfOpenHand();
     if (!values)
         return;
-    const std::string said = mistakeText(odds::handWords(deck, openCards), isPlayed, *values);
+    // A fold turns the cards face down: the note names them.
+    const std::string hand = isPlayed ? odds::handWords(deck, openCards) : foldedHandText(deck, openCards);
+    const std::string said = mistakeText(hand, isPlayed, *values);
     if (!said.empty())
         note->say(QString::fromStdString(said));
 }
@@ -92,6 +94,7 @@ void Coach::onCoachModeToggled(bool isOn)
 {
     settings.write(storedKeys::gameApplication, storedKeys::coachSection, storedKeys::coachEnabled,
                    isOn ? QStringLiteral("1") : QStringLiteral("0"));
+    note->sayBriefly(QString::fromStdString(coachModeText(isOn)));
 }
 
 std::optional<odds::DecisionValues> Coach::valuesOf(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet)

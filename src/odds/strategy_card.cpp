@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "odds/strategy_card.h"
 
+#include "eval/classify.h"
 #include "eval/hand_category.h"
 #include "eval/hand_names.h"
 #include "odds/hand_words.h"
@@ -21,9 +22,18 @@ Best bestOf(const DecisionValues& values)
     return values.isPlayBetter() ? Best::Play : values.isFoldBetter() ? Best::Fold : Best::Even;
 }
 
+// From the hand's score, which is ten times its category's value.
 HandCategory categoryOf(const HandClass& handClass)
 {
-    return categoryFromName(handClass.name).value_or(HandCategory::None);
+    return static_cast<HandCategory>(handScore(handClass.name) / categoryScore(HandCategory::TwoHigh));
+}
+
+// The name of a category, as the hands of the table's classes carry it.
+std::string nameOf(HandCategory category, const std::vector<HandClass>& classes)
+{
+    const auto found = std::find_if(classes.begin(), classes.end(),
+                                    [category](const HandClass& c) { return categoryOf(c) == category; });
+    return found == classes.end() ? std::string() : found->name;
 }
 
 bool isPlayed(const HandClass& handClass)
@@ -150,7 +160,7 @@ std::vector<PairPlusChange> pairPlusChanges(const ClassCounts& counted, int ante
 std::string pairPlusWords(const StrategyCard& card, HandCategory weakestPlayed)
 {
     const std::string_view winner = weakestPairPlusWinner();
-    const auto winnerCategory = categoryFromName(winner).value_or(HandCategory::None);
+    const auto winnerCategory = static_cast<HandCategory>(handScore(std::string(winner)) / categoryScore(HandCategory::TwoHigh));
     if (card.pairPlusChanges.empty() && winnerCategory >= weakestPlayed)
         return "A Pair Plus stake never changes the best play at any Ante from " + std::to_string(stakeStep)
             + " to " + std::to_string(largestStake) + ": a fold gives up the Pair Plus bet too, and it pays only on "
@@ -183,7 +193,7 @@ std::string noAnteWords(const ClassCounts& counted)
     if (weakestBetter == HandCategory::None || !isSplitByCategory)
         return "With an Ante of 0, only the Pair Plus is at stake, and the best play varies by hand.";
     return "With an Ante of 0, Play costs nothing: with a Pair Plus stake Play is better on "
-        + withArticle(categoryName(weakestBetter)) + " or better, and below that Play and Fold return the same.";
+        + withArticle(nameOf(weakestBetter, counted.classes)) + " or better, and below that Play and Fold return the same.";
 }
 } // namespace
 
@@ -198,7 +208,7 @@ StrategyCard strategyCard(const Deck& deck, const ClassCounts& counted)
 {
     StrategyCard card;
     const HandCategory weakest = weakestAlwaysPlayed(counted.classes);
-    card.weakestCategory = categoryName(weakest);
+    card.weakestCategory = nameOf(weakest, counted.classes);
     card.weakestKey = plainRuleKey(counted.classes);
     for (const HandClass& c : counted.classes) {
         if (c.showdownKey >= card.weakestKey)

@@ -4,7 +4,9 @@
 #include "coach/coach.h"
 #include "game/main_window.h"
 #include "platform/ini_settings_store.h"
+#include "practice/practice_entry.h"
 #include "record/hand_record.h"
+#include "record/record_location.h"
 #include "sound/create_sound_manager.h"
 #include "sound/sound_manager.h"
 #include "statistics/statistics_entry.h"
@@ -27,6 +29,8 @@ int main(int argc, char* argv[])
     StatisticsEntry statistics(table, {[&record] { return record->rows(); },
                                        [&record] { return record->firstIdOfThisRun(); }});
     QObject::connect(record.get(), &HandRecord::rowAdded, &statistics, &StatisticsEntry::addRow);
+    // "Practice…" (Ctrl+P): drills beside the table, kept in the record's own practice table.
+    new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}}); // a child of the table
     table.show();
     return app.exec();
 }

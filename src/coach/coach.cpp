@@ -66,7 +66,10 @@ void Coach::onDecisionMade(bool isPlayed)
     const auto values = valuesOfOpenHand();
     if (!values)
         return;
-    const std::string said = mistakeText(odds::handWords(standardDeck(), openCards), isPlayed, *values);
+    // A fold turns the cards face down: the note names them.
+    const Deck& deck = standardDeck();
+    const std::string hand = isPlayed ? odds::handWords(deck, openCards) : foldedHandText(deck, openCards);
+    const std::string said = mistakeText(hand, isPlayed, *values);
     if (!said.empty())
         note->say(QString::fromStdString(said));
 }
@@ -83,6 +86,7 @@ void Coach::onCoachModeToggled(bool isOn)
 {
     settings.write(storedKeys::gameApplication, storedKeys::coachSection, storedKeys::coachEnabled,
                    isOn ? QStringLiteral("1") : QStringLiteral("0"));
+    note->sayBriefly(QString::fromStdString(coachModeText(isOn)));
 }
 
 // Worked out once a hand, when first asked. Whatever goes wrong, the coach keeps quiet and

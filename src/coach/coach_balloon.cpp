@@ -5,6 +5,7 @@
 #include "game/table_layout.h"
 
 #include <QAccessible>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ consteval const ControlSpec& layoutOf(std::string_view name)
 }
 
 constexpr int gap = 8;
+constexpr int briefMs = 2500;
 } // namespace
 
 void announceToScreenReaders(QAccessibleEvent& event)
@@ -59,4 +61,13 @@ void CoachBalloon::say(const QString& text)
     show();
     QAccessibleEvent alert(this, QAccessible::Alert);
     announce(alert);
+}
+
+void CoachBalloon::sayBriefly(const QString& text)
+{
+    say(text);
+    QTimer::singleShot(briefMs, this, [this, text] {
+        if (this->text() == text)
+            hide();
+    });
 }

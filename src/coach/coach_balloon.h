@@ -24,6 +24,8 @@ public:
     explicit CoachBalloon(QWidget& table, AnnounceFunction announce = announceToScreenReaders);
 
     void say(const QString& text);
+    // Says it, and takes it away again after a few seconds unless something else was said since.
+    void sayBriefly(const QString& text);
 
 private:
     AnnounceFunction announce;

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "coach/coach_text.h"
 
+#include "cards/card_text.h"
+#include "odds/hand_words.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -29,6 +32,11 @@ std::string creditsWord(const std::string& amount)
 }
 } // namespace
 
+std::string creditsText(double credits)
+{
+    return oneDecimal(credits);
+}
+
 std::string hintText(const odds::DecisionValues& values)
 {
     std::string text = "Play: " + oneDecimal(values.play()) + " credits on average; Fold: " + oneDecimal(values.fold())
@@ -49,4 +57,22 @@ std::string mistakeText(const std::string& handWords, bool isPlayed, const odds:
     const std::string amount = differenceText(cost);
     return std::string(isPlayed ? "Playing " : "Folding ") + handWords + " cost " + amount + " "
         + creditsWord(amount) + " on average; " + (isPlayed ? "Fold" : "Play") + " was better.";
+}
+
+std::string foldedHandText(const Deck& deck, const HandSlots& cards)
+{
+    std::string named;
+    for (std::size_t slot = 0; slot < 3; ++slot)
+        named += (slot ? ", " : "") + spokenName(cards[slot]);
+    return odds::handWords(deck, cards) + " (" + named + ")";
+}
+
+std::string verdictText(bool isRight, const odds::DecisionValues& values)
+{
+    return (isRight ? "Right. " : "Wrong. ") + hintText(values);
+}
+
+std::string coachModeText(bool isOn)
+{
+    return isOn ? "Coach mode on" : "Coach mode off";
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cards/deal.h"
 #include "odds/decision_values.h"
 
 #include <string>
@@ -9,9 +10,24 @@
 // The coach's sentences. Amounts are in credits, to one decimal, without a trailing ".0";
 // a difference too small to show at one decimal is said as "less than 0.1".
 
+// An amount as the coach says it: "-4.1", "10", "0".
+std::string creditsText(double credits);
+
 // "Play: -4.1 credits on average; Fold: -10. Play is better by 5.9."
 std::string hintText(const odds::DecisionValues& values);
 
 // After a decision that was not the best: "Folding Queen-Six-Four cost 0.3 credits on
 // average; Play was better." Empty when the decision was the best (or as good as any).
 std::string mistakeText(const std::string& handWords, bool isPlayed, const odds::DecisionValues& values);
+
+// A folded hand as a note names it: its cards lie face down by then, so the note names each
+// of them as well, as a screen reader does: "Queen-Six-Four (Queen of hearts, Six of spades,
+// Four of diamonds)".
+std::string foldedHandText(const Deck& deck, const HandSlots& cards);
+
+// A practice drill's verdict: "Right. " or "Wrong. " before the hint's sentence. An answer as
+// good as the other (Play and Fold return the same) is right.
+std::string verdictText(bool isRight, const odds::DecisionValues& values);
+
+// Said briefly when coach mode is switched: "Coach mode on", "Coach mode off".
+std::string coachModeText(bool isOn);

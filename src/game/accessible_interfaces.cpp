@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/accessible_interfaces.h"
 
+#include "platform/read_out_name.h"
+
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -25,9 +27,7 @@ public:
     {
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
-        const QString shown = static_cast<QLabel*>(widget())->text().trimmed();
-        const bool isPlaceholder = shown == QLatin1String("-") || shown == QLatin1String("000");
-        return meaning + QStringLiteral(": ") + (isPlaceholder ? QStringLiteral("none") : shown);
+        return readOutName(meaning, static_cast<QLabel*>(widget())->text());
     }
 
 private:

@@ -3,7 +3,7 @@
 #include "game/main_window.h"
 
 #include "art/picture_loader.h"
-#include "cards/card_name.h"
+#include "cards/card_text.h"
 #include "game/paint_pause.h"
 #include "game/picture_box.h"
 #include "game/table_accessibility.h"
@@ -36,7 +36,7 @@ void MainWindow::showFaces(const std::array<QLabel*, 3>& boxes, const HandSlots&
 {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         showLoadedPicture(*boxes[i], cardManager->getImage(cards[i]), cardManager->imageFile(cards[i]));
-        nameCardBox(*boxes[i], QString::fromStdString(spokenName(state.deck().at(static_cast<std::size_t>(cards[i])))));
+        nameCardBox(*boxes[i], QString::fromStdString(spokenName(cards[i])));
         pauseAfterPaint(*boxes[i], state.dealDelay());
     }
 }

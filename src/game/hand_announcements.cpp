@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
 
-#include "cards/card_name.h"
+#include "cards/card_text.h"
+#include "eval/classify.h"
 #include "eval/hand_category.h"
 #include "game/table_accessibility.h"
 
@@ -20,7 +21,7 @@ QString MainWindow::spokenCards(const HandSlots& cards) const
     for (std::size_t i = 0; i < 3; ++i) {
         const auto position = static_cast<std::size_t>(cards[i]);
         if (cards[i] >= 0 && position < state.deck().size())
-            names << QString::fromStdString(spokenName(state.deck()[position]));
+            names << QString::fromStdString(spokenName(cards[i]));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -29,7 +30,7 @@ void MainWindow::announceDeal()
 {
     announceOn(*ui.cmdDeal, {});
     QString news = QStringLiteral("Your cards: ") + spokenCards(state.playerCards());
-    const std::string_view handName = categoryName(classifyHand(state.deck(), state.playerCards()));
+    const std::string_view handName = categoryName(evaluateHand(state.deck(), state.playerCards()));
     if (!handName.empty())
         news += QStringLiteral(": ") + QString::fromUtf8(handName.data(), qsizetype(handName.size()));
     announceOn(*ui.cmdPlay, news);

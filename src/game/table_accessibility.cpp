@@ -5,6 +5,7 @@
 #include "eval/hand_category.h"
 #include "game/accessible_interfaces.h"
 #include "game/table_controls.h"
+#include "platform/read_out_name.h"
 #include "play/payouts.h"
 
 #include <QComboBox>
@@ -49,8 +50,8 @@ void nameTableControlsForScreenReaders(const TableControls& ui)
     describe(ui.cmdPairPlusDown, "Lower Pair Plus", "Take 5 from the Pair Plus stake");
     describe(ui.cmdAnteUp, "Raise Ante", "Add 5 to the Ante stake");
     describe(ui.cmdAnteDown, "Lower Ante", "Take 5 from the Ante stake");
-    describeReadOut(ui.lblPairPlusBet, "Pair Plus stake", "");
-    describeReadOut(ui.lblAnteBet, "Ante stake", "");
+    markReadOut(*ui.lblPairPlusBet, pairPlusStakeMeaning());
+    markReadOut(*ui.lblAnteBet, anteStakeMeaning());
     describeReadOut(ui.lblPlayBet, "Play stake", "");
     describeReadOut(ui.lblPairPlusWin, "Pair Plus win", "What the Pair Plus bet returned");
     describeReadOut(ui.lblAnteWin, "Ante win", "What the Ante bet returned");

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "play/hand_settlement.h"
 
+#include "eval/classify.h"
 #include "play/payouts.h"
-
-#include <string>
 
 namespace {
 SettledHand namedHand(const Deck& deck, const HandSlots& playerCards, const HandSlots& dealerCards,
@@ -15,16 +14,15 @@ SettledHand namedHand(const Deck& deck, const HandSlots& playerCards, const Hand
     hand.dealerCards = dealerCards;
     hand.anteBet = anteBet;
     hand.pairPlusBet = pairPlusBet;
-    hand.playerCategory = classifyHand(deck, playerCards);
-    hand.dealerCategory = classifyHand(deck, dealerCards);
+    hand.playerCategory = evaluateHand(deck, playerCards);
+    hand.dealerCategory = evaluateHand(deck, dealerCards);
     return hand;
 }
 
-// The payout rules still take hand names; this is the one place that hands them over.
 void payPairPlus(SettledHand& hand)
 {
     const PairPlusSettlement pairPlus =
-        settlePairPlus(std::string(categoryName(hand.playerCategory)), hand.pairPlusBet);
+        settlePairPlus(hand.playerCategory, hand.pairPlusBet);
     hand.pairPlusReturned = pairPlus.returned;
     hand.isPairPlusWon = pairPlus.isWon;
     hand.lastWin = static_cast<std::int16_t>(hand.lastWin + pairPlus.returned);
@@ -33,8 +31,7 @@ void payPairPlus(SettledHand& hand)
 void payAnteAndPlay(const Deck& deck, SettledHand& hand)
 {
     const AnteAndPlaySettlement antePlay = settleAnteAndPlay(
-        deck, hand.playerCards, std::string(categoryName(hand.playerCategory)), hand.dealerCards,
-        std::string(categoryName(hand.dealerCategory)), hand.anteBet);
+        deck, hand.playerCards, hand.playerCategory, hand.dealerCards, hand.dealerCategory, hand.anteBet);
     hand.areAntePlayLabelsWritten = antePlay.labelsWritten;
     if (antePlay.labelsWritten) {
         hand.anteReturned = antePlay.anteLabel;

@@ -4,6 +4,7 @@
 
 #include "cards/deal.h"
 #include "eval/hand_category.h"
+#include "play/payouts.h"
 
 #include <cstdint>
 
@@ -40,7 +41,7 @@ struct SettledHand
     {
         return static_cast<std::int16_t>(anteBet + pairPlusBet + playBet);
     }
-    bool isDealerQualified() const { return qualifiesForDealer(dealerCategory); }
+    bool isDealerQualified() const { return dealerQualifies(dealerCategory); }
 };
 
 // A fold: both hands are named for the record, nothing is paid.

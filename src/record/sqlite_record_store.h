@@ -40,7 +40,7 @@ public:
     QString movedAsideTo() const { return damagedCopy; }
 
     // The schema this code writes.
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
 
 private:
     enum class Opening { Open, Damaged, Failed };

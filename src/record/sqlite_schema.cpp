@@ -35,6 +35,14 @@ const QList<QStringList> upgradeSteps = {
     // 1 -> 2: the coach's expected values of Play and Fold for each hand.
     {QStringLiteral("ALTER TABLE hand_record ADD COLUMN play_value REAL"),
      QStringLiteral("ALTER TABLE hand_record ADD COLUMN fold_value REAL")},
+    // 2 -> 3: practice sessions, beside the hands and apart from the balance chain.
+    {QStringLiteral("CREATE TABLE practice_session ("
+                    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                    " started_ms INTEGER NOT NULL,"
+                    " ended_ms INTEGER NOT NULL,"
+                    " drills INTEGER NOT NULL,"
+                    " right_answers INTEGER NOT NULL,"
+                    " credits_given_up REAL NOT NULL)")},
 };
 
 QString failure(const QSqlQuery& query)

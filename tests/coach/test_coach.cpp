@@ -125,11 +125,14 @@ private slots:
         QTest::addColumn<bool>("isPlayed");
         QTest::addColumn<QString>("said");
         QTest::newRow("folding the edge hand")
-            << "Qh 6s 4d" << false << "Folding Queen-Six-Four cost 0.4 credits on average; Play was better.";
+            << "Qh 6s 4d" << false
+            << "Folding Queen-Six-Four (Queen of hearts, Six of spades, Four of diamonds) cost 0.4 credits on "
+               "average; Play was better.";
         QTest::newRow("playing below the edge")
             << "Qh 6s 3d" << true << "Playing Queen-Six-Three cost 0.5 credits on average; Fold was better.";
         QTest::newRow("folding a pair") << "9s 9h 2d" << false
-                                        << "Folding Nine-Nine-Two cost 206.5 credits on average; Play was better.";
+                                        << "Folding Nine-Nine-Two (Nine of spades, Nine of hearts, Two of diamonds) "
+                                           "cost 206.5 credits on average; Play was better.";
         QTest::newRow("playing the edge hand") << "Qh 6s 4d" << true << "";
         QTest::newRow("folding below the edge") << "Qh 6s 3d" << false << "";
     }
@@ -181,6 +184,26 @@ private slots:
         QCOMPARE(coached.table.store.values.value(MemorySettingsStore::path(
                      storedKeys::gameApplication, QStringLiteral("Coach"), QStringLiteral("enabled"))),
                  QStringLiteral("0"));
+    }
+
+    // Switching coach mode says so in the balloon, read out, and the note goes again soon.
+    void switchingCoachModeIsSaidBriefly()
+    {
+        CoachedTable coached;
+        coached.press(Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(coached.isBalloonShown());
+        QCOMPARE(coached.balloonText(), QStringLiteral("Coach mode on"));
+        QCOMPARE(coached.told.size(), 1);
+        QCOMPARE(coached.told.last().name, QStringLiteral("Coach mode on"));
+        QTRY_VERIFY_WITH_TIMEOUT(!coached.isBalloonShown(), 5000);
+        coached.press(Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(coached.balloonText(), QStringLiteral("Coach mode off"));
+        // A hint given meanwhile stays up when the brief note's time is over.
+        coached.deal("Qh 6s 4d");
+        coached.press(Qt::Key_H, Qt::ControlModifier);
+        QTest::qWait(3000);
+        QVERIFY(coached.isBalloonShown());
+        QVERIFY(coached.balloonText().startsWith(QStringLiteral("Play: ")));
     }
 
     void coachModeIsOffUntilSwitchedOn()

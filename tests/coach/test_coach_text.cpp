@@ -73,6 +73,26 @@ private slots:
         QFETCH(bool, isPlayed);
         QTEST(QString::fromStdString(mistakeText("Queen-Six-Four", isPlayed, averaging(play, fold))), "text");
     }
+
+    // Folded cards lie face down: the note names each of them, as a screen reader does.
+    void foldedHandsAreNamedCardByCard()
+    {
+        Deck deck;
+        buildDeck(deck);
+        const HandSlots cards = makeHand(deckPosition(2, 12), deckPosition(1, 6), deckPosition(3, 4));
+        QCOMPARE(QString::fromStdString(foldedHandText(deck, cards)),
+                 QStringLiteral("Queen-Six-Four (Queen of hearts, Six of spades, Four of diamonds)"));
+    }
+
+    void practiceVerdictsAndCoachMode()
+    {
+        QCOMPARE(QString::fromStdString(verdictText(false, averaging(-9.9, -10.0))),
+                 QStringLiteral("Wrong. Play: -9.9 credits on average; Fold: -10. Play is better by 0.1."));
+        QCOMPARE(QString::fromStdString(verdictText(true, averaging(-10.0, -10.0))),
+                 QStringLiteral("Right. Play: -10 credits on average; Fold: -10. Both return the same."));
+        QCOMPARE(QString::fromStdString(coachModeText(true)), QStringLiteral("Coach mode on"));
+        QCOMPARE(QString::fromStdString(coachModeText(false)), QStringLiteral("Coach mode off"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCoachText)

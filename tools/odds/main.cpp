@@ -5,6 +5,7 @@
 #include "hand_text.h"
 #include "monte_carlo.h"
 #include "report_text.h"
+#include "strategy_report.h"
 
 #include "odds/odds_report.h"
 
@@ -16,11 +17,15 @@ namespace {
 const char* const usage =
     "Usage: tcp-odds [--help] [--json] [--summary] [--monte-carlo N] [--seed S] [--direct-check] [--threads N]\n"
     "       tcp-odds --hand \"Qh 6s 4d\" [--ante N] [--pair-plus M] [--json]\n"
+    "       tcp-odds --strategy [--json]\n"
     "Exact odds and the best play of this table's Three Card Poker, by enumerating every deal.\n"
     "  --hand CARDS     what Play and Fold return for one hand, against every dealer hand;\n"
     "                   ranks A K Q J T (or 10) 9 .. 2 or the game's 1 .. 13, suits s h d c\n"
     "  --ante N         with --hand: the Ante (and Play) in credits; figures then in credits\n"
     "  --pair-plus M    with --hand: the Pair Plus stake in credits (default 0)\n"
+    "  --strategy       the best play in words, how a Pair Plus stake changes it, the card-removal\n"
+    "                   exceptions and, for each highest and second card of a high-card hand,\n"
+    "                   the lowest third card worth playing\n"
     "  --json           one JSON object instead of text tables (every hand class included)\n"
     "  --summary        leave out the table of every hand class\n"
     "  --monte-carlo N  also play N random deals through the game's own settlement code\n"
@@ -33,6 +38,7 @@ struct Options
     bool isJson = false;
     bool withEveryHand = true;
     bool withDirectCheck = false;
+    bool isStrategy = false;
     long long monteCarloDeals = 0;
     unsigned long long seed = 1;
     unsigned threads = 0;
@@ -61,6 +67,8 @@ std::optional<Options> parseOptions(int argc, char** argv)
             options.isJson = true;
         else if (arg == "--summary")
             options.withEveryHand = false;
+        else if (arg == "--strategy")
+            options.isStrategy = true;
         else if (arg == "--direct-check")
             options.withDirectCheck = true;
         else if (arg == "--monte-carlo" && hasValue)
@@ -80,6 +88,9 @@ std::optional<Options> parseOptions(int argc, char** argv)
     }
     const bool hasStakes = options.ante || options.pairPlus;
     if (hasStakes && !options.hand)
+        return std::nullopt;
+    if (options.isStrategy && (options.hand || !options.withEveryHand || options.withDirectCheck
+                               || options.monteCarloDeals > 0))
         return std::nullopt;
     return options;
 }
@@ -105,10 +116,23 @@ int runHand(const Options& options)
     return 0;
 }
 
+int runStrategy(const Options& options)
+{
+    const Deck& deck = standardDeck();
+    const odds::StrategyCard card = odds::strategyCard(deck, odds::countHandClasses(deck));
+    if (options.isJson)
+        odds::writeStrategyJson(std::cout, card);
+    else
+        odds::writeStrategyText(std::cout, card);
+    return 0;
+}
+
 int run(const Options& options)
 {
     if (options.hand)
         return runHand(options);
+    if (options.isStrategy)
+        return runStrategy(options);
     const Deck& deck = standardDeck();
     const odds::Enumeration enumeration = odds::enumerateDeals(deck, options.threads);
     const odds::OddsReport report = odds::summarize(deck, enumeration);

@@ -1,0 +1,329 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "practice/practice_window.h"
+
+#include "coach/coach_text.h"
+#include "odds/strategy_card.h"
+#include "practice/accuracy_chart.h"
+#include "practice/drill_view.h"
+#include "practice/score_text.h"
+#include "practice/strategy_page.h"
+
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <random>
+
+namespace {
+// The costliest mistakes a drill goes through before it starts again at the first.
+constexpr int mistakesDrilled = 200;
+
+DrawFunction ownDraw()
+{
+    auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
+    return [engine](std::int16_t n) {
+        return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, n)(*engine));
+    };
+}
+
+QPushButton* button(const QString& text, const QString& name, QWidget& parent)
+{
+    auto* made = new QPushButton(text, &parent);
+    made->setObjectName(name);
+    made->setAutoDefault(false);
+    return made;
+}
+} // namespace
+
+PracticeWindow::PracticeWindow(QWidget* table, PracticeSetup given)
+    : QWidget(table, Qt::Window)
+    , setup(std::move(given))
+    , deck(standardDeck())
+    , counted(odds::countHandClasses(deck))
+    , decisions(deck)
+{
+    if (!setup.draw)
+        setup.draw = ownDraw();
+    if (!setup.nowMs)
+        setup.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    if (!setup.announce)
+        setup.announce = [](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); };
+    dealer = std::make_unique<practice::DrillDealer>(deck, counted, setup.draw);
+    setObjectName(QStringLiteral("practiceWindow"));
+    setWindowTitle(QStringLiteral("Practice"));
+    setAccessibleName(QStringLiteral("Practice"));
+
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("practicePages"));
+    auto* drillPage = new QWidget(pages);
+    buildDrillPage(*drillPage);
+    strategy = new StrategyPage(pages);
+    strategy->setObjectName(QStringLiteral("strategyPage"));
+    strategy->setCard(odds::strategyCard(deck, counted));
+    pages->addTab(drillPage, QStringLiteral("&Drills"));
+    pages->addTab(strategy, QStringLiteral("&Strategy"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+
+    openStore(setup.recordFile);
+    showScore();
+    next();
+}
+
+PracticeWindow::~PracticeWindow() = default;
+
+void PracticeWindow::buildDrillPage(QWidget& page)
+{
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(new QLabel(QStringLiteral("Hands:"), &page));
+    sources = new QButtonGroup(&page);
+    const std::pair<QString, practice::DrillSource> choices[] = {
+        {QStringLiteral("&Close calls"), practice::DrillSource::CloseCalls},
+        {QStringLiteral("My &mistakes"), practice::DrillSource::MyMistakes},
+        {QStringLiteral("&Any hand"), practice::DrillSource::AnyHand},
+    };
+    for (const auto& [text, choice] : choices) {
+        auto* radio = new QRadioButton(text, &page);
+        radio->setObjectName(QStringLiteral("source%1").arg(static_cast<int>(choice)));
+        radio->setChecked(choice == source);
+        sources->addButton(radio, static_cast<int>(choice));
+        sourceRow->addWidget(radio);
+    }
+    sourceRow->addStretch(1);
+    connect(sources, &QButtonGroup::idClicked, this,
+            [this](int id) { chooseSource(static_cast<practice::DrillSource>(id)); });
+
+    sourceNote = new QLabel(&page);
+    sourceNote->setObjectName(QStringLiteral("sourceNote"));
+    sourceNote->setWordWrap(true);
+    view = new DrillView(&page);
+    view->setObjectName(QStringLiteral("drillView"));
+
+    play = button(QStringLiteral("&Play"), QStringLiteral("practicePlay"), page);
+    fold = button(QStringLiteral("&Fold"), QStringLiteral("practiceFold"), page);
+    nextButton = button(QStringLiteral("&Next"), QStringLiteral("practiceNext"), page);
+    connect(play, &QPushButton::clicked, this, [this] { answer(true); });
+    connect(fold, &QPushButton::clicked, this, [this] { answer(false); });
+    connect(nextButton, &QPushButton::clicked, this, &PracticeWindow::next);
+    // Enter goes on to the next drill, wherever the focus is in the window.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        enter->setContext(Qt::WindowShortcut);
+        connect(enter, &QShortcut::activated, this, [this] {
+            if (isAnswered)
+                next();
+        });
+    }
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* each : {play, fold, nextButton})
+        buttons->addWidget(each);
+    buttons->addStretch(1);
+
+    verdictLine = new QLabel(&page);
+    verdictLine->setObjectName(QStringLiteral("verdict"));
+    verdictLine->setWordWrap(true);
+    verdictLine->setMinimumHeight(2 * fontMetrics().height());
+    scoreLine = new QLabel(&page);
+    scoreLine->setObjectName(QStringLiteral("score"));
+    scoreLine->setWordWrap(true);
+    scoreLine->setFocusPolicy(Qt::TabFocus);
+    keptNote = new QLabel(&page);
+    keptNote->setObjectName(QStringLiteral("keptNote"));
+    keptNote->setWordWrap(true);
+    chart = new AccuracyChart(&page);
+    auto* chartTitle = new QLabel(QStringLiteral("Accuracy over practice sessions:"), &page);
+
+    auto* layout = new QVBoxLayout(&page);
+    layout->addLayout(sourceRow);
+    layout->addWidget(sourceNote);
+    layout->addWidget(view);
+    layout->addLayout(buttons);
+    layout->addWidget(verdictLine);
+    layout->addWidget(scoreLine);
+    layout->addWidget(chartTitle);
+    layout->addWidget(chart);
+    layout->addWidget(keptNote);
+    layout->addStretch(1);
+}
+
+void PracticeWindow::openStore(const QString& recordFile)
+{
+    if (recordFile.isEmpty()) {
+        storeProblem = QStringLiteral("there is no hand record");
+    } else {
+        store = std::make_unique<PracticeStore>(recordFile);
+        storeProblem = store->open();
+        if (storeProblem.isEmpty())
+            storeProblem = store->readSessions(pastSessions);
+    }
+    keptNote->setText(storeProblem.isEmpty() ? QString()
+                                             : QStringLiteral("Practice is not kept: %1.").arg(storeProblem));
+    keptNote->setVisible(!storeProblem.isEmpty());
+}
+
+void PracticeWindow::chooseSource(practice::DrillSource chosen)
+{
+    source = chosen;
+    if (QAbstractButton* radio = sources->button(static_cast<int>(chosen)))
+        radio->setChecked(true);
+    if (source == practice::DrillSource::MyMistakes)
+        loadMistakes();
+    next();
+}
+
+void PracticeWindow::loadMistakes()
+{
+    nextMistake = 0;
+    mistakes.clear();
+    if (!store) {
+        sourceNote->setText(QStringLiteral("My mistakes come from the hand record, and there is none."));
+        return;
+    }
+    const QString problem = store->readMistakes(mistakes, mistakesDrilled);
+    if (!problem.isEmpty())
+        sourceNote->setText(QStringLiteral("The hand record cannot be read: %1.").arg(problem));
+    else if (mistakes.empty())
+        sourceNote->setText(QStringLiteral("No mistakes yet: every hand in your record was played or folded as "
+                                           "well as it could be. Try close calls or any hand."));
+    else
+        sourceNote->setText(QStringLiteral("%1 hands you got wrong, the costliest first.").arg(mistakes.size()));
+}
+
+void PracticeWindow::next()
+{
+    if (source != practice::DrillSource::MyMistakes)
+        sourceNote->clear();
+    switch (source) {
+    case practice::DrillSource::CloseCalls:
+        showDrill(dealer->closeCall());
+        break;
+    case practice::DrillSource::AnyHand:
+        showDrill(dealer->anyHand());
+        break;
+    case practice::DrillSource::MyMistakes:
+        if (mistakes.empty()) {
+            showDrill(std::nullopt);
+        } else {
+            showDrill(mistakes[nextMistake].drill);
+            nextMistake = (nextMistake + 1) % mistakes.size();
+        }
+        break;
+    }
+    sourceNote->setVisible(!sourceNote->text().isEmpty());
+}
+
+void PracticeWindow::showDrill(std::optional<practice::Drill> drill)
+{
+    current = drill;
+    isAnswered = false;
+    verdictLine->clear();
+    verdictLine->setAccessibleName({});
+    nextButton->setAccessibleDescription({});
+    if (current)
+        view->show(deck, *current);
+    else
+        view->clear();
+    play->setEnabled(current.has_value());
+    fold->setEnabled(current.has_value());
+    nextButton->setEnabled(false);
+    if (current)
+        play->setFocus(Qt::OtherFocusReason);
+    else if (QAbstractButton* radio = sources->checkedButton())
+        radio->setFocus(Qt::OtherFocusReason);
+}
+
+// A second answer, or one without a drill (a late click), changes nothing.
+void PracticeWindow::answer(bool isPlayed)
+{
+    if (!current || isAnswered)
+        return;
+    isAnswered = true;
+    const practice::Verdict verdict = practice::judge(decisions.values(current->cards, current->stakes), isPlayed);
+    session.score.add(verdict);
+    const std::int64_t now = setup.nowMs();
+    if (session.startedMs == 0)
+        session.startedMs = now;
+    session.endedMs = now;
+    saveSession();
+    showVerdict(verdict);
+    showScore();
+}
+
+void PracticeWindow::showVerdict(const practice::Verdict& verdict)
+{
+    const QString said = QString::fromStdString(verdictText(verdict.isRight, verdict.values));
+    verdictLine->setText(said);
+    verdictLine->setAccessibleName(said);
+    play->setEnabled(false);
+    fold->setEnabled(false);
+    nextButton->setEnabled(true);
+    // Read out now, and again with the button the keyboard goes on with.
+    nextButton->setAccessibleDescription(said);
+    nextButton->setFocus(Qt::OtherFocusReason);
+    QAccessibleEvent alert(verdictLine, QAccessible::Alert);
+    setup.announce(alert);
+}
+
+void PracticeWindow::saveSession()
+{
+    if (!store || !storeProblem.isEmpty())
+        return;
+    const QString problem = store->save(session);
+    if (!problem.isEmpty()) {
+        storeProblem = problem;
+        keptNote->setText(QStringLiteral("Practice is not kept: %1.").arg(problem));
+        keptNote->show();
+    }
+}
+
+std::vector<double> PracticeWindow::sessionAccuracies() const
+{
+    std::vector<double> accuracies;
+    for (const PracticeSession& past : pastSessions)
+        if (past.score.drills > 0 && past.id != session.id)
+            accuracies.push_back(past.score.accuracy());
+    if (session.score.drills > 0)
+        accuracies.push_back(session.score.accuracy());
+    return accuracies;
+}
+
+void PracticeWindow::showScore()
+{
+    scoreLine->setText(QString::fromStdString(practice::scoreText(session.score)));
+    chart->setAccuracies(sessionAccuracies());
+}
+
+void PracticeWindow::showBesideTable()
+{
+    if (!isPlaced)
+        placeBesideTable();
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+// The first time, to the right of the table where the screen has room.
+void PracticeWindow::placeBesideTable()
+{
+    isPlaced = true;
+    QWidget* table = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!table || !table->screen())
+        return;
+    const QRect screen = table->screen()->availableGeometry();
+    const QRect tableFrame = table->frameGeometry();
+    const QSize size = frameGeometry().size();
+    const int x = std::max(screen.left(), std::min(tableFrame.right() + 8, screen.right() - size.width()));
+    const int y = std::max(screen.top(), std::min(tableFrame.top(), screen.bottom() - size.height()));
+    move(x, y);
+}

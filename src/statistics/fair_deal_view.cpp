@@ -49,7 +49,7 @@ FairDealView::FairDealView(QWidget* parent)
     table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->header()->setStretchLastSection(false);
     for (std::size_t c = 0; c < handCategoryCount; ++c) {
-        auto* item = new QTreeWidgetItem(table, {QString::fromUtf8(fairDealCategoryName(static_cast<HandCategory>(c)))});
+        auto* item = new QTreeWidgetItem(table, {QString::fromUtf8(categoryName(static_cast<FairDealCategory>(c)))});
         for (int column = Probability; column < ColumnCount; ++column)
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }

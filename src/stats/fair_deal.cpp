@@ -60,17 +60,17 @@ std::int64_t handsNeeded(const CategoryProbabilities& probabilities)
 }
 } // namespace
 
-std::string_view fairDealCategoryName(HandCategory category)
+std::string_view categoryName(FairDealCategory category)
 {
     return categoryNames[static_cast<std::size_t>(category)];
 }
 
-HandCategory categoryOfHand(std::string_view handName)
+FairDealCategory categoryOfHand(std::string_view handName)
 {
     for (std::size_t c = 0; c + 1 < handCategoryCount; ++c)
         if (handName == categoryNames[c])
-            return static_cast<HandCategory>(c);
-    return HandCategory::HighCard;
+            return static_cast<FairDealCategory>(c);
+    return FairDealCategory::HighCard;
 }
 
 FairDealCheck checkFairDeal(const CategoryCounts& observed, const CategoryProbabilities& probabilities)

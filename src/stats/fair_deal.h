@@ -9,15 +9,15 @@
 #include <vector>
 
 // The six categories a three-card hand falls in, best first.
-enum class HandCategory : std::uint8_t { StraightFlush, ThreeOfAKind, Straight, Flush, Pair, HighCard };
+enum class FairDealCategory : std::uint8_t { StraightFlush, ThreeOfAKind, Straight, Flush, Pair, HighCard };
 inline constexpr std::size_t handCategoryCount = 6;
 
 using CategoryCounts = std::array<std::int64_t, handCategoryCount>;
 using CategoryProbabilities = std::array<double, handCategoryCount>;
 
 // "Straight Flush" ... "Pair", then "High Card" for every "<Card> High".
-std::string_view fairDealCategoryName(HandCategory category);
-HandCategory categoryOfHand(std::string_view handName);
+std::string_view categoryName(FairDealCategory category);
+FairDealCategory categoryOfHand(std::string_view handName);
 
 // Categories are merged, best first, until every group expects this many hands: below it
 // the chi-square distribution is a poor guide to the statistic.

@@ -127,13 +127,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("category");
-        QTest::newRow("Straight Flush") << "Straight Flush" << int(HandCategory::StraightFlush);
-        QTest::newRow("Three of a Kind") << "Three of a Kind" << int(HandCategory::ThreeOfAKind);
-        QTest::newRow("Straight") << "Straight" << int(HandCategory::Straight);
-        QTest::newRow("Flush") << "Flush" << int(HandCategory::Flush);
-        QTest::newRow("Pair") << "Pair" << int(HandCategory::Pair);
-        QTest::newRow("Ace High") << "Ace High" << int(HandCategory::HighCard);
-        QTest::newRow("Five High") << "Five High" << int(HandCategory::HighCard);
+        QTest::newRow("Straight Flush") << "Straight Flush" << int(FairDealCategory::StraightFlush);
+        QTest::newRow("Three of a Kind") << "Three of a Kind" << int(FairDealCategory::ThreeOfAKind);
+        QTest::newRow("Straight") << "Straight" << int(FairDealCategory::Straight);
+        QTest::newRow("Flush") << "Flush" << int(FairDealCategory::Flush);
+        QTest::newRow("Pair") << "Pair" << int(FairDealCategory::Pair);
+        QTest::newRow("Ace High") << "Ace High" << int(FairDealCategory::HighCard);
+        QTest::newRow("Five High") << "Five High" << int(FairDealCategory::HighCard);
     }
 
     void categoriesOfHandNames()

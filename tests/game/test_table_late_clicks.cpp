@@ -5,6 +5,7 @@
 #include "game/table_news.h"
 
 #include <QKeySequence>
+#include <QPointer>
 #include <QTimer>
 
 // Keys pressed in quick succession, as a player who knows the table types them. An access
@@ -104,6 +105,29 @@ private slots:
         QTEST(settled.count, "settled");
         QTEST(table.text("lblCredits"), "credits");
         QTEST(table.isOpen("cmdPlay"), "isDecisionOpen");
+    }
+
+    // A late click is dropped whatever its button does: Alt+R then Enter opens one Reset
+    // Balance dialog, not a second one inside the first.
+    void accessKeyThenEnterOpensOneDialog()
+    {
+        Table table;
+        table.openFast();
+        QList<QPointer<QWidget>> opened;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &watch, [&opened] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || opened.contains(modal))
+                return;
+            opened << modal;
+            QTimer::singleShot(300, modal, [modal] { modal->close(); });
+        });
+        watch.start(10);
+        QTest::keySequence(table.window.get(), QKeySequence(Qt::ALT | Qt::Key_R));
+        QTest::keySequence(table.window.get(), QKeySequence(Qt::Key_Return));
+        QTest::qWait(300);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(table.text("lblCredits"), QStringLiteral("100"));
     }
 
 private:

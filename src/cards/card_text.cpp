@@ -43,9 +43,9 @@ std::optional<SplitCard> splitCard(std::string_view text)
     return SplitCard{text.substr(0, text.size() - 1), suit};
 }
 
-std::optional<DeckPosition> positionOf(std::size_t suit, std::size_t valueIndex)
+DeckPosition positionOf(std::size_t suitAt, std::size_t valueAt)
 {
-    return deckPosition(static_cast<int>(suit) + 1, static_cast<int>(valueIndex) + 1);
+    return deckPosition(static_cast<int>(suitAt) + 1, static_cast<int>(valueAt) + 1);
 }
 } // namespace
 

@@ -72,6 +72,9 @@ void MainWindow::takeHandedOverBalance()
 
 void MainWindow::takeNewBalance(std::int32_t balance)
 {
+    // The reset starts from the balance on the screen, which the stakes of a hand waiting for
+    // Play or Fold have already left.
+    recordedBalance = credits;
     credits = balance;
     requestSound(QStringLiteral("reset creds"));
     reportBalanceEvent(RecordEvent::Reset);

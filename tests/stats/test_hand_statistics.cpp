@@ -192,18 +192,35 @@ private slots:
         QCOMPARE(s.creditsGivenUp, 6.4);
     }
 
-    // Losing hands after a loss-free start: a break-even hand ends both runs.
-    void runsEndOnABreakEvenHand()
+    // A run of wins counts the hands the figures call won, and only those: a hand where the
+    // dealer did not qualify gains credits but ends both runs; a fold counts as a loss.
+    void runsCountWhatTheFiguresCallWon()
     {
         RecordScript script;
-        script.play(5, 0, "2s 4d 7c", "Jh 9c 8s")  // +5
-            .play(5, 5, "Ks 8h 3d", "Jc 7d 4s")    // 0: the Pair Plus loses what the Ante won
-            .play(5, 0, "2s 4d 7c", "Jh 9c 8s")    // +5
-            .play(5, 0, "3s 4d 7c", "Jh 9c 8s");   // +5
+        script.play(5, 0, "Ks 2d 5c", "Qh 6c 2s")  // won
+            .play(5, 0, "Ks 2d 5c", "Qh 6c 2s")    // won
+            .play(5, 0, "2s 4d 7c", "Jh 9c 8s")    // +5, the dealer did not qualify
+            .play(5, 0, "Ks 2d 5c", "Qh 6c 2s")    // won
+            .play(5, 0, "Ks 2d 5c", "Qh 6c 2s")    // won
+            .play(5, 0, "Ks 3d 5c", "Qh 6c 2s")    // won
+            .fold(5, 0, "2s 4d 7c", "Qh 6c 2s")    // folded: lost
+            .play(5, 0, "9s 9h 2c", "9c 9d 3s");   // lost
         const HandStatistics s = computeStatistics(script.rows);
-        QCOMPARE(s.longestWinningRun, std::int64_t{2});
-        QCOMPARE(s.longestLosingRun, std::int64_t{0});
-        QCOMPARE(*s.biggestWin, 5);
+        QCOMPARE(s.won, std::int64_t{5});
+        QCOMPARE(s.longestWinningRun, std::int64_t{3});
+        QCOMPARE(s.longestLosingRun, std::int64_t{2});
+        QCOMPARE(*s.biggestWin, 10);
+    }
+
+    // Four hands where the dealer did not qualify gain credits, but none of them is won.
+    void handsTheDealerDidNotQualifyMakeNoRun()
+    {
+        RecordScript script;
+        for (int hand = 0; hand < 4; ++hand)
+            script.play(5, 0, "2s 4d 7c", "Jh 9c 8s");
+        const HandStatistics s = computeStatistics(script.rows);
+        QCOMPARE(s.won, std::int64_t{0});
+        QCOMPARE(s.longestWinningRun, std::int64_t{0});
     }
 
     void balanceSeriesMarksResetsAndRuns()
@@ -215,6 +232,35 @@ private slots:
             {4, 5000, BalanceMark::Reset},    {4, 5000, BalanceMark::RunStart}, {5, 4985, BalanceMark::None},
             {6, 5000, BalanceMark::None},     {7, 5030, BalanceMark::None}};
         QCOMPARE(series, expected);
+    }
+
+    // Reset Balance while a hand waited for Play or Fold: the screen went 200 -> 180 at the
+    // deal, 180 -> 2 at the reset, and the fold left 2. The chart draws the 180 too, and the
+    // hand's -20 is in the net result.
+    void aResetInTheMiddleOfAHandIsDrawnAsTheScreenShowedIt()
+    {
+        RecordScript script(200);
+        script.startUp(200);
+        std::vector<RecordRow> rows = script.rows;
+        RecordRow reset = rows.front();
+        reset.event = RecordEvent::Reset;
+        reset.balanceBefore = 180;
+        reset.balanceAfter = 2;
+        rows.push_back(reset);
+        RecordScript hand(2);
+        hand.fold(10, 10, "2s 5h 9d", "Ac Kd 3s");
+        RecordRow folded = hand.rows.front();
+        folded.balanceAfter = 2; // the stakes had left the balance before the reset
+        rows.push_back(folded);
+
+        const std::vector<BalancePoint> expected{{0, 200, BalanceMark::None}, {0, 200, BalanceMark::RunStart},
+                                                 {0, 180, BalanceMark::None}, {0, 2, BalanceMark::Reset},
+                                                 {1, 2, BalanceMark::None}};
+        QCOMPARE(balanceSeries(rows), expected);
+        const std::vector<BalancePoint> net{{0, 0, BalanceMark::None}, {0, 0, BalanceMark::RunStart},
+                                            {0, 0, BalanceMark::Reset}, {1, -20, BalanceMark::None}};
+        QCOMPARE(netSeries(rows), net);
+        QCOMPARE(computeStatistics(rows).net, std::int64_t{-20});
     }
 
     void cardsAsTheHistoryWritesThem_data()

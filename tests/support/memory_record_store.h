@@ -15,6 +15,7 @@ struct MemoryRecordState
     int appends = 0;
     QString openFailure;   // open() answers with this when set
     QString appendFailure; // append() answers with this when set
+    QString nextIdFailure; // nextId() fails with this when set
     std::int64_t firstId = 1;
 };
 
@@ -51,9 +52,14 @@ public:
         }
         return QStringLiteral("no row %1").arg(id);
     }
-    std::vector<RecordRow> readAll() const override { return state->rows; }
-    std::int64_t nextId() const override
+    std::vector<RecordRow> readAll(QString* = nullptr) const override { return state->rows; }
+    std::int64_t nextId(QString* failure = nullptr) const override
     {
+        if (!state->nextIdFailure.isEmpty()) {
+            if (failure)
+                *failure = state->nextIdFailure;
+            return 0;
+        }
         return state->rows.empty() ? state->firstId : state->rows.back().id + 1;
     }
     QString location() const override { return QStringLiteral("/memory/hand-record.sqlite"); }

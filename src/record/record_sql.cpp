@@ -29,6 +29,27 @@ QString handResultSql()
                           " WHEN play_returned > play_bet THEN 3 ELSE 1 END)");
 }
 
+QString handCsvLineSql()
+{
+    // Quoted as recordCsvLine quotes: where a comma, a quote or a line break is in the text.
+    const auto field = [](const QString& column) {
+        return QStringLiteral("CASE WHEN instr(%1, ',') OR instr(%1, '\"') OR instr(%1, char(13)) OR instr(%1, char(10))"
+                              " THEN '\"' || replace(%1, '\"', '\"\"') || '\"' ELSE %1 END").arg(column);
+    };
+    QStringList parts{QStringLiteral("id"),
+                      // Whole seconds by integer division, so no millisecond is lost to rounding.
+                      QStringLiteral("strftime('%Y-%m-%dT%H:%M:%S', time_ms / 1000, 'unixepoch') || '.' ||"
+                                     " printf('%03d', time_ms % 1000) || 'Z'"),
+                      field(QStringLiteral("event"))};
+    for (const char* number : {"balance_before", "balance_after", "ante_bet", "pair_plus_bet", "play_bet"})
+        parts << QLatin1String(number);
+    parts << field(QStringLiteral("player_cards")) << field(QStringLiteral("dealer_cards")) << QStringLiteral("is_played")
+          << field(QStringLiteral("player_hand")) << field(QStringLiteral("dealer_hand"));
+    for (const char* number : {"dealer_qualified", "ante_returned", "play_returned", "pair_plus_returned", "last_win"})
+        parts << QLatin1String(number);
+    return QStringLiteral("(%1 || ',')").arg(parts.join(QStringLiteral(" || ',' || ")));
+}
+
 QString addHistoryIndexes(QSqlDatabase& database)
 {
     // Partial indexes over the hands alone: the history shows only hands.

@@ -17,6 +17,11 @@ QString handStrengthSql(const QString& nameColumn);
 // 2 the dealer did not qualify, 1 lost or a complete tie, 0 folded.
 QString handResultSql();
 
+// A hand row's CSV line (record_csv.h) up to and with the comma before play_value: SQLite
+// writes it in one text, far quicker than reading twenty values into C++ one by one. The
+// two values follow, written by recordCsvValue. Only for rows whose event is 'hand'.
+QString handCsvLineSql();
+
 // Adds the indexes the hand history sorts by (once; later calls find them). It writes, so
 // it runs only where the record is written, and only after the file's version was checked.
 QString addHistoryIndexes(QSqlDatabase& database);

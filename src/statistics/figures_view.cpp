@@ -82,9 +82,12 @@ void FiguresView::showFigures(const HandStatistics& s, const std::optional<House
     setFigure(hands, QStringLiteral("Played"), countWithShare(s.played, s.handsDealt, dealt));
     setFigure(hands, QStringLiteral("Folded"), countWithShare(s.folded, s.handsDealt, dealt));
     setFigure(hands, QStringLiteral("Won: beat a dealer who qualified"), countWithShare(s.won, s.played, played));
-    setFigure(hands, QStringLiteral("Lost to a better hand"), countWithShare(s.lost, s.played, played));
+    // Telling a complete tie from a loss takes the cards, read with the runs.
+    setFigure(hands, QStringLiteral("Lost to a better hand"),
+              hasRuns ? countWithShare(s.lost, s.played, played) : workingOut);
     setFigure(hands, QStringLiteral("Dealer did not qualify"), countWithShare(s.dealerDidNotQualify, s.played, played));
-    setFigure(hands, QStringLiteral("Complete ties (lost)"), countWithShare(s.completeTies, s.played, played));
+    setFigure(hands, QStringLiteral("Complete ties (lost)"),
+              hasRuns ? countWithShare(s.completeTies, s.played, played) : workingOut);
 
     QTreeWidgetItem* result = section(QStringLiteral("Result in credits"));
     setFigure(result, QStringLiteral("Net result"), creditsText(s.net));

@@ -3,7 +3,6 @@
 #include "statistics/record_reader.h"
 
 #include "record/record_csv.h"
-#include "record/record_query.h"
 #include "record/record_row.h"
 #include "record/record_sql.h"
 #include "record/record_text.h"
@@ -61,83 +60,86 @@ std::int64_t integer(const QSqlQuery& query, int column)
     return query.value(column).toLongLong();
 }
 
-// The sums of one stretch, by SQL: every count and amount the figures show except the runs,
-// which follow the order of the hands (the second pass counts them).
+// The sums of one stretch, by SQL in one aggregate row (no grouping, so no sort): every
+// count and amount the figures show but the runs and the complete ties, which need the
+// hands in order or their cards (the walk over the rows counts them).
 QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, HandStatistics& s)
 {
+    const QString valued = QStringLiteral("(play_value IS NOT NULL AND fold_value IS NOT NULL)");
     const QString cost = QStringLiteral(
         "(max(play_value, fold_value) - CASE WHEN is_played THEN play_value ELSE fold_value END)");
+    QStringList sums{QStringLiteral("COUNT(*)"), QStringLiteral("SUM(%1)").arg(handNetSql()),
+                     QStringLiteral("SUM(ante_returned + play_returned - ante_bet - play_bet)"),
+                     QStringLiteral("SUM(pair_plus_returned - pair_plus_bet)"), QStringLiteral("SUM(ante_bet)"),
+                     QStringLiteral("SUM(play_bet)"), QStringLiteral("SUM(pair_plus_bet)"),
+                     QStringLiteral("SUM(pair_plus_bet > 0)"), QStringLiteral("MAX(%1)").arg(handNetSql()),
+                     QStringLiteral("SUM(%1)").arg(valued), QStringLiteral("SUM(%1 AND %2 <= 1e-9)").arg(valued, cost),
+                     QStringLiteral("TOTAL(CASE WHEN %1 AND %2 > 1e-9 THEN %2 END)").arg(valued, cost)};
+    for (int result = 0; result < 4; ++result)
+        sums << QStringLiteral("SUM(%1 = %2)").arg(handResultSql()).arg(result);
+    // Every category but High Card by its name; High Card is the rest.
+    for (const QString& column : {QStringLiteral("player_hand"), QStringLiteral("dealer_hand")}) {
+        for (std::size_t c = 0; c + 1 < handCategoryCount; ++c)
+        {
+            const std::string_view name = categoryName(static_cast<HandCategory>(c));
+            sums << QStringLiteral("SUM(%1 = '%2')").arg(column, QLatin1String(name.data(), qsizetype(name.size())));
+        }
+        sums << QStringLiteral("SUM(%1 <> '')").arg(column);
+    }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT %1 AS result, player_hand, dealer_hand, COUNT(*), SUM(%2),"
-        " SUM(ante_returned + play_returned - ante_bet - play_bet), SUM(pair_plus_returned - pair_plus_bet),"
-        " SUM(ante_bet), SUM(play_bet), SUM(pair_plus_bet), SUM(pair_plus_bet > 0), MAX(%2),"
-        " SUM(play_value IS NOT NULL AND fold_value IS NOT NULL),"
-        " SUM(play_value IS NOT NULL AND fold_value IS NOT NULL AND %3 <= 1e-9),"
-        " TOTAL(CASE WHEN play_value IS NOT NULL AND fold_value IS NOT NULL AND %3 > 1e-9 THEN %3 END)"
-        " FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ? GROUP BY 1, 2, 3")
-                      .arg(handResultSql(), handNetSql(), cost));
+    query.prepare(QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?")
+                      .arg(sums.join(QStringLiteral(", "))));
     query.addBindValue(QVariant::fromValue(firstId));
     query.addBindValue(QVariant::fromValue(lastId));
-    if (!query.exec())
+    if (!query.exec() || !query.next())
         return query.lastError().databaseText();
-    while (query.next()) {
-        const std::int64_t hands = integer(query, 3);
-        switch (query.value(0).toInt()) {
-        case 0: s.folded += hands; break;
-        case 1: s.lost += hands; break; // complete ties are taken out below
-        case 2: s.dealerDidNotQualify += hands; break;
-        case 3: s.won += hands; break;
+    int column = 0;
+    const auto next = [&] { return integer(query, column++); };
+    s.handsDealt += next();
+    s.net += next();
+    s.anteAndPlayNet += next();
+    s.pairPlusNet += next();
+    s.anteStaked += next();
+    s.playStaked += next();
+    s.pairPlusStaked += next();
+    s.pairPlusHands += next();
+    const std::int64_t best = next();
+    if (best > 0 && (!s.biggestWin || best > *s.biggestWin))
+        s.biggestWin = static_cast<std::int32_t>(best);
+    s.decisionsValued += next();
+    s.decisionsBest += next();
+    s.creditsGivenUp += query.value(column++).toDouble();
+    s.folded += next();
+    s.lost += next(); // complete ties among them until the walk finds them
+    s.dealerDidNotQualify += next();
+    s.won += next();
+    s.played = s.handsDealt - s.folded;
+    for (CategoryCounts* counts : {&s.playerCategories, &s.dealerCategories}) {
+        std::int64_t named = 0;
+        for (std::size_t c = 0; c + 1 < handCategoryCount; ++c) {
+            (*counts)[c] += next();
+            named += (*counts)[c];
         }
-        s.handsDealt += hands;
-        s.played += query.value(0).toInt() == 0 ? 0 : hands;
-        s.net += integer(query, 4);
-        s.anteAndPlayNet += integer(query, 5);
-        s.pairPlusNet += integer(query, 6);
-        s.anteStaked += integer(query, 7);
-        s.playStaked += integer(query, 8);
-        s.pairPlusStaked += integer(query, 9);
-        s.pairPlusHands += integer(query, 10);
-        const auto best = static_cast<std::int32_t>(integer(query, 11));
-        if (best > 0 && (!s.biggestWin || best > *s.biggestWin))
-            s.biggestWin = best;
-        s.decisionsValued += integer(query, 12);
-        s.decisionsBest += integer(query, 13);
-        s.creditsGivenUp += query.value(14).toDouble();
-        // Hands whose names are missing are in no category (the game always writes them).
-        const std::string player = query.value(1).toString().toStdString();
-        const std::string dealer = query.value(2).toString().toStdString();
-        if (!player.empty())
-            s.playerCategories[static_cast<std::size_t>(categoryOfHand(player))] += hands;
-        if (!dealer.empty())
-            s.dealerCategories[static_cast<std::size_t>(categoryOfHand(dealer))] += hands;
+        (*counts)[handCategoryCount - 1] += next() - named;
     }
-    if (query.lastError().isValid())
-        return query.lastError().databaseText();
-    // A complete tie has both hands of one name; only those few losses need their cards.
-    query.prepare(QStringLiteral(
-        "SELECT player_cards, dealer_cards, player_hand, dealer_hand FROM hand_record"
-        " WHERE event = 'hand' AND id BETWEEN ? AND ? AND %1 = 1 AND player_hand = dealer_hand")
-                      .arg(handResultSql()));
-    query.addBindValue(QVariant::fromValue(firstId));
-    query.addBindValue(QVariant::fromValue(lastId));
-    if (!query.exec())
-        return query.lastError().databaseText();
-    while (query.next()) {
-        RecordRow row;
-        row.event = RecordEvent::Hand;
-        row.isPlayed = true;
-        row.playerHand = query.value(2).toString().toStdString();
-        row.dealerHand = query.value(3).toString().toStdString();
-        row.playerCards = cardsOf(query.value(0).toString());
-        row.dealerCards = cardsOf(query.value(1).toString());
-        if (handOutcome(row) == HandOutcome::CompleteTie) {
-            ++s.completeTies;
-            --s.lost;
-        }
-    }
-    return query.lastError().isValid() ? query.lastError().databaseText() : QString();
+    return {};
+}
+
+// A lost hand whose two hands have one name may be a complete tie: its cards tell.
+bool isCompleteTie(const QString& cards)
+{
+    RecordRow row;
+    row.event = RecordEvent::Hand;
+    row.isPlayed = true;
+    const QStringList parts = cards.split(QLatin1Char('|'));
+    if (parts.size() != 4)
+        return false;
+    row.playerCards = cardsOf(parts[0]);
+    row.dealerCards = cardsOf(parts[1]);
+    row.playerHand = parts[2].toStdString();
+    row.dealerHand = parts[3].toStdString();
+    return handOutcome(row) == HandOutcome::CompleteTie;
 }
 
 // The events as numbers, so that the walk over every row compares no text; -1 for a row
@@ -172,8 +174,10 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, %1, balance_before, balance_after, %2, %3 FROM hand_record"
-                                 " WHERE id <= ? ORDER BY id")
+    query.prepare(QStringLiteral("SELECT id, %1, balance_before, balance_after, %2, %3,"
+                                 " CASE WHEN %3 = 1 AND player_hand = dealer_hand"
+                                 " THEN player_cards || '|' || dealer_cards || '|' || player_hand || '|' || dealer_hand END"
+                                 " FROM hand_record WHERE id <= ? ORDER BY id")
                       .arg(eventCodeSql, handNetSql(), handResultSql()));
     query.addBindValue(QVariant::fromValue(summary.lastId));
     if (!query.exec())
@@ -195,9 +199,14 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
         const bool isThisRun = integer(query, 0) >= firstIdOfThisRun;
         if (row.event == RecordEvent::Hand) {
             const RunResult result = runResultOf(query.value(5).toInt());
-            countRun(summary.allTime.statistics, result);
-            if (isThisRun)
-                countRun(summary.thisRun.statistics, result);
+            const bool isTie = !query.value(6).isNull() && isCompleteTie(query.value(6).toString());
+            for (StretchSummary* stretch : {&summary.allTime, &summary.thisRun}) {
+                if (stretch == &summary.thisRun && !isThisRun)
+                    continue;
+                countRun(stretch->statistics, result);
+                stretch->statistics.completeTies += isTie ? 1 : 0;
+                stretch->statistics.lost -= isTie ? 1 : 0;
+            }
         }
         addPoints(summary.allTime, row);
         if (isThisRun)
@@ -272,8 +281,9 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
     QSaveFile file(csvPath);
     if (!file.open(QIODevice::WriteOnly))
         return finish(file.errorString());
-    query.prepare(QStringLiteral("SELECT id, %1 FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ? ORDER BY id")
-                      .arg(recordColumnsSql()));
+    query.prepare(QStringLiteral("SELECT %1, play_value, fold_value FROM hand_record"
+                                 " WHERE event = 'hand' AND id BETWEEN ? AND ? ORDER BY id")
+                      .arg(handCsvLineSql()));
     query.addBindValue(QVariant::fromValue(firstId));
     query.addBindValue(QVariant::fromValue(lastId));
     if (!query.exec())
@@ -284,9 +294,16 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
         chunk.clear();
         return isWritten;
     };
+    const auto value = [&query](int column) {
+        const QVariant stored = query.value(column);
+        return recordCsvValue(stored.isNull() ? std::nullopt : std::optional<double>(stored.toDouble()));
+    };
     while (query.next()) {
-        std::string damage;
-        chunk += recordCsvLine(recordRowFromQuery(query, damage));
+        chunk += query.value(0).toString().toStdString();
+        chunk += value(1);
+        chunk += ',';
+        chunk += value(2);
+        chunk += "\r\n";
         ++result.hands;
         if (chunk.size() >= 256 * 1024) {
             if (!flush())

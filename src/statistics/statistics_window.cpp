@@ -150,7 +150,11 @@ void StatisticsWindow::buildControls()
     historyTable->verticalHeader()->setDefaultSectionSize(historyTable->fontMetrics().height() + 6);
     historyTable->horizontalHeader()->setStretchLastSection(true);
     historyTable->horizontalHeader()->setResizeContentsPrecision(50);
-    connect(history, &HistoryModel::modelReset, this, [this] { historyTable->resizeColumnsToContents(); });
+    // Sized to the first page the model fetches into an empty table.
+    connect(history, &HistoryModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (first == 0 && history->rowCount() == last + 1)
+            historyTable->resizeColumnsToContents();
+    });
     exportButton = new QPushButton(QStringLiteral("&Export to CSV\u2026"), this);
     exportButton->setObjectName(QStringLiteral("exportCsv"));
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::onExportClicked);

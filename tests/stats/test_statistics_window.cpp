@@ -292,6 +292,32 @@ private slots:
         QCOMPARE(lines[3], QString());
     }
 
+    // The export's lines are written by SQL for speed: they must be tcp-history's lines,
+    // quotes, milliseconds and the coach's values included.
+    void exportWritesTheRecordsOwnLines()
+    {
+        std::vector<RecordRow> rows = twoRuns();
+        rows[1].playerHand = "Straight, \"odd\"";
+        rows[1].timeMs = 1'797'000'000'999;
+        rows[2].playValue = 1.0 / 3.0;
+        rows[2].foldValue = -10.0;
+        Window w(rows);
+        w.window.showView(StatisticsWindow::View::AllTime);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("all.csv"));
+        QSignalSpy finished(&w.window, &StatisticsWindow::exportFinished);
+        w.window.exportHistory(path);
+        QTRY_COMPARE(finished.size(), 1);
+        w.window.findChild<QMessageBox*>(QStringLiteral("exportDone"))->accept();
+        std::string expected = recordCsvHeader();
+        for (const RecordRow& row : rows)
+            if (row.event == RecordEvent::Hand)
+                expected += recordCsvLine(row);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), QString::fromStdString(expected));
+    }
+
     void exportToAnUnwritablePlaceSaysWhy()
     {
         Window w;

@@ -106,8 +106,8 @@ void makeRecord(const QString& path, int hands)
         std::int64_t time = 1'797'000'000'000;
         const auto event = [&](const char* name, std::int64_t before, std::int64_t after) {
             const QVariantList values{QVariant::fromValue(time), QLatin1String(name), QVariant::fromValue(before),
-                                      QVariant::fromValue(after), 0, 0, 0, QString(), QString(), 0, QString(),
-                                      QString(), 0, 0, 0, 0, 0, QVariant(QMetaType(QMetaType::Double)),
+                                      QVariant::fromValue(after), 0, 0, 0, QStringLiteral(""), QStringLiteral(""), 0,
+                                      QStringLiteral(""), QStringLiteral(""), 0, 0, 0, 0, 0, QVariant(QMetaType(QMetaType::Double)),
                                       QVariant(QMetaType(QMetaType::Double))};
             for (int i = 0; i < values.size(); ++i)
                 insert.bindValue(i, values[i]);

@@ -25,9 +25,17 @@ std::int64_t handChange(const RecordRow& row, bool wereStakesTakenBeforeReset)
 
 // Reset Balance while a hand waited for Play or Fold starts from the balance on the screen,
 // which the hand's Ante and Pair Plus stakes had already left.
+// When the reset is the last row, the hand it interrupted is not settled yet: its stakes are
+// at most the largest Ante and Pair Plus.
 bool isResetInAHand(const std::vector<RecordRow>& rows, std::size_t i, std::int64_t balance)
 {
-    if (rows[i].event != RecordEvent::Reset || i + 1 >= rows.size() || rows[i + 1].event != RecordEvent::Hand)
+    if (rows[i].event != RecordEvent::Reset)
+        return false;
+    if (i + 1 == rows.size()) {
+        constexpr std::int64_t largestStakes = 100 + 100;
+        return rows[i].balanceBefore < balance && rows[i].balanceBefore >= held(balance - largestStakes);
+    }
+    if (rows[i + 1].event != RecordEvent::Hand)
         return false;
     const RecordRow& hand = rows[i + 1];
     return rows[i].balanceBefore == held(balance - hand.anteBet - hand.pairPlusBet);

@@ -16,7 +16,8 @@
 class RecordStore;
 
 // Every hand and every other balance event of the table, kept for good. The table's
-// tableEvent signal feeds add(); the Statistics window reads rows() and follows rowAdded.
+// tableEvent signal feeds add(); the Statistics window reads the file at location() itself
+// and follows rowAdded.
 //
 // Rows that arrive before the record is open wait and are written in order when it opens:
 // the start-up row comes before the first paint, and open() checks the whole file on a

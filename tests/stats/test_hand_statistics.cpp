@@ -263,6 +263,31 @@ private slots:
         QCOMPARE(computeStatistics(rows).net, std::int64_t{-20});
     }
 
+    // A long series thinned to a few columns keeps what a chart draws: where it starts and
+    // ends, the lowest and highest value, and every kind of mark.
+    void aThinnedSeriesKeepsWhatTheChartDraws()
+    {
+        std::vector<BalancePoint> series;
+        for (std::int64_t hand = 0; hand <= 100'000; ++hand)
+            series.push_back({hand, (hand * 7919) % 1000 - 500, BalanceMark::None});
+        series[50'000].balance = -9000;
+        series[70'001].balance = 9000;
+        series.insert(series.begin() + 60'000, {59'999, 42, BalanceMark::Reset});
+        series.insert(series.begin() + 80'000, {79'998, 7, BalanceMark::RunStart});
+        const std::vector<BalancePoint> all = series;
+        thinSeries(series, 100);
+        QVERIFY2(series.size() <= 6 * 101, qPrintable(QString::number(series.size())));
+        QCOMPARE(series.front(), all.front());
+        QCOMPARE(series.back(), all.back());
+        const auto value = [](const BalancePoint& a, const BalancePoint& b) { return a.balance < b.balance; };
+        QCOMPARE(std::min_element(series.begin(), series.end(), value)->balance, std::int64_t{-9000});
+        QCOMPARE(std::max_element(series.begin(), series.end(), value)->balance, std::int64_t{9000});
+        for (const BalancePoint& marked : {all[60'000], all[80'000]})
+            QVERIFY(std::find(series.begin(), series.end(), marked) != series.end());
+        QVERIFY(std::is_sorted(series.begin(), series.end(),
+                               [](const BalancePoint& a, const BalancePoint& b) { return a.hands < b.hands; }));
+    }
+
     void cardsAsTheHistoryWritesThem_data()
     {
         QTest::addColumn<QString>("card");

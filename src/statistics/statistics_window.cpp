@@ -202,7 +202,7 @@ void StatisticsWindow::setRecord(const QString& path, std::int64_t firstId)
     rowsWhileReading.clear();
     history->showRecord(path, shownView == View::ThisRun ? firstId : 1);
     if (path.isEmpty()) {
-        statusLabel->setText(QStringLiteral("The hand record is off."));
+        statusLabel->setText(QStringLiteral("The hand record is not open."));
         busySign->hide();
         showView(shownView);
         return;

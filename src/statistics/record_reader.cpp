@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/record_reader.h"
 
-#include "record/record_csv.h"
+#include "statistics/record_connection.h"
+
 #include "record/record_row.h"
 #include "record/record_sql.h"
 #include "record/record_text.h"
 #include "stats/hand_outcome.h"
 
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,38 +18,6 @@
 #include <atomic>
 
 namespace {
-// One connection for the length of one call, on the thread that makes the call.
-class Connection
-{
-public:
-    explicit Connection(const QString& path)
-    {
-        static std::atomic<int> count{0};
-        name = QStringLiteral("record-reader-%1").arg(++count);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
-        if (!db.open())
-            failure = db.lastError().databaseText();
-    }
-    ~Connection()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    QSqlDatabase database() const { return QSqlDatabase::database(name, false); }
-    QString failure;
-
-private:
-    QString name;
-};
-
 RecordCards cardsOf(const QString& text)
 {
     return cardsFromText(text.toStdString()).value_or(RecordCards{noCard, noCard, noCard});
@@ -229,7 +197,7 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
         summary.failure = reason;
         promise.addResult(summary);
     };
-    const Connection connection(path);
+    const RecordConnection connection(path);
     if (!connection.failure.isEmpty())
         return fail(connection.failure);
     QSqlDatabase db = connection.database();
@@ -252,74 +220,4 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
     db.commit();
     summary.isComplete = true;
     promise.addResult(summary);
-}
-
-void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, const QString& csvPath,
-                 std::int64_t firstId, std::int64_t lastId)
-{
-    ExportResult result;
-    const auto finish = [&](const QString& reason) {
-        result.failure = reason;
-        promise.addResult(result);
-    };
-    const Connection connection(recordPath);
-    if (!connection.failure.isEmpty())
-        return finish(connection.failure);
-    QSqlDatabase db = connection.database();
-    if (!db.transaction())
-        return finish(db.lastError().databaseText());
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?"));
-    query.addBindValue(QVariant::fromValue(firstId));
-    query.addBindValue(QVariant::fromValue(lastId));
-    if (!query.exec() || !query.next())
-        return finish(query.lastError().databaseText());
-    const std::int64_t total = integer(query, 0);
-    promise.setProgressRange(0, static_cast<int>(std::min<std::int64_t>(total, 1'000'000'000)));
-    query.finish();
-    QSaveFile file(csvPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return finish(file.errorString());
-    query.prepare(QStringLiteral("SELECT %1, play_value, fold_value FROM hand_record"
-                                 " WHERE event = 'hand' AND id BETWEEN ? AND ? ORDER BY id")
-                      .arg(handCsvLineSql()));
-    query.addBindValue(QVariant::fromValue(firstId));
-    query.addBindValue(QVariant::fromValue(lastId));
-    if (!query.exec())
-        return finish(query.lastError().databaseText());
-    std::string chunk = recordCsvHeader();
-    const auto flush = [&] {
-        const bool isWritten = file.write(chunk.data(), static_cast<qint64>(chunk.size())) == static_cast<qint64>(chunk.size());
-        chunk.clear();
-        return isWritten;
-    };
-    const auto value = [&query](int column) {
-        const QVariant stored = query.value(column);
-        return recordCsvValue(stored.isNull() ? std::nullopt : std::optional<double>(stored.toDouble()));
-    };
-    while (query.next()) {
-        chunk += query.value(0).toString().toStdString();
-        chunk += value(1);
-        chunk += ',';
-        chunk += value(2);
-        chunk += "\r\n";
-        ++result.hands;
-        if (chunk.size() >= 256 * 1024) {
-            if (!flush())
-                return finish(file.errorString());
-            promise.setProgressValue(static_cast<int>(std::min<std::int64_t>(result.hands, 1'000'000'000)));
-            if (promise.isCanceled()) {
-                file.cancelWriting();
-                result.isCancelled = true;
-                return finish({});
-            }
-        }
-    }
-    if (query.lastError().isValid())
-        return finish(query.lastError().databaseText());
-    if (!flush() || !file.commit())
-        return finish(file.errorString());
-    promise.setProgressValue(static_cast<int>(std::min<std::int64_t>(result.hands, 1'000'000'000)));
-    finish({});
 }

@@ -15,6 +15,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <atomic>
 
 namespace {
@@ -28,32 +30,59 @@ std::int64_t integer(const QSqlQuery& query, int column)
     return query.value(column).toLongLong();
 }
 
-// The sums of one stretch, by SQL in one aggregate row (no grouping, so no sort): every
-// count and amount the figures show but the runs and the complete ties, which need the
-// hands in order or their cards (the walk over the rows counts them).
+// Counts of one stretch by a key the record has an index for: all time walks the index in
+// its order, no sort and no table row read; this run, a short stretch, reads its rows.
+QString addCounts(QSqlDatabase db, const QString& key, std::int64_t firstId, std::int64_t lastId,
+                  const std::function<void(int, std::int64_t)>& add)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // The read transaction holds the snapshot: all time needs no range of ids, which would
+    // lead SQLite to read the table by id instead of walking the index.
+    const bool isAllTime = firstId <= 1;
+    query.prepare(isAllTime ? QStringLiteral("SELECT %1, COUNT(*) FROM hand_record WHERE event = 'hand' GROUP BY 1").arg(key)
+                            : QStringLiteral("SELECT %1, COUNT(*) FROM hand_record NOT INDEXED WHERE event = 'hand'"
+                                             " AND id BETWEEN ? AND ? GROUP BY 1").arg(key));
+    if (!isAllTime) {
+        query.addBindValue(QVariant::fromValue(firstId));
+        query.addBindValue(QVariant::fromValue(lastId));
+    }
+    if (!query.exec())
+        return query.lastError().databaseText();
+    while (query.next())
+        add(query.value(0).toInt(), integer(query, 1));
+    return query.lastError().isValid() ? query.lastError().databaseText() : QString();
+}
+
+// A hand's category from its strength (eval/hand_names.h): Pair and better by their score,
+// every "<Card> High" High Card; no category for a hand without a name the game writes.
+std::optional<HandCategory> categoryOfStrength(int strength)
+{
+    switch (strength) {
+    case 180: return HandCategory::StraightFlush;
+    case 170: return HandCategory::ThreeOfAKind;
+    case 160: return HandCategory::Straight;
+    case 150: return HandCategory::Flush;
+    case 140: return HandCategory::Pair;
+    default: return strength > 0 ? std::optional(HandCategory::HighCard) : std::nullopt;
+    }
+}
+
+// The sums of one stretch, by SQL: the amounts in one aggregate row (no grouping, so no
+// sort), the outcomes and categories by their indexes. The runs and the complete ties need
+// the hands in order or their cards: the walk over the rows counts them.
 QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, HandStatistics& s)
 {
     const QString valued = QStringLiteral("(play_value IS NOT NULL AND fold_value IS NOT NULL)");
     const QString cost = QStringLiteral(
         "(max(play_value, fold_value) - CASE WHEN is_played THEN play_value ELSE fold_value END)");
-    QStringList sums{QStringLiteral("COUNT(*)"), QStringLiteral("SUM(%1)").arg(handNetSql()),
-                     QStringLiteral("SUM(ante_returned + play_returned - ante_bet - play_bet)"),
-                     QStringLiteral("SUM(pair_plus_returned - pair_plus_bet)"), QStringLiteral("SUM(ante_bet)"),
-                     QStringLiteral("SUM(play_bet)"), QStringLiteral("SUM(pair_plus_bet)"),
-                     QStringLiteral("SUM(pair_plus_bet > 0)"), QStringLiteral("MAX(%1)").arg(handNetSql()),
-                     QStringLiteral("SUM(%1)").arg(valued), QStringLiteral("SUM(%1 AND %2 <= 1e-9)").arg(valued, cost),
-                     QStringLiteral("TOTAL(CASE WHEN %1 AND %2 > 1e-9 THEN %2 END)").arg(valued, cost)};
-    for (int result = 0; result < 4; ++result)
-        sums << QStringLiteral("SUM(%1 = %2)").arg(handResultSql()).arg(result);
-    // Every category but High Card by its name; High Card is the rest.
-    for (const QString& column : {QStringLiteral("player_hand"), QStringLiteral("dealer_hand")}) {
-        for (std::size_t c = 0; c + 1 < handCategoryCount; ++c)
-        {
-            const std::string_view name = categoryName(static_cast<HandCategory>(c));
-            sums << QStringLiteral("SUM(%1 = '%2')").arg(column, QLatin1String(name.data(), qsizetype(name.size())));
-        }
-        sums << QStringLiteral("SUM(%1 <> '')").arg(column);
-    }
+    const QStringList sums{QStringLiteral("COUNT(*)"), QStringLiteral("SUM(%1)").arg(handNetSql()),
+                           QStringLiteral("SUM(ante_returned + play_returned - ante_bet - play_bet)"),
+                           QStringLiteral("SUM(pair_plus_returned - pair_plus_bet)"), QStringLiteral("SUM(ante_bet)"),
+                           QStringLiteral("SUM(play_bet)"), QStringLiteral("SUM(pair_plus_bet)"),
+                           QStringLiteral("SUM(pair_plus_bet > 0)"), QStringLiteral("MAX(%1)").arg(handNetSql()),
+                           QStringLiteral("SUM(%1)").arg(valued), QStringLiteral("SUM(%1 AND %2 <= 1e-9)").arg(valued, cost),
+                           QStringLiteral("TOTAL(CASE WHEN %1 AND %2 > 1e-9 THEN %2 END)").arg(valued, cost)};
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?")
@@ -78,20 +107,26 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
     s.decisionsValued += next();
     s.decisionsBest += next();
     s.creditsGivenUp += query.value(column++).toDouble();
-    s.folded += next();
-    s.lost += next(); // complete ties among them until the walk finds them
-    s.dealerDidNotQualify += next();
-    s.won += next();
-    s.played = s.handsDealt - s.folded;
-    for (CategoryCounts* counts : {&s.playerCategories, &s.dealerCategories}) {
-        std::int64_t named = 0;
-        for (std::size_t c = 0; c + 1 < handCategoryCount; ++c) {
-            (*counts)[c] += next();
-            named += (*counts)[c];
+    query.finish();
+    QString reason = addCounts(db, handResultSql(), firstId, lastId, [&s](int result, std::int64_t hands) {
+        switch (result) {
+        case 0: s.folded += hands; break;
+        case 1: s.lost += hands; break; // complete ties among them until the walk finds them
+        case 2: s.dealerDidNotQualify += hands; break;
+        case 3: s.won += hands; break;
         }
-        (*counts)[handCategoryCount - 1] += next() - named;
+    });
+    s.played = s.handsDealt - s.folded;
+    for (const auto& [column, counts] : {std::pair(QStringLiteral("player_hand"), &s.playerCategories),
+                                         std::pair(QStringLiteral("dealer_hand"), &s.dealerCategories)}) {
+        if (!reason.isEmpty())
+            break;
+        reason = addCounts(db, handStrengthSql(column), firstId, lastId, [counts](int strength, std::int64_t hands) {
+            if (const std::optional<HandCategory> category = categoryOfStrength(strength))
+                (*counts)[static_cast<std::size_t>(*category)] += hands;
+        });
     }
-    return {};
+    return reason;
 }
 
 // A lost hand whose two hands have one name may be a complete tie: its cards tell.

@@ -393,7 +393,7 @@ private slots:
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    void aReadOnlyFileGivesSQLitesReason()
+    void aReadOnlyFileGivesAReasonAndRecordsOnceFixed()
     {
         if (geteuid() == 0)
             QSKIP("file permissions do not stop the superuser");
@@ -401,7 +401,15 @@ private slots:
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         SqliteRecordStore store(path);
         const QString reason = store.open();
-        QVERIFY2(reason.contains(QStringLiteral("readonly")), qPrintable(reason));
+        QVERIFY2(reason.contains(QStringLiteral("read-only")), qPrintable(reason));
+        // Refused before SQLite opened it: no read-only -shm is left to keep the record off
+        // once the player makes it writable again.
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-shm")));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        SqliteRecordStore fixed(path);
+        QCOMPARE(fixed.open(), QString());
+        RecordRow row = balanceEvent(RecordEvent::CashOut, 100, 100);
+        QCOMPARE(fixed.append(row), QString());
     }
 
 private:

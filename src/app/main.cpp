@@ -26,9 +26,10 @@ int main(int argc, char* argv[])
     const std::unique_ptr<HandRecord> record = recordTheTable(table);
     new Coach(table, table.news(), settings); // a child of the table
     // "Statistics…" (Ctrl+T) in the felt's right-click menu, reading the record.
-    StatisticsEntry statistics(table, {[&record] { return record->rows(); },
+    StatisticsEntry statistics(table, {[&record] { return record->isOn() ? record->location() : QString(); },
                                        [&record] { return record->firstIdOfThisRun(); }});
     QObject::connect(record.get(), &HandRecord::rowAdded, &statistics, &StatisticsEntry::addRow);
+    QObject::connect(record.get(), &HandRecord::opened, &statistics, &StatisticsEntry::reload);
     // "Practice…" (Ctrl+P): drills beside the table, kept in the record's own practice table.
     new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}}); // a child of the table
     table.show();

@@ -51,10 +51,13 @@ void TableLedger::onHandSettled(const SettledHand& hand)
     send(row, hand.credits);
 }
 
-void TableLedger::onBalanceReset(qint32 credits)
+// The reset starts from the balance on the screen, which the stakes of a hand waiting for Play
+// or Fold have already left: the hand's row, when it comes, carries the rest.
+void TableLedger::onBalanceReset(qint32 before, qint32 credits)
 {
     RecordRow row;
     row.event = RecordEvent::Reset;
+    recordedBalance = before;
     send(row, credits);
 }
 

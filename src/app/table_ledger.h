@@ -31,7 +31,7 @@ public slots:
     // timeMs: when start-up ended; its row is sent once someone listens.
     void onStartedUp(qint32 credits, bool isFallback, qint64 timeMs);
     void onHandSettled(const SettledHand& hand);
-    void onBalanceReset(qint32 credits);
+    void onBalanceReset(qint32 before, qint32 credits);
     void onCashedOut(qint32 credits);
 
 signals:

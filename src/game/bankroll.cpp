@@ -66,9 +66,9 @@ void MainWindow::takeHandedOverBalance()
 
 void MainWindow::takeNewBalance(std::int32_t balance)
 {
-    state.takeNewBalance(balance);
+    const BalanceChange change = state.takeNewBalance(balance);
     requestSound(QStringLiteral("reset creds"));
-    reportBalanceReset();
+    reportBalanceReset(change);
 }
 
 // The only moment the balance and the sound level are stored: the goodbye sound plays to its

@@ -126,7 +126,7 @@ private:
     void reportStartUp(bool isFallback);
     void tellStartUp();
     void reportHand(const SettledHand& hand);
-    void reportBalanceReset();
+    void reportBalanceReset(const BalanceChange& change);
     void reportCashOut();
 
     void showCardBacks();

@@ -33,10 +33,10 @@ void MainWindow::reportHand(const SettledHand& hand)
     emit tableNews->handSettled(hand);
 }
 
-void MainWindow::reportBalanceReset()
+void MainWindow::reportBalanceReset(const BalanceChange& change)
 {
     tellStartUp();
-    emit tableNews->balanceReset(state.credits());
+    emit tableNews->balanceReset(change.before, change.after);
 }
 
 void MainWindow::reportCashOut()

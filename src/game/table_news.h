@@ -31,7 +31,8 @@ signals:
     // A hand ended, played or folded, with every amount and the balance after it.
     void handSettled(const SettledHand& hand);
     // Reset Balance replaced the balance, also while a hand waits.
-    void balanceReset(qint32 credits);
+    // before is the balance on the screen, which the stakes of a waiting hand have already left.
+    void balanceReset(qint32 before, qint32 credits);
     // Cash Out stored the balance; the table closes next.
     void cashedOut(qint32 credits);
 };

@@ -23,6 +23,24 @@ std::int64_t handChange(const RecordRow& row, bool wereStakesTakenBeforeReset)
     return std::int64_t{row.lastWin} - stakes;
 }
 
+// Reset Balance while a hand waited for Play or Fold starts from the balance on the screen,
+// which the hand's Ante and Pair Plus stakes had already left.
+// When the reset is the last row, the hand it interrupted is not settled yet: its stakes are
+// at most the largest Ante and Pair Plus.
+bool isResetInAHand(const std::vector<RecordRow>& rows, std::size_t i, std::int64_t balance)
+{
+    if (rows[i].event != RecordEvent::Reset)
+        return false;
+    if (i + 1 == rows.size()) {
+        constexpr std::int64_t largestStakes = 100 + 100;
+        return rows[i].balanceBefore < balance && rows[i].balanceBefore >= held(balance - largestStakes);
+    }
+    if (rows[i + 1].event != RecordEvent::Hand)
+        return false;
+    const RecordRow& hand = rows[i + 1];
+    return rows[i].balanceBefore == held(balance - hand.anteBet - hand.pairPlusBet);
+}
+
 std::string describe(const RecordRow& row, std::size_t index, const std::string& why)
 {
     return "row " + std::to_string(index + 1) + " (id " + std::to_string(row.id) + ", "
@@ -42,7 +60,7 @@ BalanceReplay replayBalance(const std::vector<RecordRow>& rows)
             replay.fault = describe(row, i, "the record does not begin with a start-up");
             return replay;
         }
-        if (!isStartUp && row.balanceBefore != balance) {
+        if (!isStartUp && row.balanceBefore != balance && !isResetInAHand(rows, i, balance)) {
             replay.fault = describe(row, i, "it starts from " + std::to_string(row.balanceBefore)
                                                 + " but the balance was " + std::to_string(balance));
             return replay;

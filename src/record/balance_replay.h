@@ -9,7 +9,11 @@
 #include <vector>
 
 // Replays the balance from the first row to the last, from the amounts alone: a start-up or
-// a reset sets it, a hand moves it by its return less its stakes, a Cash Out leaves it.
+// a reset sets it, a hand moves it by its return less its stakes, a Cash Out leaves it. A
+// reset made while a hand waited for Play or Fold starts from the balance the screen showed,
+// the stakes of that hand already taken (older records start it from the balance before).
+// The balance stops at the 32-bit limits (2,147,483,647 and -2,147,483,648) rather than wrap,
+// so a hand that would carry it past them moves it less than its amounts say.
 // The replay stops at the first row that does not follow from the rows before it.
 struct BalanceReplay
 {

@@ -4,7 +4,9 @@
 
 #include "record/record_store.h"
 
+#include <QFutureWatcher>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 HandRecord::HandRecord(std::unique_ptr<RecordStore> store,
                        std::function<void(const QString&)> showMessage, QObject* parent)
@@ -12,22 +14,43 @@ HandRecord::HandRecord(std::unique_ptr<RecordStore> store,
 {
 }
 
-HandRecord::~HandRecord() = default;
+HandRecord::~HandRecord()
+{
+    // The store must outlive the check that reads it.
+    preparation.waitForFinished();
+}
 
 void HandRecord::open()
 {
     if (state != State::Waiting)
         return;
-    if (const QString reason = recordStore->open(); !reason.isEmpty()) {
+    state = State::Checking;
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        finishOpening(watcher->result());
+    });
+    RecordStore* store = recordStore.get();
+    preparation = QtConcurrent::run([store] { return store->prepare(); });
+    watcher->setFuture(preparation);
+}
+
+void HandRecord::finishOpening(const QString& preparationFailure)
+{
+    QString reason = preparationFailure.isEmpty() ? recordStore->open() : preparationFailure;
+    if (reason.isEmpty())
+        firstId = recordStore->nextId(&reason);
+    if (!reason.isEmpty()) {
         turnOff(reason);
         return;
     }
     state = State::On;
-    firstId = recordStore->nextId();
     std::vector<RecordRow> rows;
     rows.swap(waiting);
     for (RecordRow& row : rows)
         store(std::move(row));
+    if (state == State::On)
+        emit opened();
 }
 
 std::vector<RecordRow> HandRecord::rows() const
@@ -42,7 +65,7 @@ QString HandRecord::location() const
 
 void HandRecord::add(const RecordRow& row)
 {
-    if (state == State::Waiting)
+    if (state == State::Waiting || state == State::Checking)
         waiting.push_back(row);
     else if (state == State::On)
         store(row);
@@ -60,6 +83,7 @@ void HandRecord::store(RecordRow row)
         firstId = row.id;
         isFirstStored = true;
     }
+    handsStored += row.event == RecordEvent::Hand ? 1 : 0;
     emit rowAdded(row);
 }
 
@@ -67,12 +91,18 @@ void HandRecord::store(RecordRow row)
 // hand behind a modal box.
 void HandRecord::turnOff(const QString& reason)
 {
+    const bool wasOn = state == State::On;
     state = State::Off;
     waiting.clear();
-    const QString message = QStringLiteral(
-        "The hand record %1 cannot be used: %2.\r\n\r\n"
-        "The game goes on, but this session's hands are not recorded.")
-                                .arg(recordStore->location(), reason);
+    const QString kept = !wasOn ? QStringLiteral("The game goes on, but this session's hands are not recorded.")
+        : handsStored == 0 ? QStringLiteral("The record keeps every earlier session's hands; the game goes on, "
+                                            "but the hands from now on are not recorded.")
+        : QStringLiteral("The record keeps every earlier session's hands and the %1 hand%2 of this session "
+                         "before now; the game goes on, but the hands from now on are not recorded.")
+              .arg(handsStored).arg(handsStored == 1 ? QString() : QStringLiteral("s"));
+    const QString message = QStringLiteral("The hand record %1 cannot be %2: %3.\r\n\r\n%4")
+                                .arg(recordStore->location(), wasOn ? QStringLiteral("written") : QStringLiteral("used"),
+                                     reason, kept);
     QTimer::singleShot(0, this, [this, message] {
         if (showMessage)
             showMessage(message);

@@ -4,6 +4,7 @@
 
 #include "record/record_row.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 
@@ -15,10 +16,12 @@
 class RecordStore;
 
 // Every hand and every other balance event of the table, kept for good. The table's
-// tableEvent signal feeds add(); the Statistics window reads rows() and follows rowAdded.
+// tableEvent signal feeds add(); the Statistics window reads the file at location() itself
+// and follows rowAdded.
 //
-// Rows that arrive before open() (the start-up row comes before the first paint) wait and
-// are written when it opens. A record that cannot be opened or written turns itself off for
+// Rows that arrive before the record is open wait and are written in order when it opens:
+// the start-up row comes before the first paint, and open() checks the whole file on a
+// worker thread while the table deals. A record that cannot be opened or written turns itself off for
 // the rest of the run and tells the player once, naming the file and the reason; the table
 // plays on either way.
 class HandRecord : public QObject
@@ -31,10 +34,12 @@ public:
                QObject* parent = nullptr);
     ~HandRecord() override;
 
+    // Starts opening: the check of the file runs on a worker thread; opened() follows, or the
+    // one message when it cannot be used.
     void open();
     // True once open and until a fault; rows() is empty while it is off.
     bool isOn() const { return state == State::On; }
-    // Reads the whole file: read it once, then follow rowAdded.
+    // Reads the whole file, for tools and tests; the Statistics window reads the file itself.
     std::vector<RecordRow> rows() const;
     // This run's rows are those with this id or more; before the first of them is stored it
     // is the id the next row will get.
@@ -45,11 +50,14 @@ public slots:
     void add(const RecordRow& row);
 
 signals:
+    // Once the record is open and the rows that waited are stored.
+    void opened();
     // After a row is stored; its id is set.
     void rowAdded(const RecordRow& row);
 
 private:
-    enum class State { Waiting, On, Off };
+    enum class State { Waiting, Checking, On, Off };
+    void finishOpening(const QString& preparation);
     void store(RecordRow row);
     void turnOff(const QString& reason);
 
@@ -59,4 +67,6 @@ private:
     std::vector<RecordRow> waiting;
     std::int64_t firstId = 1;
     bool isFirstStored = false;
+    std::int64_t handsStored = 0; // this run's
+    QFuture<QString> preparation;
 };

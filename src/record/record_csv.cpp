@@ -58,6 +58,11 @@ std::string recordCsvHeader()
                  "play_returned", "pair_plus_returned", "last_win", "play_value", "fold_value"});
 }
 
+std::string recordCsvValue(const std::optional<double>& number)
+{
+    return value(number);
+}
+
 std::string recordCsvLine(const RecordRow& row)
 {
     // Only hands have stakes and cards; other events leave those columns empty.

@@ -4,6 +4,7 @@
 
 #include "record/record_row.h"
 
+#include <optional>
 #include <string>
 
 // The record as CSV (RFC 4180: comma separated, CRLF line ends, fields quoted where they
@@ -11,3 +12,6 @@
 // tcp-history and the Statistics window's export both write it through these two.
 std::string recordCsvHeader();
 std::string recordCsvLine(const RecordRow& row);
+// A value column as the line writes it: the shortest text that reads back as the same
+// double ("-10", "0.1"), empty where there is none.
+std::string recordCsvValue(const std::optional<double>& value);

@@ -18,14 +18,20 @@ class RecordStore
 public:
     virtual ~RecordStore() = default;
 
-    // Opens the store, creating or upgrading it as needed.
+    // The part of opening whose cost grows with the file (checking it whole, upgrading it):
+    // safe to run on a worker thread, before open() and nothing else at the same time.
+    virtual QString prepare() { return {}; }
+    // Opens the store, creating or upgrading it as needed (preparing it first unless done).
     virtual QString open() = 0;
     // Stores one row as one transaction and gives it its id.
     virtual QString append(RecordRow& row) = 0;
-    // Every stored row, oldest first; empty when the store cannot be read.
-    virtual std::vector<RecordRow> readAll() const = 0;
-    // The id the next stored row will get.
-    virtual std::int64_t nextId() const = 0;
+    // Every stored row, oldest first. A read that fails, or a row that cannot be read back
+    // (an unknown event, cards that are not cards), stops it: the rows before are returned
+    // and `failure` says why.
+    virtual std::vector<RecordRow> readAll(QString* failure = nullptr) const = 0;
+    // The id the next stored row will get; 0, with the reason in `failure`, when it cannot be
+    // read.
+    virtual std::int64_t nextId(QString* failure = nullptr) const = 0;
     // What the player is told the record is: a file name, or a name for a fake.
     virtual QString location() const = 0;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "record/sqlite_record_store.h"
 
+#include "record/record_query.h"
+#include "record/record_sql.h"
 #include "record/record_text.h"
 #include "record/sqlite_schema.h"
 
@@ -24,10 +26,7 @@ constexpr int sqliteNotADatabase = 26;
 // A table waits this long for a reader (tcp-history) to let go before a write fails.
 constexpr int busyTimeoutMs = 2000;
 
-const QString columns = QStringLiteral(
-    "time_ms, event, balance_before, balance_after, ante_bet, pair_plus_bet, play_bet,"
-    " player_cards, dealer_cards, is_played, player_hand, dealer_hand, dealer_qualified,"
-    " ante_returned, play_returned, pair_plus_returned, last_win, play_value, fold_value");
+const QString columns = recordColumnsSql();
 
 QString uniqueConnectionName()
 {
@@ -49,50 +48,6 @@ QString text(const std::string& value)
 QVariant optionalValue(const std::optional<double>& value)
 {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
-}
-
-std::optional<double> optionalFrom(const QVariant& value)
-{
-    return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
-}
-
-RecordCards cardsFrom(const QVariant& value)
-{
-    return cardsFromText(value.toString().toStdString()).value_or(RecordCards{noCard, noCard, noCard});
-}
-
-template <typename Number>
-Number number(const QVariant& value)
-{
-    return static_cast<Number>(value.toLongLong());
-}
-
-RecordRow rowFrom(const QSqlQuery& query)
-{
-    RecordRow row;
-    int column = 0;
-    const auto next = [&query, &column] { return query.value(column++); };
-    row.id = number<std::int64_t>(next());
-    row.timeMs = number<std::int64_t>(next());
-    row.event = eventFromName(next().toString().toStdString()).value_or(RecordEvent::Hand);
-    row.balanceBefore = number<std::int32_t>(next());
-    row.balanceAfter = number<std::int32_t>(next());
-    row.anteBet = number<std::int16_t>(next());
-    row.pairPlusBet = number<std::int16_t>(next());
-    row.playBet = number<std::int16_t>(next());
-    row.playerCards = cardsFrom(next());
-    row.dealerCards = cardsFrom(next());
-    row.isPlayed = next().toBool();
-    row.playerHand = next().toString().toStdString();
-    row.dealerHand = next().toString().toStdString();
-    row.dealerQualified = next().toBool();
-    row.anteReturned = number<std::int16_t>(next());
-    row.playReturned = number<std::int16_t>(next());
-    row.pairPlusReturned = number<std::int16_t>(next());
-    row.lastWin = number<std::int16_t>(next());
-    row.playValue = optionalFrom(next());
-    row.foldValue = optionalFrom(next());
-    return row;
 }
 
 void bindRow(QSqlQuery& query, const RecordRow& row)
@@ -124,32 +79,55 @@ QSqlDatabase SqliteRecordStore::database() const
     return QSqlDatabase::database(connection, false);
 }
 
-QString SqliteRecordStore::open()
+QString SqliteRecordStore::prepare()
 {
+    isPrepared = true;
     if (!isReadOnly) {
         if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
             return QStringLiteral("its folder cannot be created");
         if (const QString reason = takeLock(); !reason.isEmpty())
             return reason;
+        if (const QString reason = mendSideFiles(); !reason.isEmpty()) {
+            lock.reset();
+            return reason;
+        }
     }
+    // A connection of its own: a connection belongs to the thread that made it.
+    const QString checking = connection + QStringLiteral("-check");
     QString reason;
-    Opening opening = openFile(reason);
+    Opening opening = checkFile(checking, reason);
     if (opening == Opening::Damaged && !isReadOnly) {
-        closeFile();
+        QSqlDatabase::removeDatabase(checking);
         if (const QString moveFailure = moveDamagedFileAside(); !moveFailure.isEmpty()) {
             reason = moveFailure;
             opening = Opening::Failed;
         } else {
-            opening = openFile(reason);
+            opening = checkFile(checking, reason);
         }
     }
+    QSqlDatabase::removeDatabase(checking);
     if (opening != Opening::Open) {
         // A table whose record is off holds no lock: the next table may find the file usable.
-        closeFile();
         lock.reset();
         return reason;
     }
     return {};
+}
+
+QString SqliteRecordStore::open()
+{
+    if (!isPrepared) {
+        if (const QString reason = prepare(); !reason.isEmpty())
+            return reason;
+    } else if (!isReadOnly && !lock) {
+        return QStringLiteral("it could not be prepared");
+    }
+    const QString reason = openConnection(connection);
+    if (!reason.isEmpty()) {
+        closeFile();
+        lock.reset();
+    }
+    return reason;
 }
 
 QString SqliteRecordStore::takeLock()
@@ -166,23 +144,57 @@ QString SqliteRecordStore::takeLock()
     return QStringLiteral("its folder cannot be written");
 }
 
-SqliteRecordStore::Opening SqliteRecordStore::openFile(QString& reason)
+// SQLite makes the -wal and -shm files with the permissions of the record itself, so a run
+// that found the record read-only leaves a read-only -shm behind; once the player has made
+// the record writable again, that file alone would keep the record off. A record that cannot
+// be written is refused before SQLite opens it, so that it leaves no such file.
+QString SqliteRecordStore::mendSideFiles() const
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    if (!db.isValid()) {
-        reason = QStringLiteral("the SQLite driver of Qt (QSQLITE) is not installed");
-        return Opening::Failed;
+    const QFileInfo record(filePath);
+    if (!record.exists())
+        return {};
+    if (!record.isWritable())
+        return QStringLiteral("the file is read-only");
+    const QFile::Permissions writable = record.permissions();
+    for (const QString& suffix : {QStringLiteral("-shm"), QStringLiteral("-wal")}) {
+        const QString side = filePath + suffix;
+        if (!QFileInfo::exists(side) || (QFile::permissions(side) & QFile::WriteOwner))
+            continue;
+        if (QFile::setPermissions(side, QFile::permissions(side) | (writable & (QFile::WriteOwner | QFile::WriteUser))))
+            continue;
+        // The shared-memory index is rebuilt from the log; the log itself holds hands.
+        if (suffix == QStringLiteral("-wal") || !QFile::remove(side))
+            return QStringLiteral("%1 cannot be written").arg(QFileInfo(side).fileName());
     }
-    db.setDatabaseName(filePath);
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
-    if (isReadOnly)
-        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-    db.setConnectOptions(options);
-    if (!db.open()) {
-        reason = db.lastError().databaseText();
+    return {};
+}
+
+SqliteRecordStore::Opening SqliteRecordStore::checkFile(const QString& name, QString& reason)
+{
+    if (reason = openConnection(name); !reason.isEmpty())
         return Opening::Failed;
-    }
+    QSqlDatabase db = QSqlDatabase::database(name, false);
     QSqlQuery query(db);
+    // The version first: a file from a newer game is left exactly as it is.
+    const bool hasVersion = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+    if (!hasVersion) {
+        reason = query.lastError().databaseText();
+        return isDamage(query.lastError()) ? Opening::Damaged : Opening::Failed;
+    }
+    const int version = query.value(0).toInt();
+    query.finish();
+    if (version > schemaVersion) {
+        reason = QStringLiteral("it was written by a newer version of the game (schema %1)").arg(version);
+        return Opening::Failed;
+    }
+    if (isReadOnly && version != schemaVersion) {
+        // A reader upgrades nothing: it reads only the schema this code writes.
+        reason = version == 0 ? QStringLiteral("it holds no hand record")
+                              : QStringLiteral("it holds schema %1 of the hand record, not %2; "
+                                               "the game upgrades it when it next opens it")
+                                    .arg(version).arg(schemaVersion);
+        return Opening::Failed;
+    }
     // Reads the whole file once: a damaged page is found now, not in the middle of a hand.
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
         reason = query.lastError().databaseText();
@@ -193,39 +205,45 @@ SqliteRecordStore::Opening SqliteRecordStore::openFile(QString& reason)
         return Opening::Damaged;
     }
     query.finish();
-    if (isReadOnly) {
-        // A reader upgrades nothing: it reads only the schema this code writes.
-        const int version = query.exec(QStringLiteral("PRAGMA user_version")) && query.next()
-            ? query.value(0).toInt() : -1;
-        if (version != schemaVersion) {
-            reason = version == 0 ? QStringLiteral("it holds no hand record")
-                                  : QStringLiteral("it holds schema %1 of the hand record, not %2; "
-                                                   "the game upgrades it when it next opens it")
-                                        .arg(version).arg(schemaVersion);
-            return Opening::Failed;
-        }
-    } else {
-        // WAL: a hand is one small append, and a crash never leaves a half-written hand.
-        // NORMAL sync: a killed program loses nothing; only a power cut may lose the last hands.
-        for (const QString& pragma : {QStringLiteral("PRAGMA journal_mode = WAL"),
-                                     QStringLiteral("PRAGMA synchronous = NORMAL")}) {
-            if (!query.exec(pragma)) {
-                reason = query.lastError().databaseText();
-                return Opening::Failed;
-            }
-        }
-        query.finish();
-        if (reason = upgradeHandRecordSchema(db, schemaVersion); !reason.isEmpty())
-            return Opening::Failed;
-        insert = std::make_unique<QSqlQuery>(db);
-        const QStringList placeholders(int(columns.count(QLatin1Char(',')) + 1), QStringLiteral("?"));
-        if (!insert->prepare(QStringLiteral("INSERT INTO hand_record (%1) VALUES (%2)")
-                                 .arg(columns, placeholders.join(QLatin1Char(','))))) {
-            reason = insert->lastError().databaseText();
-            return Opening::Failed;
-        }
+    if (isReadOnly)
+        return Opening::Open;
+    // WAL: a hand is one small append, and a crash never leaves a half-written hand.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
+        reason = query.lastError().databaseText();
+        return Opening::Failed;
     }
+    query.finish();
+    if (reason = upgradeHandRecordSchema(db, schemaVersion); !reason.isEmpty())
+        return Opening::Failed;
+    if (reason = addHistoryIndexes(db); !reason.isEmpty())
+        return Opening::Failed;
     return Opening::Open;
+}
+
+QString SqliteRecordStore::openConnection(const QString& name)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    if (!db.isValid())
+        return QStringLiteral("the SQLite driver of Qt (QSQLITE) is not installed");
+    db.setDatabaseName(filePath);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+    if (isReadOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
+    if (!db.open())
+        return db.lastError().databaseText();
+    if (isReadOnly || name != connection)
+        return {};
+    // NORMAL sync: a killed program loses nothing; only a power cut may lose the last hands.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
+        return query.lastError().databaseText();
+    insert = std::make_unique<QSqlQuery>(db);
+    const QStringList placeholders(int(columns.count(QLatin1Char(',')) + 1), QStringLiteral("?"));
+    if (!insert->prepare(QStringLiteral("INSERT INTO hand_record (%1) VALUES (%2)")
+                             .arg(columns, placeholders.join(QLatin1Char(',')))))
+        return insert->lastError().databaseText();
+    return {};
 }
 
 QString SqliteRecordStore::moveDamagedFileAside()
@@ -241,8 +259,13 @@ QString SqliteRecordStore::moveDamagedFileAside()
     if (!QFile::rename(filePath, aside))
         return QStringLiteral("it is damaged and cannot be moved aside");
     // The write-ahead log belongs to the damaged file: it goes with it, or a new file would
-    // pick it up. The shared-memory index is rebuilt from the log.
-    QFile::rename(filePath + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
+    // pick it up and be damaged in turn. The shared-memory index is rebuilt from the log.
+    const QString log = filePath + QStringLiteral("-wal");
+    if (QFileInfo::exists(log) && !QFile::rename(log, aside + QStringLiteral("-wal"))) {
+        // Put the record back as it was: a new file beside the old log is worse than none.
+        QFile::rename(aside, filePath);
+        return QStringLiteral("it is damaged and its log %1 cannot be moved aside").arg(QFileInfo(log).fileName());
+    }
     QFile::remove(filePath + QStringLiteral("-shm"));
     damagedCopy = aside;
     return {};
@@ -283,26 +306,50 @@ QString SqliteRecordStore::append(RecordRow& row)
     return {};
 }
 
-std::vector<RecordRow> SqliteRecordStore::readAll() const
+std::vector<RecordRow> SqliteRecordStore::readAll(QString* failure) const
 {
     std::vector<RecordRow> rows;
+    const auto fail = [failure](const QString& reason) {
+        if (failure)
+            *failure = reason;
+    };
     QSqlDatabase db = database();
-    if (!db.isOpen())
+    if (!db.isOpen()) {
+        fail(QStringLiteral("it is not open"));
         return rows;
+    }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, %1 FROM hand_record ORDER BY id").arg(columns)))
+    if (!query.exec(QStringLiteral("SELECT id, %1 FROM hand_record ORDER BY id").arg(columns))) {
+        fail(query.lastError().databaseText());
         return rows;
-    while (query.next())
-        rows.push_back(rowFrom(query));
+    }
+    while (query.next()) {
+        std::string damage;
+        RecordRow row = recordRowFromQuery(query, damage);
+        if (!damage.empty()) {
+            fail(QStringLiteral("the row with id %1 cannot be read: %2").arg(row.id).arg(QString::fromStdString(damage)));
+            return rows;
+        }
+        rows.push_back(std::move(row));
+    }
+    // next() is false at the end and on a read error alike.
+    if (query.lastError().isValid())
+        fail(QStringLiteral("reading stopped after %1 rows: %2").arg(rows.size()).arg(query.lastError().databaseText()));
     return rows;
 }
 
-std::int64_t SqliteRecordStore::nextId() const
+std::int64_t SqliteRecordStore::nextId(QString* failure) const
 {
     QSqlQuery query(database());
-    if (query.exec(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'hand_record'"))
-        && query.next())
-        return query.value(0).toLongLong() + 1;
-    return 1;
+    if (query.exec(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'hand_record'"))) {
+        if (query.next())
+            return query.value(0).toLongLong() + 1;
+        // No row here is a table that never held one: its first id is 1.
+        if (!query.lastError().isValid())
+            return 1;
+    }
+    if (failure)
+        *failure = QStringLiteral("the next row's number cannot be read: %1").arg(query.lastError().databaseText());
+    return 0;
 }

@@ -30,10 +30,13 @@ public:
                                std::function<QDateTime()> now = &QDateTime::currentDateTime);
     ~SqliteRecordStore() override;
 
+    // Takes the lock, checks the whole file (moving a damaged one aside), upgrades it and
+    // adds the indexes the history sorts by; the game runs it on a worker thread.
+    QString prepare() override;
     QString open() override;
     QString append(RecordRow& row) override;
-    std::vector<RecordRow> readAll() const override;
-    std::int64_t nextId() const override;
+    std::vector<RecordRow> readAll(QString* failure = nullptr) const override;
+    std::int64_t nextId(QString* failure = nullptr) const override;
     QString location() const override { return filePath; }
 
     // Where a damaged file was moved at the last open; empty when none was.
@@ -44,8 +47,10 @@ public:
 
 private:
     enum class Opening { Open, Damaged, Failed };
-    Opening openFile(QString& reason);
+    Opening checkFile(const QString& name, QString& reason);
+    QString openConnection(const QString& name);
     QString takeLock();
+    QString mendSideFiles() const;
     QString moveDamagedFileAside();
     void closeFile();
     QSqlDatabase database() const;
@@ -57,4 +62,5 @@ private:
     std::unique_ptr<QLockFile> lock;
     std::unique_ptr<QSqlQuery> insert;
     QString damagedCopy;
+    bool isPrepared = false;
 };

@@ -68,8 +68,13 @@ QString runStep(QSqlDatabase& database, const QStringList& statements, int newVe
         database.rollback();
         return reason;
     }
-    if (!database.commit())
-        return database.lastError().databaseText();
+    if (!database.commit()) {
+        // A commit that failed leaves the transaction open: end it, or the next step or the
+        // next opening would find it still running.
+        const QString reason = database.lastError().databaseText();
+        database.rollback();
+        return reason;
+    }
     return {};
 }
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/balance_chart.h"
 
+#include "statistics/record_reader.h"
 #include "statistics/text_format.h"
 
 #include <QPainter>
@@ -46,9 +47,11 @@ Scale scaleFor(const std::vector<BalancePoint>& points, const QRectF& area, cons
     Scale scale;
     const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(),
         [](const BalancePoint& a, const BalancePoint& b) { return a.balance < b.balance; });
-    const double step = niceStep(highest->balance - lowest->balance, 5);
-    scale.low = std::floor(lowest->balance / step) * step;
-    scale.high = std::max(std::ceil(highest->balance / step) * step, scale.low + step);
+    const auto lowValue = static_cast<double>(lowest->balance);
+    const auto highValue = static_cast<double>(highest->balance);
+    const double step = niceStep(highValue - lowValue, 5);
+    scale.low = std::floor(lowValue / step) * step;
+    scale.high = std::max(std::ceil(highValue / step) * step, scale.low + step);
     scale.lastHand = std::max<double>(1.0, static_cast<double>(points.back().hands));
     const double labelWidth = std::max(metrics.horizontalAdvance(countText(static_cast<std::int64_t>(scale.low))),
                                        metrics.horizontalAdvance(countText(static_cast<std::int64_t>(scale.high))));
@@ -99,17 +102,17 @@ void drawMarks(QPainter& painter, const Scale& scale, const std::vector<BalanceP
 QPainterPath balancePath(const Scale& scale, const std::vector<BalancePoint>& points)
 {
     QPainterPath path;
-    path.moveTo(scale.at(static_cast<double>(points.front().hands), points.front().balance));
+    path.moveTo(scale.at(static_cast<double>(points.front().hands), static_cast<double>(points.front().balance)));
     const double pixelsPerHand = scale.plot.width() / (scale.lastHand - scale.firstHand);
     if (pixelsPerHand >= 0.5) {
         for (const BalancePoint& point : points)
-            path.lineTo(scale.at(static_cast<double>(point.hands), point.balance));
+            path.lineTo(scale.at(static_cast<double>(point.hands), static_cast<double>(point.balance)));
         return path;
     }
     std::size_t i = 0;
     while (i < points.size()) {
         const double column = std::floor(scale.at(static_cast<double>(points[i].hands), 0).x());
-        std::int32_t low = points[i].balance, high = points[i].balance;
+        std::int64_t low = points[i].balance, high = points[i].balance;
         std::size_t end = i;
         while (end < points.size() && std::floor(scale.at(static_cast<double>(points[end].hands), 0).x()) == column) {
             low = std::min(low, points[end].balance);
@@ -117,16 +120,17 @@ QPainterPath balancePath(const Scale& scale, const std::vector<BalancePoint>& po
             ++end;
         }
         const double x = scale.at(static_cast<double>(points[i].hands), 0).x();
-        path.lineTo(x, scale.at(0, points[i].balance).y());
-        path.lineTo(x, scale.at(0, low).y());
-        path.lineTo(x, scale.at(0, high).y());
-        path.lineTo(x, scale.at(0, points[end - 1].balance).y());
+        path.lineTo(x, scale.at(0, static_cast<double>(points[i].balance)).y());
+        path.lineTo(x, scale.at(0, static_cast<double>(low)).y());
+        path.lineTo(x, scale.at(0, static_cast<double>(high)).y());
+        path.lineTo(x, scale.at(0, static_cast<double>(points[end - 1].balance)).y());
         i = end;
     }
     return path;
 }
 
-void drawLegend(QPainter& painter, const QRectF& area, const QFontMetricsF& metrics, const QPalette& palette)
+void drawLegend(QPainter& painter, const QRectF& area, const QFontMetricsF& metrics, const QPalette& palette,
+                const QString& lineName)
 {
     double x = area.right() - 12;
     const double y = area.top() + metrics.height();
@@ -144,7 +148,7 @@ void drawLegend(QPainter& painter, const QRectF& area, const QFontMetricsF& metr
     QPen line(lineColour, 2.0);
     entry(QStringLiteral("new run"), run);
     entry(QStringLiteral("reset"), reset);
-    entry(QStringLiteral("balance"), line);
+    entry(lineName, line);
 }
 } // namespace
 
@@ -152,11 +156,11 @@ BalanceChart::BalanceChart(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("balanceChart"));
-    setAccessibleName(QStringLiteral("Balance chart"));
+    setAccessibleName(QStringLiteral("Net result chart"));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
-    describe(0);
+    describe();
 }
 
 QSize BalanceChart::sizeHint() const
@@ -164,38 +168,53 @@ QSize BalanceChart::sizeHint() const
     return {560, 320};
 }
 
-void BalanceChart::setSeries(std::vector<BalancePoint> series)
+void BalanceChart::setSeries(std::vector<BalancePoint> netSeries, std::vector<BalancePoint> balanceSeries)
 {
-    points = std::move(series);
-    resets = 0;
-    describe(0);
+    net = std::move(netSeries);
+    balance = std::move(balanceSeries);
+    describe();
     update();
 }
 
 void BalanceChart::addRow(const RecordRow& row)
 {
-    const std::size_t firstNew = points.size();
-    extendBalanceSeries(points, row);
-    describe(firstNew);
+    extendNetSeries(net, row);
+    extendBalanceSeries(balance, row);
+    if (balance.size() > 16 * chartColumns) {
+        thinSeries(net, chartColumns);
+        thinSeries(balance, chartColumns);
+    }
+    describe();
     update();
 }
 
-// What the chart shows, in words, for screen readers. The lowest and highest balances are
-// kept as points arrive, so that a long record costs no more per hand than a short one.
-void BalanceChart::describe(std::size_t firstNew)
+void BalanceChart::showSeries(Shown which)
 {
-    for (std::size_t i = firstNew; i < points.size(); ++i) {
-        lowest = i == 0 ? points[i].balance : std::min(lowest, points[i].balance);
-        highest = i == 0 ? points[i].balance : std::max(highest, points[i].balance);
-        resets += points[i].mark == BalanceMark::Reset ? 1 : 0;
-    }
-    if (points.size() < 2) {
+    shownSeries = which;
+    setAccessibleName(which == Shown::NetResult ? QStringLiteral("Net result chart") : QStringLiteral("Balance chart"));
+    describe();
+    update();
+}
+
+// What the chart shows, in words, for screen readers.
+void BalanceChart::describe()
+{
+    const std::vector<BalancePoint>& points = series();
+    const std::int64_t hands = points.empty() ? 0 : points.back().hands;
+    if (hands == 0) {
         setAccessibleDescription(QStringLiteral("No hands yet."));
         return;
     }
-    setAccessibleDescription(QStringLiteral("Balance from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.")
-                                 .arg(countText(points.front().balance), countText(points.back().balance),
-                                      countText(points.back().hands), countText(lowest), countText(highest),
+    const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(),
+        [](const BalancePoint& a, const BalancePoint& b) { return a.balance < b.balance; });
+    const auto resets = std::count_if(points.begin(), points.end(),
+                                      [](const BalancePoint& p) { return p.mark == BalanceMark::Reset; });
+    const QString what = shownSeries == Shown::NetResult ? QStringLiteral("Net result, resets left out,")
+                                                         : QStringLiteral("Balance");
+    setAccessibleDescription(QStringLiteral("%1 from %2 to %3 over %4 hands; lowest %5, highest %6; %7 resets.")
+                                 .arg(what, shownSeries == Shown::NetResult ? creditsText(points.front().balance) : countText(points.front().balance),
+                                      shownSeries == Shown::NetResult ? creditsText(points.back().balance) : countText(points.back().balance),
+                                      countText(hands), countText(lowest->balance), countText(highest->balance),
                                       countText(resets)));
 }
 
@@ -205,9 +224,10 @@ void BalanceChart::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(font());
     const QRectF area = QRectF(rect()).adjusted(4, 4, -4, -4);
-    if (points.size() < 2) {
+    const std::vector<BalancePoint>& points = series();
+    if (points.empty() || points.back().hands == 0) {
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("The balance chart starts with the first hand."));
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("No hands yet"));
     } else {
         const Scale scale = scaleFor(points, area, metrics);
         drawGrid(painter, scale, metrics, palette());
@@ -218,7 +238,8 @@ void BalanceChart::paintEvent(QPaintEvent*)
         painter.setClipRect(scale.plot.adjusted(-2, -2, 2, 2));
         painter.drawPath(balancePath(scale, points));
         painter.setClipping(false);
-        drawLegend(painter, area, metrics, palette());
+        drawLegend(painter, area, metrics, palette(),
+                   shownSeries == Shown::NetResult ? QStringLiteral("net result") : QStringLiteral("balance"));
     }
     if (hasFocus()) {
         QStyleOptionFocusRect option;

@@ -10,20 +10,27 @@
 
 struct RecordRow;
 
-// The balance over the hands, drawn from the points each time it is painted, so that it is
-// sharp at any size and any screen scale. Resets are marked with a red dashed line, the start
-// of a new run with a grey dotted one.
+// The net result of the hands, or the balance, over the hands, drawn from the points each
+// time it is painted, so that it is sharp at any size and any screen scale. The net result
+// leaves resets out, so that one reset to 10,000 does not flatten every hand; the balance
+// shows them. Resets are marked with a red dashed line, the start of a new run with a grey
+// dotted one. The series are thinned to a fixed number of columns, so a long record costs
+// no more to keep or draw than a short one.
 class BalanceChart : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum class Shown { NetResult, Balance };
+
     explicit BalanceChart(QWidget* parent = nullptr);
 
-    void setSeries(std::vector<BalancePoint> series);
+    void setSeries(std::vector<BalancePoint> net, std::vector<BalancePoint> balance);
     // The chart's share of a row just added to the record.
     void addRow(const RecordRow& row);
-    const std::vector<BalancePoint>& series() const { return points; }
+    void showSeries(Shown which);
+    Shown shown() const { return shownSeries; }
+    const std::vector<BalancePoint>& series() const { return shownSeries == Shown::NetResult ? net : balance; }
 
     QSize sizeHint() const override;
 
@@ -31,10 +38,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void describe(std::size_t firstNew);
+    void describe();
 
-    std::vector<BalancePoint> points;
-    std::int32_t lowest = 0;
-    std::int32_t highest = 0;
-    std::int64_t resets = 0;
+    std::vector<BalancePoint> net;
+    std::vector<BalancePoint> balance;
+    Shown shownSeries = Shown::NetResult;
 };

@@ -46,7 +46,9 @@ FairDealView::FairDealView(QWidget* parent)
                             QStringLiteral("Dealer's hands")});
     table->setRootIsDecorated(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The category takes the room the numbers leave: no grey strip after the last column.
     table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->header()->setSectionResizeMode(Category, QHeaderView::Stretch);
     table->header()->setStretchLastSection(false);
     for (std::size_t c = 0; c < fairDealCategoryCount; ++c) {
         auto* item = new QTreeWidgetItem(table, {QString::fromUtf8(fairDealCategoryName(static_cast<FairDealCategory>(c)))});

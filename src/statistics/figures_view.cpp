@@ -15,11 +15,15 @@ QString runText(std::int64_t hands)
     return countText(hands) + (hands == 1 ? QStringLiteral(" hand") : QStringLiteral(" hands"));
 }
 
-QString countWithShare(std::int64_t count, std::int64_t whole)
+// "12 (40.0% of hands played)": every share says what it is a share of.
+QString countWithShare(std::int64_t count, std::int64_t whole, const QString& ofWhat)
 {
     if (whole == 0)
         return countText(count);
-    return QStringLiteral("%1 (%2%)").arg(countText(count)).arg(100.0 * static_cast<double>(count) / static_cast<double>(whole), 0, 'f', 1);
+    return QStringLiteral("%1 (%2% of %3)")
+        .arg(countText(count))
+        .arg(100.0 * static_cast<double>(count) / static_cast<double>(whole), 0, 'f', 1)
+        .arg(ofWhat);
 }
 } // namespace
 
@@ -69,31 +73,41 @@ QString FiguresView::valueOf(const QString& figure) const
     return found.isEmpty() ? QString() : found.first()->text(1);
 }
 
-void FiguresView::showFigures(const HandStatistics& s, const std::optional<HouseEdges>& edges)
+void FiguresView::showFigures(const HandStatistics& s, const std::optional<HouseEdges>& edges, bool hasRuns)
 {
+    const QString dealt = QStringLiteral("hands dealt");
+    const QString played = QStringLiteral("hands played");
     QTreeWidgetItem* hands = section(QStringLiteral("Hands"));
     setFigure(hands, QStringLiteral("Hands dealt"), countText(s.handsDealt));
-    setFigure(hands, QStringLiteral("Played"), countWithShare(s.played, s.handsDealt));
-    setFigure(hands, QStringLiteral("Folded"), countWithShare(s.folded, s.handsDealt));
-    setFigure(hands, QStringLiteral("Won"), countWithShare(s.won, s.played));
-    setFigure(hands, QStringLiteral("Lost to a better hand"), countWithShare(s.lost, s.played));
-    setFigure(hands, QStringLiteral("Dealer did not qualify"), countWithShare(s.dealerDidNotQualify, s.played));
-    setFigure(hands, QStringLiteral("Complete ties (lost)"), countWithShare(s.completeTies, s.played));
+    setFigure(hands, QStringLiteral("Played"), countWithShare(s.played, s.handsDealt, dealt));
+    setFigure(hands, QStringLiteral("Folded"), countWithShare(s.folded, s.handsDealt, dealt));
+    setFigure(hands, QStringLiteral("Won: beat a dealer who qualified"), countWithShare(s.won, s.played, played));
+    // Telling a complete tie from a loss takes the cards, read with the runs.
+    setFigure(hands, QStringLiteral("Lost to a better hand"),
+              hasRuns ? countWithShare(s.lost, s.played, played) : workingOut);
+    setFigure(hands, QStringLiteral("Dealer did not qualify"), countWithShare(s.dealerDidNotQualify, s.played, played));
+    setFigure(hands, QStringLiteral("Complete ties (lost)"),
+              hasRuns ? countWithShare(s.completeTies, s.played, played) : workingOut);
 
     QTreeWidgetItem* result = section(QStringLiteral("Result in credits"));
     setFigure(result, QStringLiteral("Net result"), creditsText(s.net));
     setFigure(result, QStringLiteral("Ante and Play"), creditsText(s.anteAndPlayNet));
     setFigure(result, QStringLiteral("Pair Plus"), creditsText(s.pairPlusNet));
-    setFigure(result, QStringLiteral("Biggest win in one hand"),
+    setFigure(result, QStringLiteral("Biggest gain in one hand"),
               s.biggestWin ? creditsText(*s.biggestWin) : QStringLiteral("\u2013"));
-    setFigure(result, QStringLiteral("Longest run of wins"), runText(s.longestWinningRun));
-    setFigure(result, QStringLiteral("Longest run of losses"), runText(s.longestLosingRun));
+    setFigure(result, QStringLiteral("Longest run of hands won"), hasRuns ? runText(s.longestWinningRun) : workingOut);
+    setFigure(result, QStringLiteral("Longest run of hands lost (folds count as lost)"),
+              hasRuns ? runText(s.longestLosingRun) : workingOut);
 
     QTreeWidgetItem* coach = section(QStringLiteral("Decisions against the coach's exact values"));
+    const std::int64_t mistakes = s.decisionsValued - s.decisionsBest;
     setFigure(coach, QStringLiteral("Decisions that matched the best play"),
-              countWithShare(s.decisionsBest, s.decisionsValued));
-    setFigure(coach, QStringLiteral("Credits given up to mistakes, on average"),
+              countWithShare(s.decisionsBest, s.decisionsValued, QStringLiteral("decisions valued")));
+    setFigure(coach, QStringLiteral("Credits given up by the other decisions, in all"),
               QString::number(s.creditsGivenUp, 'f', 1));
+    setFigure(coach, QStringLiteral("Credits given up per other decision, on average"),
+              mistakes > 0 ? QString::number(s.creditsGivenUp / static_cast<double>(mistakes), 'f', 2)
+                           : QStringLiteral("\u2013"));
 
     QTreeWidgetItem* ret = section(QStringLiteral("Return against the exact odds"));
     const std::optional<ExpectedReturn> expected = edges ? std::optional(expectedReturn(s, *edges)) : std::nullopt;

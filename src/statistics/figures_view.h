@@ -17,8 +17,9 @@ class FiguresView : public QTreeWidget
 public:
     explicit FiguresView(QWidget* parent = nullptr);
 
-    // Without house edges, the expected returns say that they are still being worked out.
-    void showFigures(const HandStatistics& statistics, const std::optional<HouseEdges>& edges);
+    // Without house edges, the expected returns say that they are still being worked out;
+    // without runs (the record is still being read), so do the runs and the complete ties.
+    void showFigures(const HandStatistics& statistics, const std::optional<HouseEdges>& edges, bool hasRuns = true);
     // The value shown beside a figure's name, for tests and screen readers.
     QString valueOf(const QString& figure) const;
 

@@ -3,16 +3,25 @@
 #include "statistics/history_model.h"
 
 #include "cards/card_text.h"
-#include "eval/classify.h"
-#include "record/record_row.h"
+#include "record/record_query.h"
+#include "record/record_sql.h"
 #include "statistics/text_format.h"
 #include "stats/decision_cost.h"
+#include "stats/hand_outcome.h"
 #include "stats/history_text.h"
 
 #include <QColor>
 #include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
 
 namespace {
+// Lines fetched at a time: a few screens' worth.
+constexpr int pageSize = 200;
+
 QString cardsWithSymbols(const std::array<DeckPosition, 3>& cards)
 {
     QStringList texts;
@@ -35,55 +44,150 @@ QVariantList cardList(const std::array<DeckPosition, 3>& cards)
     return {int{cards[0]}, int{cards[1]}, int{cards[2]}};
 }
 
-int handStrength(const std::string& name)
+// What each column sorts by, spelt as the record's indexes spell it; empty for the id.
+QString sortKey(int column)
 {
-    return handScore(categoryFromName(name).value_or(HandCategory::None));
+    switch (column) {
+    case HistoryModel::Ante: return QStringLiteral("ante_bet");
+    case HistoryModel::PairPlus: return QStringLiteral("pair_plus_bet");
+    case HistoryModel::Decision: return QStringLiteral("is_played");
+    case HistoryModel::PlayerCards: case HistoryModel::PlayerHand: return handStrengthSql(QStringLiteral("player_hand"));
+    case HistoryModel::DealerCards: case HistoryModel::DealerHand: return handStrengthSql(QStringLiteral("dealer_hand"));
+    case HistoryModel::Result: return handResultSql();
+    case HistoryModel::Net: return handNetSql();
+    case HistoryModel::Balance: return QStringLiteral("balance_after");
+    default: return {};
+    }
 }
 } // namespace
 
-HistoryModel::HistoryModel(const std::vector<RecordRow>& rows, QObject* parent)
+HistoryModel::HistoryModel(QObject* parent)
     : QAbstractTableModel(parent)
-    , rows(rows)
 {
+    static std::atomic<int> count{0};
+    connectionName = QStringLiteral("history-%1").arg(++count);
 }
 
-void HistoryModel::showFrom(std::size_t first)
+HistoryModel::~HistoryModel()
+{
+    closeConnection();
+}
+
+void HistoryModel::closeConnection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+void HistoryModel::showRecord(const QString& path, std::int64_t first)
+{
+    if (path != recordPath) {
+        closeConnection();
+        recordPath = path;
+        if (!path.isEmpty()) {
+            // A connection of the UI thread's own: the workers' connections are theirs.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+            if (!db.open())
+                readFailure = db.lastError().databaseText();
+        }
+    }
+    firstId = first;
+    restart();
+}
+
+void HistoryModel::restart()
 {
     beginResetModel();
-    handRows.clear();
-    for (std::size_t i = first; i < rows.size(); ++i)
-        if (rows[i].event == RecordEvent::Hand)
-            handRows.push_back(i);
+    hands.clear();
+    isAtEnd = recordPath.isEmpty();
     endResetModel();
+    if (!isAtEnd)
+        fetchMore({});
 }
 
-void HistoryModel::rowAppended()
+void HistoryModel::sort(int column, Qt::SortOrder order)
 {
-    if (rows.empty() || rows.back().event != RecordEvent::Hand)
+    if (column < 0 || column >= ColumnCount)
         return;
-    const int at = static_cast<int>(handRows.size());
-    beginInsertRows({}, at, at);
-    handRows.push_back(rows.size() - 1);
+    sortColumn = column;
+    sortOrder = order;
+    restart();
+}
+
+bool HistoryModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !isAtEnd;
+}
+
+void HistoryModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || isAtEnd)
+        return;
+    const QString key = sortKey(sortColumn);
+    const QString direction = sortOrder == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    const QString order = (key.isEmpty() ? QString() : key + QLatin1Char(' ') + direction + QStringLiteral(", "))
+        + QStringLiteral("id ") + direction;
+    // All time walks a sort's index in order. This run is a short stretch at the end: its
+    // rows by id, sorted as they come, beat a walk through the whole index.
+    const bool isAllTime = firstId <= 1;
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, %1 FROM hand_record%2 WHERE event = 'hand'%3 ORDER BY %4 LIMIT ? OFFSET ?")
+                      .arg(recordColumnsSql(), isAllTime ? QString() : QStringLiteral(" NOT INDEXED"),
+                           isAllTime ? QString() : QStringLiteral(" AND id >= ?"), order));
+    if (!isAllTime)
+        query.addBindValue(QVariant::fromValue(firstId));
+    query.addBindValue(pageSize);
+    query.addBindValue(QVariant::fromValue(static_cast<qint64>(hands.size())));
+    std::vector<RecordRow> page;
+    if (query.exec()) {
+        while (query.next()) {
+            std::string damage;
+            page.push_back(recordRowFromQuery(query, damage));
+        }
+    }
+    if (query.lastError().isValid()) {
+        readFailure = query.lastError().databaseText();
+        isAtEnd = true;
+    }
+    isAtEnd = isAtEnd || page.size() < static_cast<std::size_t>(pageSize);
+    if (page.empty())
+        return;
+    const int at = rowCount();
+    beginInsertRows({}, at, at + static_cast<int>(page.size()) - 1);
+    hands.insert(hands.end(), page.begin(), page.end());
     endInsertRows();
+}
+
+void HistoryModel::rowAppended(const RecordRow& row)
+{
+    if (row.event != RecordEvent::Hand || recordPath.isEmpty() || row.id < firstId)
+        return;
+    // Newest first, as the history opens: the hand goes on top. In any other order it finds
+    // its place by a new first page.
+    if (sortColumn == Number && sortOrder == Qt::DescendingOrder) {
+        beginInsertRows({}, 0, 0);
+        hands.push_front(row);
+        endInsertRows();
+    } else {
+        restart();
+    }
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(handRows.size());
+    return parent.isValid() ? 0 : static_cast<int>(hands.size());
 }
 
 int HistoryModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;
-}
-
-std::vector<RecordRow> HistoryModel::shownHands() const
-{
-    std::vector<RecordRow> hands;
-    hands.reserve(handRows.size());
-    for (std::size_t i : handRows)
-        hands.push_back(rows[i]);
-    return hands;
 }
 
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -97,8 +201,8 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     if (role == Qt::DisplayRole)
         return titles[section];
-    if (role == Qt::AccessibleTextRole && section == Number)
-        return QStringLiteral("Hand number");
+    if (section == Number && (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole))
+        return QStringLiteral("Hand number in the record, as in the exported CSV");
     return {};
 }
 
@@ -106,19 +210,16 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const RecordRow& row = rows[handRows[static_cast<std::size_t>(index.row())]];
-    const int number = index.row() + 1;
+    const RecordRow& row = hands[static_cast<std::size_t>(index.row())];
     const bool isCards = index.column() == PlayerCards || index.column() == DealerCards;
     const auto& cards = index.column() == PlayerCards ? row.playerCards : row.dealerCards;
     switch (role) {
     case Qt::DisplayRole:
-        return display(row, number, index.column());
+        return display(row, index.column());
     case Qt::AccessibleTextRole:
-        return isCards ? spokenCards(cards) : display(row, number, index.column());
+        return isCards ? spokenCards(cards) : display(row, index.column());
     case cardsRole:
         return isCards ? QVariant(cardList(cards)) : QVariant();
-    case sortRole:
-        return sortKey(row, number, index.column());
     case Qt::ForegroundRole: {
         const std::optional<double> cost = decisionCost(row);
         if (index.column() == Decision && cost && *cost > 0.0)
@@ -137,10 +238,10 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QVariant HistoryModel::display(const RecordRow& row, int number, int column) const
+QVariant HistoryModel::display(const RecordRow& row, int column) const
 {
     switch (column) {
-    case Number: return countText(number);
+    case Number: return countText(row.id);
     case Time: return QDateTime::fromMSecsSinceEpoch(row.timeMs).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     case Ante: return countText(row.anteBet);
     case PairPlus: return countText(row.pairPlusBet);
@@ -160,20 +261,5 @@ QVariant HistoryModel::display(const RecordRow& row, int number, int column) con
     case Net: return creditsText(handNet(row));
     case Balance: return countText(row.balanceAfter);
     default: return {};
-    }
-}
-
-QVariant HistoryModel::sortKey(const RecordRow& row, int number, int column) const
-{
-    switch (column) {
-    case Number: return number;
-    case Time: return qlonglong{row.timeMs};
-    case Ante: return int{row.anteBet};
-    case PairPlus: return int{row.pairPlusBet};
-    case PlayerCards: case PlayerHand: return handStrength(row.playerHand);
-    case DealerCards: case DealerHand: return handStrength(row.dealerHand);
-    case Net: return handNet(row);
-    case Balance: return row.balanceAfter;
-    default: return display(row, number, column);
     }
 }

@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <algorithm>
 
 StatisticsEntry::StatisticsEntry(QWidget& table, RecordFeed feed)
     : QObject(&table)
@@ -38,15 +37,22 @@ void StatisticsEntry::open()
 {
     if (!statisticsWindow) {
         statisticsWindow = new StatisticsWindow(&table);
-        std::vector<RecordRow> rows = feed.rows ? feed.rows() : std::vector<RecordRow>{};
-        const std::int64_t firstId = feed.firstIdOfThisRun ? feed.firstIdOfThisRun() : 0;
-        const auto runStart = std::find_if(rows.begin(), rows.end(),
-                                           [firstId](const RecordRow& row) { return row.id >= firstId; });
-        const auto runStartIndex = static_cast<std::size_t>(runStart - rows.begin());
-        statisticsWindow->setRows(std::move(rows), runStartIndex);
+        readRecord();
         startExactOdds();
     }
     statisticsWindow->showBesideTable();
+}
+
+void StatisticsEntry::reload()
+{
+    if (statisticsWindow)
+        readRecord();
+}
+
+void StatisticsEntry::readRecord()
+{
+    statisticsWindow->setRecord(feed.recordPath ? feed.recordPath() : QString(),
+                                feed.firstIdOfThisRun ? feed.firstIdOfThisRun() : 1);
 }
 
 void StatisticsEntry::addRow(const RecordRow& row)

@@ -8,19 +8,20 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <QString>
+
 #include <functional>
-#include <vector>
 
 class QAction;
 class QWidget;
 class StatisticsWindow;
 
-// How the Statistics window reads the hand record when it first opens; later rows arrive
-// through StatisticsEntry::addRow.
+// Where the Statistics window finds the hand record when it opens; it reads the file itself,
+// off the UI thread, and later rows arrive through StatisticsEntry::addRow.
 struct RecordFeed
 {
-    std::function<std::vector<RecordRow>()> rows;       // every row, oldest first
-    std::function<std::int64_t()> firstIdOfThisRun;    // this run's rows have this id or more
+    std::function<QString()> recordPath;            // the record file; empty while it is off
+    std::function<std::int64_t()> firstIdOfThisRun; // this run's rows have this id or more
 };
 
 // The table's "Statistics…" entry (Ctrl+T): it builds the window on first use, fills it from
@@ -40,9 +41,12 @@ public:
 public slots:
     void open();
     void addRow(const RecordRow& row);
+    // The record has opened (or reopened): an open window reads it again.
+    void reload();
 
 private:
     void startExactOdds();
+    void readRecord();
 
     QWidget& table;
     RecordFeed feed;

@@ -7,28 +7,46 @@
 #include "statistics/fair_deal_view.h"
 #include "statistics/figures_view.h"
 #include "statistics/history_model.h"
-#include "record/record_csv.h"
-#include "stats/balance_series.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSaveFile>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <span>
+#include <limits>
+
+namespace {
+const QString definitions = QStringLiteral(
+    "<b>Won</b>: your hand beat a dealer who qualified. <b>Lost</b>: the dealer qualified and had the "
+    "better hand, or the same one (a complete tie). A <b>run</b> counts hands in a row won, or lost; "
+    "a fold loses the Ante and counts as lost, and a hand where the dealer did not qualify ends both "
+    "runs. Shares of <b>hands dealt</b> count every hand; shares of <b>hands played</b> leave the "
+    "folded ones out.");
+
+QRadioButton* radio(const QString& text, const char* name, QWidget* parent)
+{
+    auto* button = new QRadioButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+} // namespace
 
 StatisticsWindow::StatisticsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -44,18 +62,58 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
 
 StatisticsWindow::~StatisticsWindow()
 {
-    // The history reads the rows in place, and the rows go before the child widgets do.
-    delete historyTable;
-    delete sortedHistory;
-    delete history;
+    // A reading still running has nobody to tell: let it stop at its next row.
+    if (reading) {
+        reading->disconnect(this);
+        reading->cancel();
+        reading->waitForFinished();
+    }
+}
+
+QWidget* StatisticsWindow::buildFiguresPage()
+{
+    auto* page = new QWidget(this);
+    figures = new FiguresView(page);
+    auto* explanation = new QLabel(definitions, page);
+    explanation->setObjectName(QStringLiteral("definitions"));
+    explanation->setWordWrap(true);
+    explanation->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    explanation->setFocusPolicy(Qt::StrongFocus);
+    explanation->setAccessibleName(QTextDocumentFragment::fromHtml(definitions).toPlainText());
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(figures, 1);
+    layout->addWidget(explanation);
+    return page;
+}
+
+QWidget* StatisticsWindow::buildChartPage()
+{
+    auto* page = new QWidget(this);
+    chart = new BalanceChart(page);
+    auto* netButton = radio(QStringLiteral("&Net result (resets left out)"), "showNetResult", page);
+    auto* balanceButton = radio(QStringLiteral("Balan&ce"), "showBalance", page);
+    auto* group = new QButtonGroup(page);
+    group->addButton(netButton);
+    group->addButton(balanceButton);
+    netButton->setChecked(true);
+    connect(netButton, &QRadioButton::toggled, this, [this](bool isOn) {
+        chart->showSeries(isOn ? BalanceChart::Shown::NetResult : BalanceChart::Shown::Balance);
+    });
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(netButton);
+    choice->addWidget(balanceButton);
+    choice->addStretch(1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(choice);
+    layout->addWidget(chart, 1);
+    return page;
 }
 
 void StatisticsWindow::buildControls()
 {
-    thisRunButton = new QRadioButton(QStringLiteral("&This run"), this);
-    thisRunButton->setObjectName(QStringLiteral("thisRun"));
-    allTimeButton = new QRadioButton(QStringLiteral("A&ll time"), this);
-    allTimeButton->setObjectName(QStringLiteral("allTime"));
+    thisRunButton = radio(QStringLiteral("&This run"), "thisRun", this);
+    allTimeButton = radio(QStringLiteral("A&ll time"), "allTime", this);
     auto* viewGroup = new QButtonGroup(this);
     viewGroup->addButton(thisRunButton);
     viewGroup->addButton(allTimeButton);
@@ -63,19 +121,22 @@ void StatisticsWindow::buildControls()
     connect(thisRunButton, &QRadioButton::toggled, this, [this](bool isOn) {
         showView(isOn ? View::ThisRun : View::AllTime);
     });
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("recordStatus"));
+    busySign = new QProgressBar(this);
+    busySign->setObjectName(QStringLiteral("busySign"));
+    busySign->setAccessibleName(QStringLiteral("Reading the record"));
+    busySign->setRange(0, 0); // a busy sign, not a measure
+    busySign->setMaximumWidth(120);
+    busySign->setTextVisible(false);
+    busySign->hide();
 
-    figures = new FiguresView(this);
-    chart = new BalanceChart(this);
     fairDeal = new FairDealView(this);
-
-    history = new HistoryModel(rows, this);
-    sortedHistory = new QSortFilterProxyModel(this);
-    sortedHistory->setSourceModel(history);
-    sortedHistory->setSortRole(HistoryModel::sortRole);
+    history = new HistoryModel(this);
     historyTable = new QTableView(this);
     historyTable->setObjectName(QStringLiteral("history"));
     historyTable->setAccessibleName(QStringLiteral("Hand history"));
-    historyTable->setModel(sortedHistory);
+    historyTable->setModel(history);
     historyTable->setItemDelegate(new CardDelegate(historyTable));
     historyTable->setSortingEnabled(true);
     historyTable->sortByColumn(HistoryModel::Number, Qt::DescendingOrder); // newest first
@@ -83,13 +144,15 @@ void StatisticsWindow::buildControls()
     historyTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     historyTable->setTabKeyNavigation(false);
     historyTable->verticalHeader()->hide();
-    // Fixed row heights and columns sized when the view changes: a long record scrolls
-    // and grows without measuring every row.
+    // Fixed row heights and columns sized from the first page: a long record scrolls and
+    // grows without measuring every row.
     historyTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     historyTable->verticalHeader()->setDefaultSectionSize(historyTable->fontMetrics().height() + 6);
     historyTable->horizontalHeader()->setStretchLastSection(true);
-    connect(history, &HistoryModel::rowsInserted, this, [this] {
-        if (history->rowCount() == 1)
+    historyTable->horizontalHeader()->setResizeContentsPrecision(50);
+    // Sized to the first page the model fetches into an empty table.
+    connect(history, &HistoryModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (first == 0 && history->rowCount() == last + 1)
             historyTable->resizeColumnsToContents();
     });
     exportButton = new QPushButton(QStringLiteral("&Export to CSV\u2026"), this);
@@ -102,8 +165,8 @@ void StatisticsWindow::buildControls()
 
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("pages"));
-    tabs->addTab(figures, QStringLiteral("&Figures"));
-    tabs->addTab(chart, QStringLiteral("&Balance chart"));
+    tabs->addTab(buildFiguresPage(), QStringLiteral("&Figures"));
+    tabs->addTab(buildChartPage(), QStringLiteral("&Balance chart"));
     tabs->addTab(fairDeal, QStringLiteral("Fair &deal"));
     tabs->addTab(historyPage, QStringLiteral("&History"));
 
@@ -116,6 +179,8 @@ void StatisticsWindow::buildControls()
     viewRow->addWidget(thisRunButton);
     viewRow->addWidget(allTimeButton);
     viewRow->addStretch(1);
+    viewRow->addWidget(statusLabel);
+    viewRow->addWidget(busySign);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(viewRow);
     layout->addWidget(tabs, 1);
@@ -123,16 +188,55 @@ void StatisticsWindow::buildControls()
     resize(660, 560); // beside the 600-pixel table on a 1280-pixel screen
 }
 
-void StatisticsWindow::setRows(std::vector<RecordRow> newRows, std::size_t newRunStart)
+void StatisticsWindow::setRecord(const QString& path, std::int64_t firstId)
 {
-    rows = std::move(newRows);
-    // Room for a long session, so that a new hand seldom moves every row.
-    rows.reserve(rows.size() + 10'000);
-    runStart = std::min(newRunStart, rows.size());
-    const std::span<const RecordRow> all(rows);
-    allTimeStatistics = computeStatistics(all);
-    runStatistics = computeStatistics(all.subspan(runStart));
+    if (reading) {
+        reading->disconnect(this);
+        reading->cancel();
+        reading->deleteLater();
+        reading = nullptr;
+    }
+    recordPath = path;
+    firstIdOfThisRun = firstId;
+    summary = {};
+    rowsWhileReading.clear();
+    history->showRecord(path, shownView == View::ThisRun ? firstId : 1);
+    if (path.isEmpty()) {
+        statusLabel->setText(QStringLiteral("The hand record is not open."));
+        busySign->hide();
+        showView(shownView);
+        return;
+    }
+    statusLabel->setText(QStringLiteral("Reading the record\u2026"));
+    busySign->show();
+    reading = new QFutureWatcher<RecordSummary>(this);
+    connect(reading, &QFutureWatcher<RecordSummary>::resultReadyAt, this,
+            [this, watcher = reading](int index) { takeSummary(watcher->resultAt(index)); });
+    reading->setFuture(QtConcurrent::run(&summariseRecord, path, firstId));
     showView(shownView);
+}
+
+void StatisticsWindow::takeSummary(const RecordSummary& result)
+{
+    summary = result;
+    if (!summary.failure.isEmpty() || summary.isComplete) {
+        busySign->hide();
+        statusLabel->setText(!summary.failure.isEmpty()
+                ? QStringLiteral("The record could not be read: %1").arg(summary.failure)
+                : summary.unreadableRows > 0
+                ? QStringLiteral("%1 rows of the record cannot be read and are left out.").arg(summary.unreadableRows)
+                : QString());
+        summary.isComplete = true;
+        // Rows stored since the snapshot, in order, on top of it.
+        std::vector<RecordRow> later;
+        later.swap(rowsWhileReading);
+        for (const RecordRow& row : later)
+            if (row.id > summary.lastId)
+                applyRow(row);
+    }
+    refreshChart();
+    refreshFigures();
+    emit figuresReady();
 }
 
 void StatisticsWindow::setExactExpectations(const ExactExpectations& exact)
@@ -141,41 +245,70 @@ void StatisticsWindow::setExactExpectations(const ExactExpectations& exact)
     refreshFigures();
 }
 
-const HandStatistics& StatisticsWindow::statistics(View which) const
+StretchSummary& StatisticsWindow::stretch(View which)
 {
-    return which == View::ThisRun ? runStatistics : allTimeStatistics;
+    return which == View::ThisRun ? summary.thisRun : summary.allTime;
 }
 
-std::size_t StatisticsWindow::firstShownRow() const
+const HandStatistics& StatisticsWindow::statistics(View which) const
 {
-    return shownView == View::ThisRun ? runStart : 0;
+    return which == View::ThisRun ? summary.thisRun.statistics : summary.allTime.statistics;
 }
 
 void StatisticsWindow::showView(View which)
 {
+    const bool isChanged = which != shownView;
     shownView = which;
     (which == View::ThisRun ? thisRunButton : allTimeButton)->setChecked(true);
-    history->showFrom(firstShownRow());
-    historyTable->resizeColumnsToContents();
-    chart->setSeries(balanceSeries(std::span<const RecordRow>(rows).subspan(firstShownRow())));
+    if (isChanged)
+        history->showRecord(recordPath, which == View::ThisRun ? firstIdOfThisRun : 1);
+    refreshChart();
     refreshFigures();
+}
+
+void StatisticsWindow::refreshChart()
+{
+    const StretchSummary& shown = stretch(shownView);
+    chart->setSeries(shown.netSeries, shown.balanceSeries);
 }
 
 void StatisticsWindow::refreshFigures()
 {
     const HandStatistics& shown = statistics(shownView);
-    figures->showFigures(shown, expectations ? std::optional(expectations->houseEdges) : std::nullopt);
+    figures->showFigures(shown, expectations ? std::optional(expectations->houseEdges) : std::nullopt,
+                         summary.isComplete || recordPath.isEmpty());
     fairDeal->showCounts(shown, expectations ? std::optional(expectations->categoryProbabilities) : std::nullopt);
 }
 
 void StatisticsWindow::addRow(const RecordRow& row)
 {
-    rows.push_back(row);
-    ::addRow(runStatistics, row);
-    ::addRow(allTimeStatistics, row);
-    chart->addRow(row);
-    history->rowAppended();
+    if (recordPath.isEmpty())
+        return;
+    if (!summary.isComplete) {
+        rowsWhileReading.push_back(row);
+        return;
+    }
+    if (row.id > summary.lastId)
+        applyRow(row);
     refreshFigures();
+}
+
+void StatisticsWindow::applyRow(const RecordRow& row)
+{
+    for (View which : {View::ThisRun, View::AllTime}) {
+        StretchSummary& kept = stretch(which);
+        ::addRow(kept.statistics, row);
+        extendNetSeries(kept.netSeries, row);
+        extendBalanceSeries(kept.balanceSeries, row);
+        if (kept.balanceSeries.size() > 16 * chartColumns) {
+            thinSeries(kept.netSeries, chartColumns);
+            thinSeries(kept.balanceSeries, chartColumns);
+        }
+    }
+    // The chart thins its copy of the shown series the same way.
+    chart->addRow(row);
+    summary.lastId = row.id;
+    history->rowAppended(row);
 }
 
 void StatisticsWindow::showBesideTable()
@@ -204,32 +337,60 @@ void StatisticsWindow::placeBesideTable()
     move(x, y);
 }
 
-bool StatisticsWindow::exportHistory(const QString& path, QString* error)
+QString StatisticsWindow::exportFolder()
 {
-    std::string text = recordCsvHeader();
-    for (const RecordRow& row : history->shownHands())
-        text += recordCsvLine(row);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0
-        || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void StatisticsWindow::exportHistory(const QString& path)
+{
+    const QString title = QStringLiteral("Export the hand history");
+    if (recordPath.isEmpty()) {
+        emit exportFinished(QStringLiteral("the hand record is off"), 0, false);
+        return;
     }
-    return true;
+    auto* progress = new QProgressDialog(QStringLiteral("Writing the hands to %1\u2026").arg(QDir::toNativeSeparators(path)),
+                                         QStringLiteral("Cancel"), 0, 0, this);
+    progress->setObjectName(QStringLiteral("exportProgress"));
+    progress->setWindowTitle(title);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(300);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    auto* watcher = new QFutureWatcher<ExportResult>(this);
+    connect(watcher, &QFutureWatcher<ExportResult>::progressRangeChanged, progress, &QProgressDialog::setRange);
+    connect(watcher, &QFutureWatcher<ExportResult>::progressValueChanged, progress, &QProgressDialog::setValue);
+    connect(progress, &QProgressDialog::canceled, watcher, [watcher] { watcher->cancel(); });
+    connect(watcher, &QFutureWatcher<ExportResult>::finished, this, [this, watcher, progress, path, title] {
+        watcher->deleteLater();
+        progress->close();
+        const ExportResult result = watcher->future().resultCount() > 0 ? watcher->future().result()
+                                                                         : ExportResult{0, true, {}};
+        emit exportFinished(result.failure, result.hands, result.isCancelled);
+        if (result.isCancelled)
+            return;
+        const QString shownPath = QDir::toNativeSeparators(path);
+        auto* box = new QMessageBox(result.failure.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, title,
+                                    result.failure.isEmpty()
+                                        ? QStringLiteral("%1 hands were written to\n%2").arg(result.hands).arg(shownPath)
+                                        : QStringLiteral("The history could not be written to %1: %2").arg(shownPath, result.failure),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("exportDone"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+    const std::int64_t firstId = shownView == View::ThisRun ? firstIdOfThisRun : 1;
+    watcher->setFuture(QtConcurrent::run(&exportHands, recordPath, path, firstId,
+                                         std::numeric_limits<std::int64_t>::max()));
 }
 
 void StatisticsWindow::onExportClicked()
 {
-    const QString suggested = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+    const QString suggested = exportFolder()
         + (shownView == View::ThisRun ? QStringLiteral("/hands-this-run.csv") : QStringLiteral("/hands.csv"));
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the hand history"), suggested,
                                                       QStringLiteral("CSV files (*.csv)"), nullptr,
                                                       QFileDialog::DontUseNativeDialog);
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!exportHistory(path, &error))
-        QMessageBox::warning(this, QStringLiteral("Export the hand history"),
-                             QStringLiteral("The history could not be written to %1: %2").arg(path, error));
+    if (!path.isEmpty())
+        exportHistory(path);
 }

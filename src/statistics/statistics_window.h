@@ -3,9 +3,11 @@
 #pragma once
 
 #include "record/record_row.h"
+#include "statistics/record_reader.h"
 #include "stats/exact_expectations.h"
 #include "stats/hand_statistics.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 #include <optional>
@@ -15,15 +17,18 @@ class BalanceChart;
 class FairDealView;
 class FiguresView;
 class HistoryModel;
+class QLabel;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
 
-// The Statistics window: the record of this run or of all time as figures, a balance chart,
-// a fair-deal check and the hand history. It only shows rows it is given; it opens beside
-// the table without taking the keyboard from it.
+// The Statistics window: the record of this run or of all time as figures, a chart of the
+// net result or the balance, a fair-deal check and the hand history. It reads the record
+// file itself, off the UI thread: it shows at once, with a busy sign, and fills in when the
+// figures are ready; the history is fetched a page at a time. It opens beside the table
+// without taking the keyboard from it.
 class StatisticsWindow : public QWidget
 {
     Q_OBJECT
@@ -34,17 +39,21 @@ public:
     explicit StatisticsWindow(QWidget* parent = nullptr);
     ~StatisticsWindow() override;
 
-    // Every row of the record, oldest first; rows[runStart] is the first of this run.
-    void setRows(std::vector<RecordRow> rows, std::size_t runStart);
+    // The record file, and the first id of this run; an empty path is a record that is off.
+    void setRecord(const QString& path, std::int64_t firstIdOfThisRun);
     void setExactExpectations(const ExactExpectations& expectations);
 
     View view() const { return shownView; }
     void showView(View view);
     const HandStatistics& statistics(View view) const;
+    // True from setRecord until the figures, runs and charts are all in.
+    bool isReading() const { return !summary.isComplete && !recordPath.isEmpty(); }
 
-    // Write the shown hands to a CSV file in the record's own CSV form; false (and the
-    // reason in `error`) if it failed.
-    bool exportHistory(const QString& path, QString* error = nullptr);
+    // Writes the hands of the view shown to a CSV file on a worker, with a progress bar and
+    // Cancel, then says where the file went; exportFinished follows.
+    void exportHistory(const QString& path);
+    // The folder the export's file dialog opens in: the documents folder, or home without one.
+    static QString exportFolder();
 
 public slots:
     // A row just written to the record: it belongs to this run.
@@ -52,31 +61,42 @@ public slots:
     // Show the window, or bring it to the front, leaving the keyboard where it is.
     void showBesideTable();
 
+signals:
+    void figuresReady();
+    void exportFinished(const QString& failure, qint64 hands, bool isCancelled);
+
 private slots:
     void onExportClicked();
 
 private:
     void buildControls();
+    QWidget* buildChartPage();
+    QWidget* buildFiguresPage();
+    void takeSummary(const RecordSummary& result);
+    void applyRow(const RecordRow& row);
     void refreshFigures();
-    std::size_t firstShownRow() const;
+    void refreshChart();
     void placeBesideTable();
+    StretchSummary& stretch(View which);
 
-    std::vector<RecordRow> rows;
-    std::size_t runStart = 0;
+    QString recordPath;
+    std::int64_t firstIdOfThisRun = 1;
+    RecordSummary summary;
+    std::vector<RecordRow> rowsWhileReading; // stored after the summary's snapshot
     View shownView = View::ThisRun;
-    HandStatistics runStatistics;
-    HandStatistics allTimeStatistics;
     std::optional<ExactExpectations> expectations;
     bool isPlaced = false;
+    QFutureWatcher<RecordSummary>* reading = nullptr;
 
     QRadioButton* thisRunButton = nullptr;
     QRadioButton* allTimeButton = nullptr;
+    QLabel* statusLabel = nullptr;
+    QProgressBar* busySign = nullptr;
     QTabWidget* tabs = nullptr;
     FiguresView* figures = nullptr;
     BalanceChart* chart = nullptr;
     FairDealView* fairDeal = nullptr;
     HistoryModel* history = nullptr;
-    QSortFilterProxyModel* sortedHistory = nullptr;
     QTableView* historyTable = nullptr;
     QPushButton* exportButton = nullptr;
 };

@@ -21,12 +21,8 @@ void countOutcome(HandStatistics& statistics, HandOutcome outcome)
     ++statistics.played;
 }
 
-void countRuns(HandStatistics& statistics, std::int32_t net)
+void countBiggestWin(HandStatistics& statistics, std::int32_t net)
 {
-    statistics.currentWinningRun = net > 0 ? statistics.currentWinningRun + 1 : 0;
-    statistics.currentLosingRun = net < 0 ? statistics.currentLosingRun + 1 : 0;
-    statistics.longestWinningRun = std::max(statistics.longestWinningRun, statistics.currentWinningRun);
-    statistics.longestLosingRun = std::max(statistics.longestLosingRun, statistics.currentLosingRun);
     if (net > 0 && (!statistics.biggestWin || net > *statistics.biggestWin))
         statistics.biggestWin = net;
 }
@@ -45,6 +41,24 @@ std::optional<double> share(std::int64_t part, std::int64_t whole)
     return static_cast<double>(part) / static_cast<double>(whole);
 }
 } // namespace
+
+RunResult runResult(HandOutcome outcome)
+{
+    switch (outcome) {
+    case HandOutcome::Won: return RunResult::Win;
+    case HandOutcome::Lost: case HandOutcome::CompleteTie: case HandOutcome::Folded: return RunResult::Loss;
+    case HandOutcome::DealerDidNotQualify: return RunResult::Neither;
+    }
+    return RunResult::Neither;
+}
+
+void countRun(HandStatistics& statistics, RunResult result)
+{
+    statistics.currentWinningRun = result == RunResult::Win ? statistics.currentWinningRun + 1 : 0;
+    statistics.currentLosingRun = result == RunResult::Loss ? statistics.currentLosingRun + 1 : 0;
+    statistics.longestWinningRun = std::max(statistics.longestWinningRun, statistics.currentWinningRun);
+    statistics.longestLosingRun = std::max(statistics.longestLosingRun, statistics.currentLosingRun);
+}
 
 double HandStatistics::netPerHand() const
 {
@@ -65,7 +79,8 @@ void addRow(HandStatistics& statistics, const RecordRow& row)
     statistics.playStaked += row.playBet;
     statistics.pairPlusStaked += row.pairPlusBet;
     statistics.pairPlusHands += row.pairPlusBet > 0 ? 1 : 0;
-    countRuns(statistics, net);
+    countRun(statistics, runResult(handOutcome(row)));
+    countBiggestWin(statistics, net);
     if (const std::optional<double> cost = decisionCost(row)) {
         ++statistics.decisionsValued;
         statistics.decisionsBest += *cost == 0.0 ? 1 : 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "stats/fair_deal.h"
+#include "stats/hand_outcome.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,7 +32,8 @@ struct HandStatistics
     std::int64_t pairPlusHands = 0; // hands with a Pair Plus stake
 
     std::optional<std::int32_t> biggestWin; // the best net gain of one hand, if any hand gained
-    // Hands in a row that gained credits, or lost them; a hand that breaks even ends both.
+    // Hands in a row that were won, or lost (see RunResult); resets and start-ups between
+    // them do not end a run.
     std::int64_t longestWinningRun = 0;
     std::int64_t longestLosingRun = 0;
     std::int64_t currentWinningRun = 0;
@@ -48,6 +50,14 @@ struct HandStatistics
     // Credits per hand dealt; 0 before the first hand.
     double netPerHand() const;
 };
+
+// What a hand does to the runs of wins and losses: a win is a hand that beat a qualifying
+// dealer (Won, as the figures count it); a loss is one that lost its Ante: to a better hand,
+// in a complete tie, or by folding. A hand where the dealer did not qualify is neither, and
+// ends both runs.
+enum class RunResult : std::uint8_t { Win, Loss, Neither };
+RunResult runResult(HandOutcome outcome);
+void countRun(HandStatistics& statistics, RunResult result);
 
 void addRow(HandStatistics& statistics, const RecordRow& row);
 HandStatistics computeStatistics(std::span<const RecordRow> rows);

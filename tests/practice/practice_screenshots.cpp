@@ -6,7 +6,7 @@
 // The scale comes from QT_SCALE_FACTOR, as for the table's screenshots.
 #include "practice/practice_window.h"
 #include "record/sqlite_record_store.h"
-#include "support/record_rows.h"
+#include "support/record_script.h"
 #include "support/screenshot_file.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "practice/practice_store.h"
 #include "record/sqlite_record_store.h"
 #include "support/card_notation.h"
-#include "support/record_rows.h"
+#include "support/record_script.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

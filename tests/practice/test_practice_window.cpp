@@ -6,7 +6,7 @@
 #include "practice/practice_window.h"
 #include "record/sqlite_record_store.h"
 #include "support/card_notation.h"
-#include "support/record_rows.h"
+#include "support/record_script.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -49,6 +49,11 @@ private slots:
             << std::vector<RecordRow>{balanceEvent(RecordEvent::StartUp, 50, 50),
                                       balanceEvent(RecordEvent::Reset, 50, 300), afterReset}
             << QList<qint64>{50, 300, 330};
+        // As the table records it now: the reset starts from the 30 the screen showed.
+        QTest::newRow("reset while a hand waits, from the balance shown")
+            << std::vector<RecordRow>{balanceEvent(RecordEvent::StartUp, 50, 50),
+                                      balanceEvent(RecordEvent::Reset, 30, 300), afterReset}
+            << QList<qint64>{50, 300, 330};
     }
     void sessionsThatReplay()
     {

@@ -35,18 +35,20 @@ private slots:
         QVERIFY(!record->isOn());
         QCOMPARE(state->appends, 0);
         record->open();
-        QVERIFY(record->isOn());
-        QCOMPARE(state->rows.size(), std::size_t(2));
+        QVERIFY(!record->isOn()); // the check runs on a worker; rows go on waiting meanwhile
+        record->add(foldedHand(90, 5, 5));
+        QTRY_VERIFY(record->isOn());
+        QCOMPARE(state->rows.size(), std::size_t(3));
         QCOMPARE(int(state->rows[0].event), int(RecordEvent::StartUp));
-        QCOMPARE(added.size(), std::size_t(2));
-        QCOMPARE(added[1].id, std::int64_t{2});
-        QCOMPARE(record->rows().size(), std::size_t(2));
+        QCOMPARE(added.size(), std::size_t(3));
+        QCOMPARE(added[2].id, std::int64_t{3});
+        QCOMPARE(record->rows().size(), std::size_t(3));
     }
 
     void thisRunStartsAfterTheRowsOfEarlierRuns()
     {
         state->firstId = 41;
-        record->open();
+        openRecord();
         QCOMPARE(record->firstIdOfThisRun(), std::int64_t{41});
         record->add(balanceEvent(RecordEvent::StartUp, 100, 100));
         QCOMPARE(added.at(0).id, std::int64_t{41});
@@ -59,19 +61,19 @@ private slots:
         record->add(balanceEvent(RecordEvent::StartUp, 100, 100));
         record->open();
         record->add(foldedHand(100, 5, 5));
+        QTRY_COMPARE(messages.size(), 1);
+        record->add(foldedHand(90, 5, 5));
         QVERIFY(!record->isOn());
         QVERIFY(record->rows().empty());
         QCOMPARE(state->appends, 0);
-        QVERIFY(messages.isEmpty()); // not in the middle of what the table is doing
-        QCoreApplication::processEvents();
-        QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].contains(QStringLiteral("/memory/hand-record.sqlite")));
         QVERIFY(messages[0].contains(QStringLiteral("its folder cannot be written")));
     }
 
+    // The message says what was kept: the earlier hands are safe in the file.
     void aFailedWriteTurnsTheRecordOffOnceForTheRun()
     {
-        record->open();
+        openRecord();
         record->add(balanceEvent(RecordEvent::StartUp, 100, 100));
         state->appendFailure = QStringLiteral("database or disk is full");
         for (int hand = 0; hand < 3; ++hand)
@@ -84,9 +86,29 @@ private slots:
         QVERIFY(!record->isOn());
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].contains(QStringLiteral("database or disk is full")));
+        QVERIFY2(!messages[0].contains(QStringLiteral("this session's hands are not recorded")), qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(QStringLiteral("keeps every earlier session's hands")), qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(QStringLiteral("the hands from now on are not recorded")), qPrintable(messages[0]));
+    }
+
+    // Without the number of the next row, "This run" cannot be told from all time: the
+    // record says why and stays off rather than guess.
+    void aNextIdThatCannotBeReadTurnsTheRecordOff()
+    {
+        state->nextIdFailure = QStringLiteral("disk I/O error");
+        record->open();
+        QTRY_COMPARE(messages.size(), 1);
+        QVERIFY(!record->isOn());
+        QVERIFY(messages[0].contains(QStringLiteral("disk I/O error")));
     }
 
 private:
+    void openRecord()
+    {
+        record->open();
+        QTRY_VERIFY(record->isOn());
+    }
+
     std::shared_ptr<MemoryRecordState> state;
     std::unique_ptr<HandRecord> record;
     QStringList messages;

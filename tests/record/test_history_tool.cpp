@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
-#include "record/record_csv.h"
 #include "record/sqlite_record_store.h"
 #include "sample_rows.h"
 #include "support/program_run.h"
@@ -39,9 +38,13 @@ private slots:
 
     void writesEveryRowAsCsv()
     {
-        std::string expected = recordCsvHeader();
-        for (const RecordRow& row : rows)
-            expected += recordCsvLine(row);
+        const std::string expected =
+            "id,time_utc,event,balance_before,balance_after,ante_bet,pair_plus_bet,play_bet,player_cards,"
+            "dealer_cards,is_played,player_hand,dealer_hand,dealer_qualified,ante_returned,play_returned,"
+            "pair_plus_returned,last_win,play_value,fold_value\r\n"
+            "1,2026-12-11T14:40:00.000Z,start-up,100,100,,,,,,,,,,,,,,,\r\n"
+            "2,2026-12-11T14:40:00.000Z,hand,100,115,5,5,5,12h 6s 4c,11d 9c 2h,1,Queen High,Jack High,0,20,10,0,30,,\r\n"
+            "3,2026-12-11T14:40:00.000Z,cash out,115,115,,,,,,,,,,,,,,,\r\n";
         const ProgramRun toScreen = runHistory({QStringLiteral("--record"), recordFile});
         QCOMPARE(toScreen.status, 0);
         QCOMPARE(toScreen.output, QString::fromStdString(expected));

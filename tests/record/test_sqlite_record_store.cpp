@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "record/sqlite_record_store.h"
+#include "record/sqlite_schema.h"
 #include "sample_rows.h"
 
 #include <QCoreApplication>
@@ -182,20 +183,136 @@ private slots:
             QCOMPARE(raw.value(QStringLiteral("SELECT text FROM notes")).toString(), QStringLiteral("mine"));
     }
 
+    // Byte for byte: not even the journal mode changes.
     void aFileFromANewerGameIsLeftAlone()
     {
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         {
             RawFile raw(path);
+            QVERIFY(raw.exec(versionOneTable));
             QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 99")));
         }
+        const QByteArray before = contents(path);
         SqliteRecordStore store(path);
         QVERIFY(store.open().contains(QStringLiteral("newer version")));
         // The table whose record is off keeps no lock: the next one is told the same.
         SqliteRecordStore next(path);
         QVERIFY(next.open().contains(QStringLiteral("newer version")));
-        RawFile raw(path);
-        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 99);
+        QCOMPARE(contents(path), before);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
+    }
+
+    // SQLite gives the -shm file the permissions of the record: a run that found the record
+    // read-only left a read-only one. Once the record can be written, it records again.
+    void aReadOnlyFileLeftBesideAWritableRecordIsMended()
+    {
+        fillRecord(1);
+        const QString shm = path + QStringLiteral("-shm");
+        writeFile(shm, {});
+        QVERIFY(QFile::setPermissions(shm, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        SqliteRecordStore store(path);
+        QCOMPARE(store.open(), QString());
+        RecordRow row = balanceEvent(RecordEvent::CashOut, 100, 100);
+        QCOMPARE(store.append(row), QString());
+        QVERIFY(!QFileInfo::exists(shm) || (QFile::permissions(shm) & QFile::WriteOwner));
+        QCOMPARE(store.readAll().size(), std::size_t(2));
+    }
+
+    // A row the game never writes is named, not counted as a hand.
+    void aRowThatCannotBeReadIsNamed_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown event") << "event" << "bonus round" << "event \"bonus round\"";
+        QTest::newRow("cards that are not cards") << "player_cards" << "12h 6s" << "cards \"12h 6s\"";
+    }
+    void aRowThatCannotBeReadIsNamed()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        QFETCH(QString, reason);
+        fillRecord(3);
+        {
+            RawFile raw(path);
+            QSqlQuery query(QSqlDatabase::database(QStringLiteral("raw")));
+            QVERIFY(query.prepare(QStringLiteral("UPDATE hand_record SET %1 = ? WHERE id = 2").arg(column)));
+            query.addBindValue(value);
+            QVERIFY(query.exec());
+        }
+        SqliteRecordStore reader(path, true);
+        QCOMPARE(reader.open(), QString());
+        QString failure;
+        const std::vector<RecordRow> rows = reader.readAll(&failure);
+        QVERIFY2(failure.contains(QStringLiteral("id 2")) && failure.contains(reason), qPrintable(failure));
+        QCOMPARE(rows.size(), std::size_t(1));
+    }
+
+    // A read that fails partway says so, instead of handing back a short record.
+    void aReadThatFailsPartwaySaysWhy()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        fillRecord(1);
+        {
+            // Far more pages than SQLite keeps in its cache, so that reading them goes to the disk.
+            RawFile raw(path);
+            QVERIFY(raw.exec(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120000)"
+                " INSERT INTO hand_record (time_ms, event, balance_before, balance_after, player_hand)"
+                " SELECT i, 'cash out', 100, 100, printf('%080d', i) FROM n")));
+        }
+        SqliteRecordStore reader(path, true);
+        QCOMPARE(reader.open(), QString());
+        QByteArray bytes = contents(path);
+        QVERIFY2(bytes.size() > 2000 * 4096, qPrintable(QString::number(bytes.size())));
+        // The first pages of the table, read at the open's check and long since out of the cache.
+        bytes.replace(8 * 4096, 64 * 4096, QByteArray(64 * 4096, '\x5a'));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(bytes.constData() + 8 * 4096, 64 * 4096), qint64(64 * 4096));
+        }
+        QString failure;
+        const std::vector<RecordRow> rows = reader.readAll(&failure);
+        QVERIFY2(!failure.isEmpty(), qPrintable(QStringLiteral("%1 rows and no word").arg(rows.size())));
+        QVERIFY(rows.size() < 120001);
+    }
+
+    // A commit that fails (a reader holds the file) is rolled back: the upgrade can be tried
+    // again at once on the same connection, and succeeds once the reader has gone.
+    void aFailedUpgradeIsRolledBack()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        {
+            RawFile raw(path);
+            QVERIFY(raw.exec(versionOneTable));
+            QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 1")));
+        }
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+        reader.setDatabaseName(path);
+        QVERIFY(reader.open());
+        QSqlDatabase upgrader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("upgrader"));
+        upgrader.setDatabaseName(path);
+        upgrader.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        QVERIFY(upgrader.open());
+        {
+            QSqlQuery holding(reader);
+            QVERIFY(reader.transaction());
+            QVERIFY(holding.exec(QStringLiteral("SELECT COUNT(*) FROM hand_record")) && holding.next());
+            QVERIFY(!upgradeHandRecordSchema(upgrader, SqliteRecordStore::schemaVersion).isEmpty());
+            holding.finish();
+            QVERIFY(reader.commit());
+        }
+        QCOMPARE(upgradeHandRecordSchema(upgrader, SqliteRecordStore::schemaVersion), QString());
+        QSqlQuery version(upgrader);
+        QVERIFY(version.exec(QStringLiteral("PRAGMA user_version")) && version.next());
+        QCOMPARE(version.value(0).toInt(), SqliteRecordStore::schemaVersion);
+        version.finish();
+        reader.close();
+        upgrader.close();
+        reader = upgrader = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+        QSqlDatabase::removeDatabase(QStringLiteral("upgrader"));
     }
 
     void aDamagedFileIsMovedAsideAndANewOneStarted_data()
@@ -274,7 +391,7 @@ private slots:
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    void aReadOnlyFileGivesSQLitesReason()
+    void aReadOnlyFileGivesAReasonAndRecordsOnceFixed()
     {
         if (geteuid() == 0)
             QSKIP("file permissions do not stop the superuser");
@@ -282,7 +399,15 @@ private slots:
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         SqliteRecordStore store(path);
         const QString reason = store.open();
-        QVERIFY2(reason.contains(QStringLiteral("readonly")), qPrintable(reason));
+        QVERIFY2(reason.contains(QStringLiteral("read-only")), qPrintable(reason));
+        // Refused before SQLite opened it: no read-only -shm is left to keep the record off
+        // once the player makes it writable again.
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-shm")));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        SqliteRecordStore fixed(path);
+        QCOMPARE(fixed.open(), QString());
+        RecordRow row = balanceEvent(RecordEvent::CashOut, 100, 100);
+        QCOMPARE(fixed.append(row), QString());
     }
 
 private:

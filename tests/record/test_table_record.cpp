@@ -75,6 +75,7 @@ private slots:
         MainWindow& window = buildTable(table);
         connect(&keepTheBooks(window.news(), window), &TableLedger::rowMade, &record, &HandRecord::add);
         record.open();
+        QTRY_VERIFY(record.isOn());
         QStringList faults;
         connect(&record, &HandRecord::rowAdded, this, [&](const RecordRow&) {
             const BalanceReplay replay = replayBalance(record.rows());
@@ -113,6 +114,10 @@ private slots:
             events << QString::fromStdString(eventName(row.event));
         QCOMPARE(events, (QStringList{"start-up", "hand", "hand", "reset", "reset", "hand", "cash out"}));
         QCOMPARE(record.firstIdOfThisRun(), rows.front().id);
+        // The reset in the middle of the hand went from the 490 on the screen, not the 500
+        // before the deal.
+        QCOMPARE(rows[4].balanceBefore, 490);
+        QCOMPARE(rows[4].balanceAfter, 2000);
 
         RecordRow won = recordRows::balanceEvent(RecordEvent::Hand, 1000, 1015);
         won.id = rows[1].id;

@@ -9,6 +9,8 @@
 #include "record/record_text.h"
 #include "record/sqlite_record_store.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -62,6 +64,11 @@ void SoakTable::openRecord()
     QObject::connect(record.get(), &HandRecord::rowAdded, record.get(),
                      [this](const RecordRow& row) { newRows.push_back(row); });
     record->open();
+    // The file is checked on a worker; the table would deal meanwhile, the soak waits.
+    QElapsedTimer waited;
+    waited.start();
+    while (!record->isOn() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     expect(record->isOn(), QStringLiteral("the record did not open"));
 }
 

@@ -8,6 +8,8 @@
 #include "statistics/balance_chart.h"
 #include "statistics/statistics_window.h"
 #include "stats/exact_expectations.h"
+#include "stats/history_text.h"
+#include "support/record_file.h"
 #include "support/record_script.h"
 #include "support/screenshot_file.h"
 
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -62,10 +65,18 @@ int main(int argc, char* argv[])
     const std::size_t runStart = script.rows.size() - 1;
     dealHands(script, 240);
 
+    QTemporaryDir recordFolder;
+    const QString record = writeRecordFile(recordFolder.filePath(QStringLiteral("hand-record.sqlite")), script.rows);
+    if (record.isEmpty()) {
+        std::fprintf(stderr, "statistics_screenshots: cannot write a record in %s\n", qPrintable(recordFolder.path()));
+        return 1;
+    }
     StatisticsWindow window;
-    window.setRows(script.rows, runStart);
+    window.setRecord(record, script.rows[runStart].id);
     window.setExactExpectations(computeExactExpectations(0));
     window.show();
+    while (window.isReading())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pages"));
     bool isSaved = true;
     const char* names[] = {"statistics-1-figures", "statistics-2-balance", "statistics-3-fair-deal",

@@ -192,18 +192,35 @@ private slots:
         QCOMPARE(s.creditsGivenUp, 6.4);
     }
 
-    // Losing hands after a loss-free start: a break-even hand ends both runs.
-    void runsEndOnABreakEvenHand()
+    // A run of wins counts the hands the figures call won, and only those: a hand where the
+    // dealer did not qualify gains credits but ends both runs; a fold counts as a loss.
+    void runsCountWhatTheFiguresCallWon()
     {
         RecordScript script;
-        script.play(5, 0, "2s 4d 7c", "Jh 9c 8s")  // +5
-            .play(5, 5, "Ks 8h 3d", "Jc 7d 4s")    // 0: the Pair Plus loses what the Ante won
-            .play(5, 0, "2s 4d 7c", "Jh 9c 8s")    // +5
-            .play(5, 0, "3s 4d 7c", "Jh 9c 8s");   // +5
+        script.play(5, 0, "Ks 2d 5c", "Qh 6c 2s")  // won
+            .play(5, 0, "Ks 2d 5c", "Qh 6c 2s")    // won
+            .play(5, 0, "2s 4d 7c", "Jh 9c 8s")    // +5, the dealer did not qualify
+            .play(5, 0, "Ks 2d 5c", "Qh 6c 2s")    // won
+            .play(5, 0, "Ks 2d 5c", "Qh 6c 2s")    // won
+            .play(5, 0, "Ks 3d 5c", "Qh 6c 2s")    // won
+            .fold(5, 0, "2s 4d 7c", "Qh 6c 2s")    // folded: lost
+            .play(5, 0, "9s 9h 2c", "9c 9d 3s");   // lost
         const HandStatistics s = computeStatistics(script.rows);
-        QCOMPARE(s.longestWinningRun, std::int64_t{2});
-        QCOMPARE(s.longestLosingRun, std::int64_t{0});
-        QCOMPARE(*s.biggestWin, 5);
+        QCOMPARE(s.won, std::int64_t{5});
+        QCOMPARE(s.longestWinningRun, std::int64_t{3});
+        QCOMPARE(s.longestLosingRun, std::int64_t{2});
+        QCOMPARE(*s.biggestWin, 10);
+    }
+
+    // Four hands where the dealer did not qualify gain credits, but none of them is won.
+    void handsTheDealerDidNotQualifyMakeNoRun()
+    {
+        RecordScript script;
+        for (int hand = 0; hand < 4; ++hand)
+            script.play(5, 0, "2s 4d 7c", "Jh 9c 8s");
+        const HandStatistics s = computeStatistics(script.rows);
+        QCOMPARE(s.won, std::int64_t{0});
+        QCOMPARE(s.longestWinningRun, std::int64_t{0});
     }
 
     void balanceSeriesMarksResetsAndRuns()
@@ -215,6 +232,60 @@ private slots:
             {4, 5000, BalanceMark::Reset},    {4, 5000, BalanceMark::RunStart}, {5, 4985, BalanceMark::None},
             {6, 5000, BalanceMark::None},     {7, 5030, BalanceMark::None}};
         QCOMPARE(series, expected);
+    }
+
+    // Reset Balance while a hand waited for Play or Fold: the screen went 200 -> 180 at the
+    // deal, 180 -> 2 at the reset, and the fold left 2. The chart draws the 180 too, and the
+    // hand's -20 is in the net result.
+    void aResetInTheMiddleOfAHandIsDrawnAsTheScreenShowedIt()
+    {
+        RecordScript script(200);
+        script.startUp(200);
+        std::vector<RecordRow> rows = script.rows;
+        RecordRow reset = rows.front();
+        reset.event = RecordEvent::Reset;
+        reset.balanceBefore = 180;
+        reset.balanceAfter = 2;
+        rows.push_back(reset);
+        RecordScript hand(2);
+        hand.fold(10, 10, "2s 5h 9d", "Ac Kd 3s");
+        RecordRow folded = hand.rows.front();
+        folded.balanceAfter = 2; // the stakes had left the balance before the reset
+        rows.push_back(folded);
+
+        const std::vector<BalancePoint> expected{{0, 200, BalanceMark::None}, {0, 200, BalanceMark::RunStart},
+                                                 {0, 180, BalanceMark::None}, {0, 2, BalanceMark::Reset},
+                                                 {1, 2, BalanceMark::None}};
+        QCOMPARE(balanceSeries(rows), expected);
+        const std::vector<BalancePoint> net{{0, 0, BalanceMark::None}, {0, 0, BalanceMark::RunStart},
+                                            {0, 0, BalanceMark::Reset}, {1, -20, BalanceMark::None}};
+        QCOMPARE(netSeries(rows), net);
+        QCOMPARE(computeStatistics(rows).net, std::int64_t{-20});
+    }
+
+    // A long series thinned to a few columns keeps what a chart draws: where it starts and
+    // ends, the lowest and highest value, and every kind of mark.
+    void aThinnedSeriesKeepsWhatTheChartDraws()
+    {
+        std::vector<BalancePoint> series;
+        for (std::int64_t hand = 0; hand <= 100'000; ++hand)
+            series.push_back({hand, (hand * 7919) % 1000 - 500, BalanceMark::None});
+        series[50'000].balance = -9000;
+        series[70'001].balance = 9000;
+        series.insert(series.begin() + 60'000, {59'999, 42, BalanceMark::Reset});
+        series.insert(series.begin() + 80'000, {79'998, 7, BalanceMark::RunStart});
+        const std::vector<BalancePoint> all = series;
+        thinSeries(series, 100);
+        QVERIFY2(series.size() <= 6 * 101, qPrintable(QString::number(series.size())));
+        QCOMPARE(series.front(), all.front());
+        QCOMPARE(series.back(), all.back());
+        const auto value = [](const BalancePoint& a, const BalancePoint& b) { return a.balance < b.balance; };
+        QCOMPARE(std::min_element(series.begin(), series.end(), value)->balance, std::int64_t{-9000});
+        QCOMPARE(std::max_element(series.begin(), series.end(), value)->balance, std::int64_t{9000});
+        for (const BalancePoint& marked : {all[60'000], all[80'000]})
+            QVERIFY(std::find(series.begin(), series.end(), marked) != series.end());
+        QVERIFY(std::is_sorted(series.begin(), series.end(),
+                               [](const BalancePoint& a, const BalancePoint& b) { return a.hands < b.hands; }));
     }
 
     void cardsAsTheHistoryWritesThem_data()

@@ -4,9 +4,11 @@
 #include "statistics/figures_view.h"
 #include "statistics/statistics_entry.h"
 #include "statistics/statistics_window.h"
+#include "support/record_file.h"
 #include "support/record_script.h"
 
 #include <QAction>
+#include <QTemporaryDir>
 
 class TestStatisticsEntry : public QObject
 {
@@ -33,8 +35,10 @@ private slots:
         RecordScript record(100);
         record.startUp(100).play(5, 5, "Js Jh 4c", "9c 9d Ks").cashOut();
         record.startUp(100).play(5, 0, "Kh 8d 3c", "Ks 8h 3d");
+        QTemporaryDir folder;
+        const QString path = writeRecordFile(folder.filePath(QStringLiteral("hand-record.sqlite")), record.rows);
         int reads = 0;
-        StatisticsEntry entry(*table.window, {[&] { ++reads; return record.rows; }, [] { return std::int64_t{4}; }});
+        StatisticsEntry entry(*table.window, {[&] { ++reads; return path; }, [] { return std::int64_t{4}; }});
         auto* sounds = table.control<QComboBox>("cboPlaySounds");
         const int soundLevel = sounds->currentIndex();
         QWidget* focused = table.control(focus.constData());
@@ -46,6 +50,7 @@ private slots:
         QTest::keyClick(focused, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(table.window->findChildren<StatisticsWindow*>().size(), 1);
         QCOMPARE(reads, 1);
+        QTRY_VERIFY(!entry.window()->isReading());
         // This run starts at the row with the id the record named.
         QCOMPARE(entry.window()->statistics(StatisticsWindow::View::ThisRun).handsDealt, std::int64_t{1});
         QCOMPARE(entry.window()->statistics(StatisticsWindow::View::AllTime).handsDealt, std::int64_t{2});
@@ -71,12 +76,17 @@ private slots:
     {
         Table table;
         table.open();
-        StatisticsEntry entry(*table.window, {});
         RecordScript record(100);
+        record.startUp(100);
+        QTemporaryDir folder;
+        const QString path = writeRecordFile(folder.filePath(QStringLiteral("hand-record.sqlite")), record.rows);
+        StatisticsEntry entry(*table.window, {[&] { return path; }, [] { return std::int64_t{1}; }});
         record.play(5, 5, "Js Jh 4c", "9c 9d Ks");
-        entry.addRow(record.rows.front()); // before the window exists: nothing to do
+        entry.addRow(record.rows.back()); // before the window exists: nothing to do
         entry.open();
-        entry.addRow(record.rows.front());
+        // A row stored while the window reads the file waits for the reading, then counts.
+        entry.addRow(record.rows.back());
+        QTRY_VERIFY(!entry.window()->isReading());
         auto* figures = entry.window()->findChild<FiguresView*>(QStringLiteral("figures"));
         QCOMPARE(figures->valueOf(QStringLiteral("Hands dealt")), QStringLiteral("1"));
         QTRY_COMPARE_WITH_TIMEOUT(figures->valueOf(QStringLiteral("Pair Plus expected")),

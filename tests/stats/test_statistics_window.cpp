@@ -7,6 +7,7 @@
 #include "statistics/history_model.h"
 #include "statistics/statistics_window.h"
 #include "support/modal.h"
+#include "support/record_file.h"
 #include "support/record_script.h"
 
 #include <QAccessible>
@@ -15,12 +16,18 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
+#include <QProgressBar>
+#include <QElapsedTimer>
+#include <span>
 
 namespace {
 // Two runs: three hands and a reset in the first, two hands in the second (this run).
@@ -39,6 +46,7 @@ std::vector<RecordRow> twoRuns()
     return script.rows;
 }
 constexpr std::size_t runStart = 6;
+constexpr std::int64_t runFirstId = 7; // the second start-up's id in a new file
 
 ExactExpectations someExpectations()
 {
@@ -49,12 +57,26 @@ ExactExpectations someExpectations()
     return exact;
 }
 
+// The window reading a real record file, once it has read it.
 struct Window
 {
-    Window()
+    explicit Window(const std::vector<RecordRow>& rows = twoRuns(), std::int64_t firstId = runFirstId)
     {
-        window.setRows(twoRuns(), runStart);
+        Q_ASSERT(folder.isValid());
+        path = writeRecordFile(folder.filePath(QStringLiteral("hand-record.sqlite")), rows);
+        Q_ASSERT(!path.isEmpty());
+        window.setRecord(path, firstId);
+        waitForFigures();
         window.setExactExpectations(someExpectations());
+    }
+    void waitForFigures()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (window.isReading() && clock.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (window.isReading())
+            qFatal("the record was not read");
     }
     template <typename T>
     T* find(const char* name) const
@@ -64,6 +86,14 @@ struct Window
             qFatal("no %s", name);
         return found;
     }
+    // A row stored in the record as the game stores it, then handed to the window.
+    void store(RecordRow row)
+    {
+        SqliteRecordStore store(path);
+        if (!store.open().isEmpty() || !store.append(row).isEmpty())
+            qFatal("cannot store a row");
+        window.addRow(row);
+    }
     QString figure(const char* name) const { return find<FiguresView>("figures")->valueOf(QLatin1String(name)); }
     QTableView* history() const { return find<QTableView>("history"); }
     QString historyCell(int row, int column) const
@@ -71,6 +101,8 @@ struct Window
         return history()->model()->index(row, column).data().toString();
     }
 
+    QTemporaryDir folder;
+    QString path;
     StatisticsWindow window;
 };
 } // namespace
@@ -114,8 +146,10 @@ private slots:
 
     void expectationsWaitForTheOdds()
     {
+        QTemporaryDir folder;
         StatisticsWindow window;
-        window.setRows(twoRuns(), runStart);
+        window.setRecord(writeRecordFile(folder.filePath(QStringLiteral("record.sqlite")), twoRuns()), runFirstId);
+        QTRY_VERIFY(!window.isReading());
         auto* figures = window.findChild<FiguresView*>(QStringLiteral("figures"));
         QCOMPARE(figures->valueOf(QStringLiteral("Pair Plus expected")), "working out\u2026");
         QCOMPARE(figures->valueOf(QStringLiteral("Return per hand")), "+2.50");
@@ -129,18 +163,18 @@ private slots:
         Window w;
         RecordScript more(505);
         more.play(10, 0, "Ah Ad As", "Qh 6c 2s"); // +60 with the bonus
-        w.window.addRow(more.rows.front());
+        w.store(more.rows.front());
         QCOMPARE(w.figure("Hands dealt"), "3");
-        QCOMPARE(w.figure("Biggest win in one hand"), "+60");
+        QCOMPARE(w.figure("Biggest gain in one hand"), "+60");
         QCOMPARE(w.history()->model()->rowCount(), 3);
-        QCOMPARE(w.historyCell(0, HistoryModel::Number), "3");
+        QCOMPARE(w.historyCell(0, HistoryModel::Number), "10");
         QCOMPARE(w.historyCell(0, HistoryModel::PlayerHand), "Three of a Kind");
-        QCOMPARE(w.find<BalanceChart>("balanceChart")->series().back().balance, 565);
+        QCOMPARE(w.find<BalanceChart>("balanceChart")->series().back().balance, 65); // the net result
 
         w.window.showView(StatisticsWindow::View::AllTime);
         QCOMPARE(w.figure("Hands dealt"), "6");
-        QCOMPARE(w.historyCell(0, HistoryModel::Number), "6");
-        w.window.addRow(RecordScript(565).fold(5, 5, "2s 4d 7c", "Jh 9c 8s").rows.front());
+        QCOMPARE(w.historyCell(0, HistoryModel::Number), "10");
+        w.store(RecordScript(565).fold(5, 5, "2s 4d 7c", "Jh 9c 8s").rows.front());
         QCOMPARE(w.figure("Hands dealt"), "7");
         QCOMPARE(w.historyCell(0, HistoryModel::Decision), "Fold");
         QCOMPARE(w.window.statistics(StatisticsWindow::View::ThisRun).handsDealt, std::int64_t{4});
@@ -149,12 +183,13 @@ private slots:
         RecordRow mistaken = RecordScript(555).fold(5, 0, "Qh 6s 4d", "Jh 9c 8s").rows.front();
         mistaken.playValue = -4.6;
         mistaken.foldValue = -5.0;
-        w.window.addRow(mistaken);
+        w.store(mistaken);
         QCOMPARE(w.historyCell(0, HistoryModel::Decision), "Fold (cost 0.4)");
         QCOMPARE(w.history()->model()->index(0, HistoryModel::Decision).data(Qt::ForegroundRole).value<QColor>(),
                  QColor(176, 0, 0));
-        QCOMPARE(w.figure("Decisions that matched the best play"), "0 (0.0%)");
-        QCOMPARE(w.figure("Credits given up to mistakes, on average"), "0.4");
+        QCOMPARE(w.figure("Decisions that matched the best play"), "0 (0.0% of decisions valued)");
+        QCOMPARE(w.figure("Credits given up by the other decisions, in all"), "0.4");
+        QCOMPARE(w.figure("Credits given up per other decision, on average"), "0.40");
     }
 
     // Clicking a header sorts by what the column means: amounts as numbers, hands by strength.
@@ -168,7 +203,8 @@ private slots:
                                    << QStringList{"Nine High", "Queen High", "King High", "Pair", "Straight"};
         QTest::newRow("your cards") << int(HistoryModel::PlayerCards)
                                     << QStringList{"Nine High", "Queen High", "King High", "Pair", "Straight"};
-        QTest::newRow("hand number") << int(HistoryModel::Number) << QStringList{"1", "2", "3", "4", "5"};
+        QTest::newRow("hand number, its id in the record")
+            << int(HistoryModel::Number) << QStringList{"2", "3", "4", "8", "9"};
     }
 
     void sortByColumn()
@@ -207,42 +243,182 @@ private slots:
         QCOMPARE(cards.data(HistoryModel::cardsRole).toList().size(), 3);
     }
 
-    // The Export button asks where, then writes the hands of the view shown, oldest first, as
-    // the record's CSV lines.
+    // The Export button asks where, starting in the documents folder, writes the hands of
+    // the view shown, oldest first, in the record's CSV form, numbered as the window numbers
+    // them, then says where the file went.
     void exportThroughTheFileDialog()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString path = folder.filePath(QStringLiteral("hands.csv"));
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const QString path = home.filePath(QStringLiteral("hands.csv"));
         Window w;
         w.window.show();
         w.find<QTabWidget>("pages")->setCurrentIndex(3);
+        QString folderShown;
         bool opened = false;
         whenModalOpens([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
+            folderShown = dialog->directory().absolutePath();
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             name->setText(path);
             QTest::keyClick(name, Qt::Key_Return);
         }, &opened);
+        QSignalSpy finished(&w.window, &StatisticsWindow::exportFinished);
         w.find<QPushButton>("exportCsv")->click();
+        qputenv("HOME", oldHome);
         QVERIFY(opened);
+        // No documents folder here: the home folder, never the program's own.
+        QCOMPARE(folderShown, QDir(home.path()).absolutePath());
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished[0][0].toString(), QString());
+        QCOMPARE(finished[0][1].toLongLong(), qint64{2});
+        auto* box = w.window.findChild<QMessageBox*>(QStringLiteral("exportDone"));
+        QVERIFY(box);
+        QVERIFY2(box->text().contains(QDir::toNativeSeparators(path)), qPrintable(box->text()));
+        box->accept();
+
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0] + QStringLiteral("\r\n"), QString::fromStdString(recordCsvHeader()));
-        const std::vector<RecordRow> rows = twoRuns();
-        QCOMPARE(lines[1] + QStringLiteral("\r\n"), QString::fromStdString(recordCsvLine(rows[runStart + 1])));
-        QCOMPARE(lines[2] + QStringLiteral("\r\n"), QString::fromStdString(recordCsvLine(rows[runStart + 2])));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 4); // the header, two hands, and the empty text after the last line end
+        QVERIFY(lines[0].startsWith(QStringLiteral("id,time_utc,event,balance_before,balance_after,")));
+        // The pair of Jacks with 5 on the Ante and 5 on Pair Plus: +15, its id 8 as in the window.
+        QCOMPARE(lines[1], QStringLiteral("8,2026-12-11T14:41:45.000Z,hand,500,515,5,5,5,11s 11h 4c,9c 9d 13s,1,"
+                                          "Pair,Pair,1,10,10,10,30,,"));
+        QCOMPARE(lines[2].section(QLatin1Char(','), 0, 2), QStringLiteral("9,2026-12-11T14:42:00.000Z,hand"));
+        QCOMPARE(lines[3], QString());
+    }
+
+    // The export's lines are written by SQL for speed: they must be tcp-history's lines,
+    // quotes, milliseconds and the coach's values included.
+    void exportWritesTheRecordsOwnLines()
+    {
+        std::vector<RecordRow> rows = twoRuns();
+        rows[1].playerHand = "Straight, \"odd\"";
+        rows[1].timeMs = 1'797'000'000'999;
+        rows[2].playValue = 1.0 / 3.0;
+        rows[2].foldValue = -10.0;
+        Window w(rows);
+        w.window.showView(StatisticsWindow::View::AllTime);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("all.csv"));
+        QSignalSpy finished(&w.window, &StatisticsWindow::exportFinished);
+        w.window.exportHistory(path);
+        QTRY_COMPARE(finished.size(), 1);
+        w.window.findChild<QMessageBox*>(QStringLiteral("exportDone"))->accept();
+        std::string expected = recordCsvHeader();
+        for (const RecordRow& row : rows)
+            if (row.event == RecordEvent::Hand)
+                expected += recordCsvLine(row);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), QString::fromStdString(expected));
     }
 
     void exportToAnUnwritablePlaceSaysWhy()
     {
         Window w;
-        QString error;
-        QVERIFY(!w.window.exportHistory(QStringLiteral("/proc/no-such-folder/hands.csv"), &error));
-        QVERIFY(!error.isEmpty());
+        QSignalSpy finished(&w.window, &StatisticsWindow::exportFinished);
+        w.window.exportHistory(QStringLiteral("/proc/no-such-folder/hands.csv"));
+        QTRY_COMPARE(finished.size(), 1);
+        QVERIFY(!finished[0][0].toString().isEmpty());
+        QVERIFY(!QFile::exists(QStringLiteral("/proc/no-such-folder/hands.csv")));
+        auto* box = w.window.findChild<QMessageBox*>(QStringLiteral("exportDone"));
+        QVERIFY(box && box->text().contains(QStringLiteral("could not be written")));
+        box->accept();
+    }
+
+    // The window shows at once with a busy sign, and fills in when the worker is done.
+    void theWindowShowsAtOnceAndFillsIn()
+    {
+        QTemporaryDir folder;
+        StatisticsWindow window;
+        window.setRecord(writeRecordFile(folder.filePath(QStringLiteral("record.sqlite")), twoRuns()), runFirstId);
+        window.show();
+        QVERIFY(window.isReading());
+        QVERIFY(window.findChild<QProgressBar*>(QStringLiteral("busySign"))->isVisibleTo(&window));
+        QTRY_VERIFY(!window.isReading());
+        QVERIFY(!window.findChild<QProgressBar*>(QStringLiteral("busySign"))->isVisibleTo(&window));
+        QCOMPARE(window.statistics(StatisticsWindow::View::AllTime).handsDealt, std::int64_t{5});
+    }
+
+    // The figures the window gets from SQL are the figures worked out row by row.
+    void figuresFromTheFileAreThoseOfTheRows()
+    {
+        std::vector<RecordRow> rows = twoRuns();
+        rows[2].playValue = -4.6; // the fold, where Play was better
+        rows[2].foldValue = -10.0;
+        rows[1].playValue = 3.5;
+        rows[1].foldValue = -10.0;
+        Window w(rows);
+        for (StatisticsWindow::View view : {StatisticsWindow::View::AllTime, StatisticsWindow::View::ThisRun}) {
+            const std::size_t first = view == StatisticsWindow::View::ThisRun ? runStart : 0;
+            const HandStatistics expected = computeStatistics(std::span<const RecordRow>(rows).subspan(first));
+            const HandStatistics& shown = w.window.statistics(view);
+            QCOMPARE((QList<qint64>{shown.handsDealt, shown.played, shown.folded, shown.won, shown.lost,
+                                    shown.dealerDidNotQualify, shown.completeTies, shown.net, shown.anteAndPlayNet,
+                                    shown.pairPlusNet, shown.anteStaked, shown.playStaked, shown.pairPlusStaked,
+                                    shown.pairPlusHands, shown.longestWinningRun, shown.longestLosingRun,
+                                    shown.currentWinningRun, shown.currentLosingRun, shown.decisionsValued,
+                                    shown.decisionsBest}),
+                     (QList<qint64>{expected.handsDealt, expected.played, expected.folded, expected.won, expected.lost,
+                                    expected.dealerDidNotQualify, expected.completeTies, expected.net,
+                                    expected.anteAndPlayNet, expected.pairPlusNet, expected.anteStaked,
+                                    expected.playStaked, expected.pairPlusStaked, expected.pairPlusHands,
+                                    expected.longestWinningRun, expected.longestLosingRun,
+                                    expected.currentWinningRun, expected.currentLosingRun,
+                                    expected.decisionsValued, expected.decisionsBest}));
+            QCOMPARE(shown.biggestWin, expected.biggestWin);
+            QCOMPARE(shown.creditsGivenUp, expected.creditsGivenUp);
+            QCOMPARE(shown.playerCategories, expected.playerCategories);
+            QCOMPARE(shown.dealerCategories, expected.dealerCategories);
+        }
+    }
+
+    // With no hands there is no axis from 100 to 100, only words.
+    void noHandsYet()
+    {
+        RecordScript script(100);
+        script.startUp(100);
+        Window w(script.rows, 1);
+        auto* chart = w.find<BalanceChart>("balanceChart");
+        QCOMPARE(chart->accessibleDescription(), "No hands yet.");
+        chart->resize(400, 300);
+        QImage picture(chart->size(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        chart->render(&picture);
+        // Only text in the middle: no grid line or axis label across the top quarter.
+        const int y = picture.height() / 4;
+        const QColor background = picture.pixelColor(picture.width() / 2, y);
+        for (int x = 10; x < picture.width() - 10; x += 3)
+            QCOMPARE(picture.pixelColor(x, y), background);
+    }
+
+    // One reset to 10,000 must not flatten every hand: the net result comes first and leaves
+    // resets out; the balance is one click away.
+    void theNetResultLeavesResetsOut()
+    {
+        Window w;
+        w.window.showView(StatisticsWindow::View::AllTime);
+        auto* chart = w.find<BalanceChart>("balanceChart");
+        QCOMPARE(chart->shown(), BalanceChart::Shown::NetResult);
+        QCOMPARE(chart->series().back().balance, std::int64_t{25});
+        w.find<QRadioButton>("showBalance")->click();
+        QCOMPARE(chart->series().back().balance, std::int64_t{505});
+    }
+
+    // The fair-deal table fills its width: no grey strip after its last column.
+    void theFairDealTableFillsItsWidth()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.find<QTabWidget>("pages")->setCurrentIndex(2);
+        auto* table = w.find<QTreeWidget>("categoryCounts");
+        QTRY_COMPARE(table->header()->length(), table->viewport()->width());
     }
 
     // Every control a keyboard can reach has a name a screen reader can say, and every page
@@ -268,7 +444,7 @@ private slots:
             }
         }
         const QString description = w.find<BalanceChart>("balanceChart")->accessibleDescription();
-        QCOMPARE(description, "Balance from 500 to 505 over 2 hands; lowest 500, highest 515; 0 resets.");
+        QCOMPARE(description, "Net result, resets left out, from 0 to +5 over 2 hands; lowest 0, highest 15; 0 resets.");
     }
 
     // The access keys switch views and pages; Tab reaches the figures, the chart, the

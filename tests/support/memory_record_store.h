@@ -15,6 +15,7 @@ struct MemoryRecordState
     int appends = 0;
     QString openFailure;   // open() answers with this when set
     QString appendFailure; // append() answers with this when set
+    QString nextIdFailure; // nextId() fails with this when set
     std::int64_t firstId = 1;
 };
 
@@ -40,9 +41,14 @@ public:
         state->rows.push_back(row);
         return {};
     }
-    std::vector<RecordRow> readAll() const override { return state->rows; }
-    std::int64_t nextId() const override
+    std::vector<RecordRow> readAll(QString* = nullptr) const override { return state->rows; }
+    std::int64_t nextId(QString* failure = nullptr) const override
     {
+        if (!state->nextIdFailure.isEmpty()) {
+            if (failure)
+                *failure = state->nextIdFailure;
+            return 0;
+        }
         return state->rows.empty() ? state->firstId : state->rows.back().id + 1;
     }
     QString location() const override { return QStringLiteral("/memory/hand-record.sqlite"); }

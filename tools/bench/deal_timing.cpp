@@ -175,6 +175,11 @@ int main(int argc, char* argv[])
     HandRecord record(std::make_unique<SqliteRecordStore>(handRecordFilePath()),
                       [](const QString& message) { fail(qPrintable(message)); });
     record.open();
+    // The file is checked on a worker; the timing starts once it is open.
+    QElapsedTimer waited;
+    waited.start();
+    while (!record.isOn() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     std::vector<double> writes;
     bool isRecordOn = false;
     QObject::connect(&keepTheBooks(window.news(), record), &TableLedger::rowMade, &record, [&](const RecordRow& row) {

@@ -77,7 +77,13 @@ int main(int argc, char* argv[])
                      qPrintable(reason));
         return 1;
     }
-    const std::vector<RecordRow> rows = record.readAll();
+    QString failure;
+    const std::vector<RecordRow> rows = record.readAll(&failure);
+    if (!failure.isEmpty()) {
+        // A short or damaged export would pass for the whole record: write none.
+        std::fprintf(stderr, "tcp-history: cannot read %s: %s\n", qPrintable(options.record), qPrintable(failure));
+        return 1;
+    }
     bool isWritten = false;
     if (options.output.empty()) {
         isWritten = writeCsv(std::cout, rows);

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "record/record_row.h"
+
+#include <QString>
+
+#include <string>
+
+class QSqlQuery;
+
+// The record's columns after `id`, in the order recordRowFromQuery reads them.
+QString recordColumnsSql();
+
+// The row a query selected as "id, " + recordColumnsSql(). A row that cannot be what the game
+// wrote (an event it never writes, cards that are not three cards) says why in `damage`,
+// rather than pass for a hand.
+RecordRow recordRowFromQuery(const QSqlQuery& query, std::string& damage);

@@ -39,8 +39,9 @@ bool isPlayed(const HandClass& handClass)
 // "a Pair", "a Straight", but "Three of a Kind" and "Queen High".
 std::string withArticle(std::string_view category)
 {
-    const bool takesArticle = category == handName::pair || category == handName::flush
-        || category == handName::straight || category == handName::straightFlush;
+    const auto named = categoryFromName(category);
+    const bool takesArticle = named == HandCategory::Pair || named == HandCategory::Flush
+        || named == HandCategory::Straight || named == HandCategory::StraightFlush;
     return (takesArticle ? "a " : "") + std::string(category);
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "record/record_sql.h"
 
-#include "eval/hand_names.h"
+#include "eval/hand_category.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -18,8 +18,10 @@ QString handStrengthSql(const QString& nameColumn)
 {
     // The names are the game's own constants, never text from the file.
     QString cases;
-    for (const auto& ranked : rankedHandNames)
-        cases += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(ranked.name.data(), qsizetype(ranked.name.size()))).arg(ranked.score);
+    for (const HandCategory category : categoriesBestFirst) {
+        const std::string_view name = categoryName(category);
+        cases += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(name.data(), qsizetype(name.size()))).arg(handScore(category));
+    }
     return QStringLiteral("(CASE %1%2 ELSE 0 END)").arg(nameColumn, cases);
 }
 

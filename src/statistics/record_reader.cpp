@@ -54,18 +54,13 @@ QString addCounts(QSqlDatabase db, const QString& key, std::int64_t firstId, std
     return query.lastError().isValid() ? query.lastError().databaseText() : QString();
 }
 
-// A hand's category from its strength (eval/hand_names.h): Pair and better by their score,
-// every "<Card> High" High Card; no category for a hand without a name the game writes.
-std::optional<HandCategory> categoryOfStrength(int strength)
+// A hand's fair-deal category from its strength (its score): Pair and better apart, every
+// "<Card> High" one High Card; none for a hand without a name the game writes.
+std::optional<FairDealCategory> categoryOfStrength(int strength)
 {
-    switch (strength) {
-    case 180: return HandCategory::StraightFlush;
-    case 170: return HandCategory::ThreeOfAKind;
-    case 160: return HandCategory::Straight;
-    case 150: return HandCategory::Flush;
-    case 140: return HandCategory::Pair;
-    default: return strength > 0 ? std::optional(HandCategory::HighCard) : std::nullopt;
-    }
+    if (strength <= 0 || strength > handScore(HandCategory::StraightFlush) || strength % 10 != 0)
+        return std::nullopt;
+    return fairDealCategoryOf(static_cast<HandCategory>(strength / 10));
 }
 
 // The sums of one stretch, by SQL: the amounts in one aggregate row (no grouping, so no
@@ -122,7 +117,7 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
         if (!reason.isEmpty())
             break;
         reason = addCounts(db, handStrengthSql(column), firstId, lastId, [counts](int strength, std::int64_t hands) {
-            if (const std::optional<HandCategory> category = categoryOfStrength(strength))
+            if (const std::optional<FairDealCategory> category = categoryOfStrength(strength))
                 (*counts)[static_cast<std::size_t>(*category)] += hands;
         });
     }

@@ -101,7 +101,7 @@ void makeRecord(const QString& path, int hands)
             " ante_returned, play_returned, pair_plus_returned, last_win, play_value, fold_value)"
             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         std::mt19937 random(12);
-        const Deck& deck = recordDeck();
+        const Deck& deck = standardDeck();
         std::int64_t balance = 100000;
         std::int64_t time = 1'797'000'000'000;
         const auto event = [&](const char* name, std::int64_t before, std::int64_t after) {
@@ -129,15 +129,15 @@ void makeRecord(const QString& path, int hands)
                 std::swap(cards[static_cast<std::size_t>(i)], cards[static_cast<std::size_t>(i) + random() % (52 - static_cast<unsigned>(i))]);
             const HandSlots player = makeHand(cards[0], cards[1], cards[2]);
             const HandSlots dealer = makeHand(cards[3], cards[4], cards[5]);
-            const std::string playerName = evaluateHand(deck, player);
-            const std::string dealerName = evaluateHand(deck, dealer);
+            const HandCategory playerHand = evaluateHand(deck, player);
+            const HandCategory dealerHand = evaluateHand(deck, dealer);
             const auto ante = static_cast<std::int16_t>(5 + 5 * (hand / 300 % 4));
             const auto pairPlus = static_cast<std::int16_t>(hand % 3 == 0 ? 0 : 5);
-            const bool isPlayed = handScore(playerName) >= handScore("Queen High") || hand % 11 == 0;
+            const bool isPlayed = playerHand >= HandCategory::QueenHigh || hand % 11 == 0;
             std::int16_t anteReturned = 0, playReturned = 0, pairPlusReturned = 0;
             if (isPlayed) {
-                pairPlusReturned = settlePairPlus(playerName, pairPlus).returned;
-                const AnteAndPlaySettlement settled = settleAnteAndPlay(deck, player, playerName, dealer, dealerName, ante);
+                pairPlusReturned = settlePairPlus(playerHand, pairPlus).returned;
+                const AnteAndPlaySettlement settled = settleAnteAndPlay(deck, player, playerHand, dealer, dealerHand, ante);
                 if (settled.labelsWritten) {
                     anteReturned = settled.anteLabel;
                     playReturned = settled.playLabel;
@@ -152,7 +152,7 @@ void makeRecord(const QString& path, int hands)
                 ante, pairPlus, playBet,
                 QString::fromStdString(cardsText({cards[0], cards[1], cards[2]})),
                 QString::fromStdString(cardsText({cards[3], cards[4], cards[5]})), int(isPlayed),
-                QString::fromStdString(playerName), QString::fromStdString(dealerName), int(dealerQualifies(dealerName)),
+                QString::fromUtf8(categoryName(playerHand)), QString::fromUtf8(categoryName(dealerHand)), int(dealerQualifies(dealerHand)),
                 anteReturned, playReturned, pairPlusReturned, lastWin,
                 isValued ? QVariant(-0.5 * ante) : QVariant(QMetaType(QMetaType::Double)),
                 isValued ? QVariant(-1.0 * ante) : QVariant(QMetaType(QMetaType::Double))};

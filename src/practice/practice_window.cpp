@@ -4,10 +4,13 @@
 
 #include "coach/coach_text.h"
 #include "odds/strategy_card.h"
+#include "platform/window_placement.h"
 #include "practice/accuracy_chart.h"
 #include "practice/drill_view.h"
 #include "practice/score_text.h"
 #include "practice/strategy_page.h"
+
+#include "platform/window_placement.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
@@ -16,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -317,13 +319,5 @@ void PracticeWindow::showBesideTable()
 void PracticeWindow::placeBesideTable()
 {
     isPlaced = true;
-    QWidget* table = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!table || !table->screen())
-        return;
-    const QRect screen = table->screen()->availableGeometry();
-    const QRect tableFrame = table->frameGeometry();
-    const QSize size = frameGeometry().size();
-    const int x = std::max(screen.left(), std::min(tableFrame.right() + 8, screen.right() - size.width()));
-    const int y = std::max(screen.top(), std::min(tableFrame.top(), screen.bottom() - size.height()));
-    move(x, y);
+    ::placeBesideTable(*this);
 }

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/statistics_window.h"
 
+#include "platform/window_placement.h"
 #include "statistics/balance_chart.h"
 #include "statistics/card_delegate.h"
 #include "statistics/fair_deal_view.h"
 #include "statistics/figures_view.h"
 #include "statistics/history_model.h"
+
+#include "platform/window_placement.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -20,7 +23,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -326,15 +328,7 @@ void StatisticsWindow::showBesideTable()
 void StatisticsWindow::placeBesideTable()
 {
     isPlaced = true;
-    QWidget* table = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!table || !table->screen())
-        return;
-    const QRect screen = table->screen()->availableGeometry();
-    const QRect tableFrame = table->frameGeometry();
-    const QSize size = frameGeometry().size();
-    const int x = std::max(screen.left(), std::min(tableFrame.right() + 8, screen.right() - size.width()));
-    const int y = std::max(screen.top(), std::min(tableFrame.top(), screen.bottom() - size.height()));
-    move(x, y);
+    ::placeBesideTable(*this);
 }
 
 QString StatisticsWindow::exportFolder()

@@ -4,6 +4,7 @@
 
 #include "direct_check.h"
 #include "monte_carlo.h"
+#include "text_format.h"
 #include "odds/odds_report.h"
 
 #include <cstdio>
@@ -15,17 +16,6 @@
 namespace odds {
 namespace {
 using Fields = std::vector<std::pair<std::string, std::string>>;
-
-std::string quoted(const std::string& text)
-{
-    std::string result = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            result += '\\';
-        result += c;
-    }
-    return result + "\"";
-}
 
 std::string number(double value)
 {

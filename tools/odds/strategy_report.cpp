@@ -2,23 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "strategy_report.h"
 
+#include "text_format.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace odds {
 namespace {
-std::string quoted(const std::string& text)
-{
-    std::string result = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            result += '\\';
-        result += c;
-    }
-    return result + "\"";
-}
-
 std::string list(const std::vector<std::string>& items)
 {
     std::string text = "[";

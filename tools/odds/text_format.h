@@ -8,6 +8,18 @@
 
 namespace odds {
 
+// A JSON string: the text in double quotes, with its quotes and backslashes escaped.
+inline std::string quoted(const std::string& text)
+{
+    std::string result = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            result += '\\';
+        result += c;
+    }
+    return result + "\"";
+}
+
 inline std::string fixed(double value, int decimals)
 {
     char text[64];

@@ -19,3 +19,15 @@ void placeBesideTable(QWidget& window)
     const int y = std::max(screen.top(), std::min(tableFrame.top(), screen.bottom() - size.height()));
     window.move(x, y);
 }
+
+void showBesideTable(QWidget& window, bool& isPlaced)
+{
+    if (!isPlaced) {
+        isPlaced = true;
+        placeBesideTable(window);
+    }
+    if (window.isMinimized())
+        window.showNormal();
+    window.show();
+    window.raise();
+}

@@ -304,20 +304,9 @@ void PracticeWindow::showScore()
     chart->setAccuracies(sessionAccuracies());
 }
 
+// Practice takes the keyboard, so that a drill can be answered at once.
 void PracticeWindow::showBesideTable()
 {
-    if (!isPlaced)
-        placeBesideTable();
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
+    ::showBesideTable(*this, isPlaced);
     activateWindow();
-}
-
-// The first time, to the right of the table where the screen has room.
-void PracticeWindow::placeBesideTable()
-{
-    isPlaced = true;
-    ::placeBesideTable(*this);
 }

@@ -63,7 +63,6 @@ private:
     void showVerdict(const practice::Verdict& verdict);
     void saveSession();
     void showScore();
-    void placeBesideTable();
 
     PracticeSetup setup;
     const Deck& deck;

@@ -315,20 +315,7 @@ void StatisticsWindow::applyRow(const RecordRow& row)
 
 void StatisticsWindow::showBesideTable()
 {
-    if (!isPlaced)
-        placeBesideTable();
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-}
-
-// The first time, to the right of the table where the screen has room, so that the table
-// stays in sight; afterwards wherever the player moved it.
-void StatisticsWindow::placeBesideTable()
-{
-    isPlaced = true;
-    ::placeBesideTable(*this);
+    ::showBesideTable(*this, isPlaced);
 }
 
 QString StatisticsWindow::exportFolder()

@@ -76,7 +76,6 @@ private:
     void applyRow(const RecordRow& row);
     void refreshFigures();
     void refreshChart();
-    void placeBesideTable();
     StretchSummary& stretch(View which);
 
     QString recordPath;

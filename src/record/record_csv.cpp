@@ -8,23 +8,18 @@
 #include <iterator>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace {
-std::string quoted(const std::string& field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
-        return field;
-    std::string text = "\"";
-    for (const char c : field)
-        text += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return text + '"';
-}
-
 std::string line(std::initializer_list<std::string> fields)
 {
     std::string text;
-    for (const std::string& field : fields)
-        text += (text.empty() ? "" : ",") + quoted(field);
+    bool isFirst = true;
+    for (const std::string& field : fields) {
+        if (!std::exchange(isFirst, false))
+            text += ',';
+        appendCsvText(text, field);
+    }
     return text + "\r\n";
 }
 
@@ -49,6 +44,21 @@ std::string yesNo(bool isTrue)
     return isTrue ? "1" : "0";
 }
 } // namespace
+
+void appendCsvText(std::string& line, std::string_view field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        line += field;
+        return;
+    }
+    line += '"';
+    for (const char c : field) {
+        line += c;
+        if (c == '"')
+            line += '"';
+    }
+    line += '"';
+}
 
 std::string recordCsvHeader()
 {

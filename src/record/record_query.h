@@ -10,7 +10,8 @@
 
 class QSqlQuery;
 
-// The record's columns after `id`, in the order recordRowFromQuery reads them.
+// The record's columns after `id`, in the order recordRowFromQuery reads them and the CSV
+// (record_csv.h) writes them.
 QString recordColumnsSql();
 
 // The row a query selected as "id, " + recordColumnsSql(). A row that cannot be what the game

@@ -31,25 +31,52 @@ QString handResultSql()
                           " WHEN play_returned > play_bet THEN 3 ELSE 1 END)");
 }
 
-QString handCsvLineSql()
+const QList<HandSum>& handSums()
 {
-    // Quoted as recordCsvLine quotes: where a comma, a quote or a line break is in the text.
-    const auto field = [](const QString& column) {
-        return QStringLiteral("CASE WHEN instr(%1, ',') OR instr(%1, '\"') OR instr(%1, char(13)) OR instr(%1, char(10))"
-                              " THEN '\"' || replace(%1, '\"', '\"\"') || '\"' ELSE %1 END").arg(column);
-    };
-    QStringList parts{QStringLiteral("id"),
-                      // Whole seconds by integer division, so no millisecond is lost to rounding.
-                      QStringLiteral("strftime('%Y-%m-%dT%H:%M:%S', time_ms / 1000, 'unixepoch') || '.' ||"
-                                     " printf('%03d', time_ms % 1000) || 'Z'"),
-                      field(QStringLiteral("event"))};
-    for (const char* number : {"balance_before", "balance_after", "ante_bet", "pair_plus_bet", "play_bet"})
-        parts << QLatin1String(number);
-    parts << field(QStringLiteral("player_cards")) << field(QStringLiteral("dealer_cards")) << QStringLiteral("is_played")
-          << field(QStringLiteral("player_hand")) << field(QStringLiteral("dealer_hand"));
-    for (const char* number : {"dealer_qualified", "ante_returned", "play_returned", "pair_plus_returned", "last_win"})
-        parts << QLatin1String(number);
-    return QStringLiteral("(%1 || ',')").arg(parts.join(QStringLiteral(" || ',' || ")));
+    static const QList<HandSum> sums = [] {
+        const QString valued = QStringLiteral("(play_value IS NOT NULL AND fold_value IS NOT NULL)");
+        // What the decision gave up against the better one, by the coach's values.
+        const QString cost = QStringLiteral(
+            "(max(play_value, fold_value) - CASE WHEN is_played THEN play_value ELSE fold_value END)");
+        return QList<HandSum>{
+            {QStringLiteral("hands"), QStringLiteral("COUNT(*)"), false},
+            {QStringLiteral("net"), QStringLiteral("SUM(%1)").arg(handNetSql()), false},
+            {QStringLiteral("ante_and_play_net"), QStringLiteral("SUM(ante_returned + play_returned - ante_bet - play_bet)"), false},
+            {QStringLiteral("pair_plus_net"), QStringLiteral("SUM(pair_plus_returned - pair_plus_bet)"), false},
+            {QStringLiteral("ante_staked"), QStringLiteral("SUM(ante_bet)"), false},
+            {QStringLiteral("play_staked"), QStringLiteral("SUM(play_bet)"), false},
+            {QStringLiteral("pair_plus_staked"), QStringLiteral("SUM(pair_plus_bet)"), false},
+            {QStringLiteral("pair_plus_hands"), QStringLiteral("SUM(pair_plus_bet > 0)"), false},
+            {QStringLiteral("biggest_net"), QStringLiteral("MAX(%1)").arg(handNetSql()), true},
+            {QStringLiteral("decisions_valued"), QStringLiteral("SUM(%1)").arg(valued), false},
+            {QStringLiteral("decisions_best"), QStringLiteral("SUM(%1 AND %2 <= 1e-9)").arg(valued, cost), false},
+            {QStringLiteral("credits_given_up"), QStringLiteral("TOTAL(CASE WHEN %1 AND %2 > 1e-9 THEN %2 END)").arg(valued, cost), false},
+        };
+    }();
+    return sums;
+}
+
+QStringList handTotalsSteps()
+{
+    QStringList columns{QStringLiteral("result INTEGER NOT NULL"), QStringLiteral("player_strength INTEGER NOT NULL"),
+                        QStringLiteral("dealer_strength INTEGER NOT NULL")};
+    QStringList aggregates{handResultSql(), handStrengthSql(QStringLiteral("player_hand")),
+                           handStrengthSql(QStringLiteral("dealer_hand"))};
+    QStringList merges;
+    for (const HandSum& sum : handSums()) {
+        columns << sum.column + QStringLiteral(" NOT NULL");
+        aggregates << sum.aggregate;
+        merges << (sum.isMaximum ? QStringLiteral("%1 = max(%1, excluded.%1)") : QStringLiteral("%1 = %1 + excluded.%1"))
+                      .arg(sum.column);
+    }
+    const QString totalsOf = QStringLiteral("INSERT INTO hand_totals SELECT %1 FROM hand_record WHERE %2 GROUP BY 1, 2, 3")
+                                 .arg(aggregates.join(QStringLiteral(", ")));
+    return {QStringLiteral("CREATE TABLE hand_totals (%1, PRIMARY KEY (result, player_strength, dealer_strength))"
+                           " WITHOUT ROWID").arg(columns.join(QStringLiteral(", "))),
+            QStringLiteral("CREATE TRIGGER hand_totals_add_hand AFTER INSERT ON hand_record WHEN NEW.event = 'hand'"
+                           " BEGIN %1 ON CONFLICT DO UPDATE SET %2; END")
+                .arg(totalsOf.arg(QStringLiteral("id = NEW.id")), merges.join(QStringLiteral(", "))),
+            totalsOf.arg(QStringLiteral("event = 'hand'"))};
 }
 
 QString addHistoryIndexes(QSqlDatabase& database)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QSqlDatabase;
@@ -17,10 +18,23 @@ QString handStrengthSql(const QString& nameColumn);
 // 2 the dealer did not qualify, 1 lost or a complete tie, 0 folded.
 QString handResultSql();
 
-// A hand row's CSV line (record_csv.h) up to and with the comma before play_value: SQLite
-// writes it in one text, far quicker than reading twenty values into C++ one by one. The
-// two values follow, written by recordCsvValue. Only for rows whose event is 'hand'.
-QString handCsvLineSql();
+// One of the sums the figures need of a stretch of hands: the aggregate over hand rows that
+// makes it, and the column of hand_totals that keeps it as hands are added.
+struct HandSum
+{
+    QString column;
+    QString aggregate; // over rows of hand_record whose event is 'hand'
+    bool isMaximum;    // a largest value, not a sum: totals combine by max()
+};
+// The sums, in the order readers take them.
+const QList<HandSum>& handSums();
+
+// The statements that add hand_totals, its running totals of the hands by result and by
+// both hands' strength (the keys above), to a file: the table, the trigger that adds every
+// hand row to it in the row's own transaction, and the totals of the rows already there.
+// A schema step: the file keeps this text, so a change to any expression here, the keys'
+// included, needs a new step that makes the table and its trigger anew.
+QStringList handTotalsSteps();
 
 // Adds the indexes the hand history sorts by (once; later calls find them). It writes, so
 // it runs only where the record is written, and only after the file's version was checked.

@@ -43,7 +43,7 @@ public:
     QString movedAsideTo() const { return damagedCopy; }
 
     // The schema this code writes.
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
 
 private:
     enum class Opening { Open, Damaged, Failed };

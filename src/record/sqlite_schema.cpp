@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "record/sqlite_schema.h"
 
+#include "record/record_sql.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,39 +13,46 @@
 namespace {
 // Step n takes a file from user_version n to n + 1. Steps are never edited once released:
 // a new column or table is a new step at the end.
-const QList<QStringList> upgradeSteps = {
-    // 0 -> 1: the record of hands and the other balance events.
-    {QStringLiteral("CREATE TABLE hand_record ("
-                    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                    " time_ms INTEGER NOT NULL,"
-                    " event TEXT NOT NULL,"
-                    " balance_before INTEGER NOT NULL,"
-                    " balance_after INTEGER NOT NULL,"
-                    " ante_bet INTEGER NOT NULL DEFAULT 0,"
-                    " pair_plus_bet INTEGER NOT NULL DEFAULT 0,"
-                    " play_bet INTEGER NOT NULL DEFAULT 0,"
-                    " player_cards TEXT NOT NULL DEFAULT '',"
-                    " dealer_cards TEXT NOT NULL DEFAULT '',"
-                    " is_played INTEGER NOT NULL DEFAULT 0,"
-                    " player_hand TEXT NOT NULL DEFAULT '',"
-                    " dealer_hand TEXT NOT NULL DEFAULT '',"
-                    " dealer_qualified INTEGER NOT NULL DEFAULT 0,"
-                    " ante_returned INTEGER NOT NULL DEFAULT 0,"
-                    " play_returned INTEGER NOT NULL DEFAULT 0,"
-                    " pair_plus_returned INTEGER NOT NULL DEFAULT 0,"
-                    " last_win INTEGER NOT NULL DEFAULT 0)")},
-    // 1 -> 2: the coach's expected values of Play and Fold for each hand.
-    {QStringLiteral("ALTER TABLE hand_record ADD COLUMN play_value REAL"),
-     QStringLiteral("ALTER TABLE hand_record ADD COLUMN fold_value REAL")},
-    // 2 -> 3: practice sessions, beside the hands and apart from the balance chain.
-    {QStringLiteral("CREATE TABLE practice_session ("
-                    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                    " started_ms INTEGER NOT NULL,"
-                    " ended_ms INTEGER NOT NULL,"
-                    " drills INTEGER NOT NULL,"
-                    " right_answers INTEGER NOT NULL,"
-                    " credits_given_up REAL NOT NULL)")},
-};
+const QList<QStringList>& upgradeSteps()
+{
+    static const QList<QStringList> steps = {
+        // 0 -> 1: the record of hands and the other balance events.
+        {QStringLiteral("CREATE TABLE hand_record ("
+                        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                        " time_ms INTEGER NOT NULL,"
+                        " event TEXT NOT NULL,"
+                        " balance_before INTEGER NOT NULL,"
+                        " balance_after INTEGER NOT NULL,"
+                        " ante_bet INTEGER NOT NULL DEFAULT 0,"
+                        " pair_plus_bet INTEGER NOT NULL DEFAULT 0,"
+                        " play_bet INTEGER NOT NULL DEFAULT 0,"
+                        " player_cards TEXT NOT NULL DEFAULT '',"
+                        " dealer_cards TEXT NOT NULL DEFAULT '',"
+                        " is_played INTEGER NOT NULL DEFAULT 0,"
+                        " player_hand TEXT NOT NULL DEFAULT '',"
+                        " dealer_hand TEXT NOT NULL DEFAULT '',"
+                        " dealer_qualified INTEGER NOT NULL DEFAULT 0,"
+                        " ante_returned INTEGER NOT NULL DEFAULT 0,"
+                        " play_returned INTEGER NOT NULL DEFAULT 0,"
+                        " pair_plus_returned INTEGER NOT NULL DEFAULT 0,"
+                        " last_win INTEGER NOT NULL DEFAULT 0)")},
+        // 1 -> 2: the coach's expected values of Play and Fold for each hand.
+        {QStringLiteral("ALTER TABLE hand_record ADD COLUMN play_value REAL"),
+         QStringLiteral("ALTER TABLE hand_record ADD COLUMN fold_value REAL")},
+        // 2 -> 3: practice sessions, beside the hands and apart from the balance chain.
+        {QStringLiteral("CREATE TABLE practice_session ("
+                        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                        " started_ms INTEGER NOT NULL,"
+                        " ended_ms INTEGER NOT NULL,"
+                        " drills INTEGER NOT NULL,"
+                        " right_answers INTEGER NOT NULL,"
+                        " credits_given_up REAL NOT NULL)")},
+        // 3 -> 4: running totals of the hands, so that the all-time figures need no walk over
+        // every hand.
+        handTotalsSteps(),
+    };
+    return steps;
+}
 
 QString failure(const QSqlQuery& query)
 {
@@ -81,7 +90,7 @@ QString runStep(QSqlDatabase& database, const QStringList& statements, int newVe
 
 QString upgradeHandRecordSchema(QSqlDatabase& database, int currentVersion)
 {
-    Q_ASSERT(currentVersion == upgradeSteps.size());
+    Q_ASSERT(currentVersion == upgradeSteps().size());
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return failure(query);
@@ -90,7 +99,7 @@ QString upgradeHandRecordSchema(QSqlDatabase& database, int currentVersion)
     if (version > currentVersion)
         return QStringLiteral("it was written by a newer version of the game (schema %1)").arg(version);
     for (int step = version; step < currentVersion; ++step) {
-        const QString reason = runStep(database, upgradeSteps[step], step + 1);
+        const QString reason = runStep(database, upgradeSteps()[step], step + 1);
         if (!reason.isEmpty())
             return reason;
     }

@@ -3,14 +3,73 @@
 #include "statistics/record_reader.h"
 
 #include "record/record_csv.h"
-#include "record/record_sql.h"
+#include "record/record_query.h"
+#include "record/record_text.h"
 #include "statistics/record_connection.h"
 
 #include <QSaveFile>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <memory>
+
+namespace {
+// The connection's own SQLite handle, as the driver documents it; null for another driver.
+sqlite3* sqliteHandleOf(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+struct StatementFinalizer
+{
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// One stored hand as its CSV line, column by column as SQLite holds it: the texts as they are
+// stored, so that even a row the game could not read is exported as it stands.
+void appendLine(std::string& chunk, sqlite3_stmt* row, int columns)
+{
+    constexpr int timeColumn = 1;
+    for (int column = 0; column < columns; ++column) {
+        if (column > 0)
+            chunk += ',';
+        if (column == timeColumn) {
+            chunk += utcTimeText(sqlite3_column_int64(row, column));
+            continue;
+        }
+        switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: {
+            char digits[24];
+            const auto written = std::to_chars(std::begin(digits), std::end(digits), sqlite3_column_int64(row, column));
+            chunk.append(digits, written.ptr);
+            break;
+        }
+        case SQLITE_FLOAT: chunk += recordCsvValue(sqlite3_column_double(row, column)); break;
+        case SQLITE_TEXT:
+            appendCsvText(chunk, {reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                                  static_cast<std::size_t>(sqlite3_column_bytes(row, column))});
+            break;
+        default: break; // no value: an empty field
+        }
+    }
+    chunk += "\r\n";
+}
+
+int progressOf(std::int64_t hands)
+{
+    return static_cast<int>(std::min<std::int64_t>(hands, 1'000'000'000));
+}
+} // namespace
 
 void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, const QString& csvPath,
                  std::int64_t firstId, std::int64_t lastId)
@@ -24,49 +83,48 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
     if (!connection.failure.isEmpty())
         return finish(connection.failure);
     QSqlDatabase db = connection.database();
+    sqlite3* handle = sqliteHandleOf(db);
+    if (!handle)
+        return finish(QStringLiteral("the SQLite driver of Qt gives no handle to its file"));
     if (!db.transaction())
         return finish(db.lastError().databaseText());
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?"));
-    query.addBindValue(QVariant::fromValue(firstId));
-    query.addBindValue(QVariant::fromValue(lastId));
-    if (!query.exec() || !query.next())
-        return finish(query.lastError().databaseText());
-    const std::int64_t total = query.value(0).toLongLong();
-    promise.setProgressRange(0, static_cast<int>(std::min<std::int64_t>(total, 1'000'000'000)));
-    query.finish();
+    QSqlQuery count(db);
+    count.prepare(QStringLiteral("SELECT COUNT(*) FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?"));
+    count.addBindValue(QVariant::fromValue(firstId));
+    count.addBindValue(QVariant::fromValue(lastId));
+    if (!count.exec() || !count.next())
+        return finish(count.lastError().databaseText());
+    promise.setProgressRange(0, progressOf(count.value(0).toLongLong()));
+    count.finish();
     QSaveFile file(csvPath);
     if (!file.open(QIODevice::WriteOnly))
         return finish(file.errorString());
-    query.prepare(QStringLiteral("SELECT %1, play_value, fold_value FROM hand_record"
-                                 " WHERE event = 'hand' AND id BETWEEN ? AND ? ORDER BY id")
-                      .arg(handCsvLineSql()));
-    query.addBindValue(QVariant::fromValue(firstId));
-    query.addBindValue(QVariant::fromValue(lastId));
-    if (!query.exec())
-        return finish(query.lastError().databaseText());
+    // The columns in the order of the CSV's, read straight from SQLite: through QSqlQuery every
+    // value would become a QVariant and every text go to UTF-16 and back, which on a long
+    // record costs several times the reading itself.
+    const QByteArray sql = QStringLiteral("SELECT id, %1 FROM hand_record WHERE event = 'hand' AND id BETWEEN ?1 AND ?2"
+                                          " ORDER BY id")
+                               .arg(recordColumnsSql()).toUtf8();
+    sqlite3_stmt* prepared = nullptr;
+    const int prepareCode = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
+    const Statement lines(prepared);
+    if (prepareCode != SQLITE_OK || sqlite3_bind_int64(prepared, 1, firstId) != SQLITE_OK
+        || sqlite3_bind_int64(prepared, 2, lastId) != SQLITE_OK)
+        return finish(QString::fromUtf8(sqlite3_errmsg(handle)));
     std::string chunk = recordCsvHeader();
     const auto flush = [&] {
         const bool isWritten = file.write(chunk.data(), static_cast<qint64>(chunk.size())) == static_cast<qint64>(chunk.size());
         chunk.clear();
         return isWritten;
     };
-    const auto value = [&query](int column) {
-        const QVariant stored = query.value(column);
-        return recordCsvValue(stored.isNull() ? std::nullopt : std::optional<double>(stored.toDouble()));
-    };
-    while (query.next()) {
-        chunk += query.value(0).toString().toStdString();
-        chunk += value(1);
-        chunk += ',';
-        chunk += value(2);
-        chunk += "\r\n";
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(prepared)) == SQLITE_ROW) {
+        appendLine(chunk, prepared, sqlite3_column_count(prepared));
         ++result.hands;
         if (chunk.size() >= 256 * 1024) {
             if (!flush())
                 return finish(file.errorString());
-            promise.setProgressValue(static_cast<int>(std::min<std::int64_t>(result.hands, 1'000'000'000)));
+            promise.setProgressValue(progressOf(result.hands));
             if (promise.isCanceled()) {
                 file.cancelWriting();
                 result.isCancelled = true;
@@ -74,10 +132,10 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
             }
         }
     }
-    if (query.lastError().isValid())
-        return finish(query.lastError().databaseText());
+    if (step != SQLITE_DONE)
+        return finish(QString::fromUtf8(sqlite3_errmsg(handle)));
     if (!flush() || !file.commit())
         return finish(file.errorString());
-    promise.setProgressValue(static_cast<int>(std::min<std::int64_t>(result.hands, 1'000'000'000)));
+    promise.setProgressValue(progressOf(result.hands));
     finish({});
 }

@@ -30,20 +30,27 @@ std::int64_t integer(const QSqlQuery& query, int column)
     return query.value(column).toLongLong();
 }
 
-// Counts of one stretch by a key the record has an index for: all time walks the index in
-// its order, no sort and no table row read; this run, a short stretch, reads its rows.
-QString addCounts(QSqlDatabase db, const QString& key, std::int64_t firstId, std::int64_t lastId,
+// A key the figures count hands by: as SQL over a hand row, and as the column of hand_totals
+// that keeps it.
+struct CountKey
+{
+    QString ofRow;
+    QString ofTotals;
+};
+
+// The hands of one stretch counted by a key: all time from the running totals, a shorter
+// stretch from its own rows.
+QString addCounts(QSqlDatabase db, const CountKey& key, bool isAllTime, std::int64_t firstId, std::int64_t lastId,
                   const std::function<void(int, std::int64_t)>& add)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    // The read transaction holds the snapshot: all time needs no range of ids, which would
-    // lead SQLite to read the table by id instead of walking the index.
-    const bool isAllTime = firstId <= 1;
-    query.prepare(isAllTime ? QStringLiteral("SELECT %1, COUNT(*) FROM hand_record WHERE event = 'hand' GROUP BY 1").arg(key)
-                            : QStringLiteral("SELECT %1, COUNT(*) FROM hand_record NOT INDEXED WHERE event = 'hand'"
-                                             " AND id BETWEEN ? AND ? GROUP BY 1").arg(key));
-    if (!isAllTime) {
+    if (isAllTime) {
+        query.prepare(QStringLiteral("SELECT %1, SUM(hands) FROM hand_totals GROUP BY 1").arg(key.ofTotals));
+    } else {
+        // By id: a stretch of this run is short, and walking an index would visit every hand.
+        query.prepare(QStringLiteral("SELECT %1, COUNT(*) FROM hand_record NOT INDEXED WHERE event = 'hand'"
+                                     " AND id BETWEEN ? AND ? GROUP BY 1").arg(key.ofRow));
         query.addBindValue(QVariant::fromValue(firstId));
         query.addBindValue(QVariant::fromValue(lastId));
     }
@@ -63,27 +70,27 @@ std::optional<FairDealCategory> categoryOfStrength(int strength)
     return fairDealCategoryOf(static_cast<HandCategory>(strength / 10));
 }
 
-// The sums of one stretch, by SQL: the amounts in one aggregate row (no grouping, so no
-// sort), the outcomes and categories by their indexes. The runs and the complete ties need
-// the hands in order or their cards: the walk over the rows counts them.
+// The sums of one stretch, by SQL: all time from the running totals the record keeps as hands
+// are added, whatever its length; a shorter stretch from its own rows. The runs and the
+// complete ties need the hands in order or their cards: the walk over the rows counts them.
 QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, HandStatistics& s)
 {
-    const QString valued = QStringLiteral("(play_value IS NOT NULL AND fold_value IS NOT NULL)");
-    const QString cost = QStringLiteral(
-        "(max(play_value, fold_value) - CASE WHEN is_played THEN play_value ELSE fold_value END)");
-    const QStringList sums{QStringLiteral("COUNT(*)"), QStringLiteral("SUM(%1)").arg(handNetSql()),
-                           QStringLiteral("SUM(ante_returned + play_returned - ante_bet - play_bet)"),
-                           QStringLiteral("SUM(pair_plus_returned - pair_plus_bet)"), QStringLiteral("SUM(ante_bet)"),
-                           QStringLiteral("SUM(play_bet)"), QStringLiteral("SUM(pair_plus_bet)"),
-                           QStringLiteral("SUM(pair_plus_bet > 0)"), QStringLiteral("MAX(%1)").arg(handNetSql()),
-                           QStringLiteral("SUM(%1)").arg(valued), QStringLiteral("SUM(%1 AND %2 <= 1e-9)").arg(valued, cost),
-                           QStringLiteral("TOTAL(CASE WHEN %1 AND %2 > 1e-9 THEN %2 END)").arg(valued, cost)};
+    const bool isAllTime = firstId <= 1;
+    QStringList sums;
+    for (const HandSum& sum : handSums()) {
+        sums << (isAllTime ? QStringLiteral("%1(%2)").arg(sum.isMaximum ? QStringLiteral("MAX") : QStringLiteral("SUM"), sum.column)
+                           : sum.aggregate);
+    }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?")
-                      .arg(sums.join(QStringLiteral(", "))));
-    query.addBindValue(QVariant::fromValue(firstId));
-    query.addBindValue(QVariant::fromValue(lastId));
+    if (isAllTime) {
+        query.prepare(QStringLiteral("SELECT %1 FROM hand_totals").arg(sums.join(QStringLiteral(", "))));
+    } else {
+        query.prepare(QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?")
+                          .arg(sums.join(QStringLiteral(", "))));
+        query.addBindValue(QVariant::fromValue(firstId));
+        query.addBindValue(QVariant::fromValue(lastId));
+    }
     if (!query.exec() || !query.next())
         return query.lastError().databaseText();
     int column = 0;
@@ -103,7 +110,8 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
     s.decisionsBest += next();
     s.creditsGivenUp += query.value(column++).toDouble();
     query.finish();
-    QString reason = addCounts(db, handResultSql(), firstId, lastId, [&s](int result, std::int64_t hands) {
+    QString reason = addCounts(db, {handResultSql(), QStringLiteral("result")}, isAllTime, firstId, lastId,
+                               [&s](int result, std::int64_t hands) {
         switch (result) {
         case 0: s.folded += hands; break;
         case 1: s.lost += hands; break; // complete ties among them until the walk finds them
@@ -112,12 +120,13 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
         }
     });
     s.played = s.handsDealt - s.folded;
-    for (const auto& [column, counts] : {std::pair(QStringLiteral("player_hand"), &s.playerCategories),
-                                         std::pair(QStringLiteral("dealer_hand"), &s.dealerCategories)}) {
+    for (const auto& [side, counts] : {std::pair(QStringLiteral("player"), &s.playerCategories),
+                                       std::pair(QStringLiteral("dealer"), &s.dealerCategories)}) {
         if (!reason.isEmpty())
             break;
-        reason = addCounts(db, handStrengthSql(column), firstId, lastId, [counts](int strength, std::int64_t hands) {
-            if (const std::optional<FairDealCategory> category = categoryOfStrength(strength))
+        const CountKey strength{handStrengthSql(side + QStringLiteral("_hand")), side + QStringLiteral("_strength")};
+        reason = addCounts(db, strength, isAllTime, firstId, lastId, [counts](int score, std::int64_t hands) {
+            if (const std::optional<FairDealCategory> category = categoryOfStrength(score))
                 (*counts)[static_cast<std::size_t>(*category)] += hands;
         });
     }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "record/sqlite_record_store.h"
+#include "record/record_sql.h"
 #include "record/sqlite_schema.h"
 #include "sample_rows.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVariant>
@@ -43,6 +45,20 @@ public:
         QSqlQuery query(QSqlDatabase::database(name));
         return query.exec(statement) && query.next() ? query.value(0) : QVariant();
     }
+    QStringList rows(const QString& statement)
+    {
+        QSqlQuery query(QSqlDatabase::database(name));
+        QStringList lines;
+        if (!query.exec(statement))
+            return {QStringLiteral("failed: %1").arg(statement)};
+        while (query.next()) {
+            QStringList fields;
+            for (int column = 0; column < query.record().count(); ++column)
+                fields << query.value(column).toString();
+            lines << fields.join(u',');
+        }
+        return lines;
+    }
 
 private:
     QString name = QStringLiteral("raw");
@@ -58,6 +74,12 @@ const QString versionOneTable = QStringLiteral(
     " dealer_qualified INTEGER NOT NULL DEFAULT 0, ante_returned INTEGER NOT NULL DEFAULT 0,"
     " play_returned INTEGER NOT NULL DEFAULT 0, pair_plus_returned INTEGER NOT NULL DEFAULT 0,"
     " last_win INTEGER NOT NULL DEFAULT 0)");
+
+// Every row a query gives, a line each, for a comparison that shows what differs.
+QString tableText(RawFile& raw, const QString& statement)
+{
+    return raw.rows(statement).join(u'\n');
+}
 
 QByteArray contents(const QString& path)
 {
@@ -184,6 +206,63 @@ private slots:
     }
 
     // Byte for byte: not even the journal mode changes.
+    // The running totals hold what summing the rows gives, whether the rows were there before
+    // the upgrade that made the totals or came after it, one by one; rows that are not hands
+    // and hands of names the game never writes are kept apart as the figures keep them.
+    void theRunningTotalsAreThoseOfTheRows()
+    {
+        const auto someHands = [](SqliteRecordStore& store, double playValue) {
+            std::vector<RecordRow> rows{recordRows::playedHand(100, 10, 5, 20, 20, 0), // won
+                                        recordRows::playedHand(100, 10, 0, 0, 0, 0),   // lost
+                                        recordRows::playedHand(100, 5, 5, 10, 5, 30),  // did not qualify, a pair
+                                        recordRows::foldedHand(100, 10, 5),
+                                        balanceEvent(RecordEvent::Reset, 100, 500)};
+            rows[0].playValue = playValue;
+            rows[0].foldValue = -10.0;
+            rows[3].playValue = playValue;
+            rows[3].foldValue = -15.0;
+            rows[2].dealerHand = "Ten High";
+            rows[2].playerHand = "Pair";
+            for (RecordRow& row : rows)
+                QCOMPARE(store.append(row), QString());
+        };
+        {
+            SqliteRecordStore store(path);
+            QCOMPARE(store.open(), QString());
+            someHands(store, 4.0);
+            someHands(store, -20.0);
+        }
+        {
+            // The same file as the game before the totals wrote it.
+            RawFile raw(path);
+            QVERIFY(raw.exec(QStringLiteral("DROP TRIGGER hand_totals_add_hand")));
+            QVERIFY(raw.exec(QStringLiteral("DROP TABLE hand_totals")));
+            QVERIFY(raw.exec(QStringLiteral("INSERT INTO hand_record (time_ms, event, balance_before, balance_after,"
+                                            " player_hand) VALUES (7, 'hand', 100, 90, 'Royal Flush')")));
+            QVERIFY(raw.exec(QStringLiteral("INSERT INTO hand_record (time_ms, event, balance_before, balance_after,"
+                                            " last_win) VALUES (8, 'jackpot', 90, 990, 900)")));
+            QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 3")));
+        }
+        {
+            SqliteRecordStore store(path);
+            QCOMPARE(store.open(), QString());
+            someHands(store, 1.0);
+        }
+
+        RawFile raw(path);
+        QCOMPARE(raw.value(QStringLiteral("SELECT SUM(hands) FROM hand_totals")).toInt(), 13);
+        QCOMPARE(raw.value(QStringLiteral("SELECT MAX(biggest_net) FROM hand_totals")).toInt(), 30);
+        QCOMPARE(raw.value(QStringLiteral("SELECT SUM(hands) FROM hand_totals WHERE player_strength = 0")).toInt(), 1);
+        QStringList sums;
+        for (const HandSum& sum : handSums())
+            sums << sum.aggregate;
+        const QString byKey = QStringLiteral("%1, %2, %3, %4").arg(handResultSql(), handStrengthSql(QStringLiteral("player_hand")),
+                                                                  handStrengthSql(QStringLiteral("dealer_hand")), sums.join(u','));
+        QCOMPARE(tableText(raw, QStringLiteral("SELECT * FROM hand_totals ORDER BY 1, 2, 3")),
+                 tableText(raw, QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' GROUP BY 1, 2, 3 ORDER BY 1, 2, 3")
+                                    .arg(byKey)));
+    }
+
     void aFileFromANewerGameIsLeftAlone()
     {
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));

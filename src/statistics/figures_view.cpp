@@ -104,9 +104,9 @@ void FiguresView::showFigures(const HandStatistics& s, const std::optional<House
     setFigure(coach, QStringLiteral("Decisions that matched the best play"),
               countWithShare(s.decisionsBest, s.decisionsValued, QStringLiteral("decisions valued")));
     setFigure(coach, QStringLiteral("Credits given up by the other decisions, in all"),
-              QString::number(s.creditsGivenUp, 'f', 1));
+              amountText(s.creditsGivenUp, 1));
     setFigure(coach, QStringLiteral("Credits given up per other decision, on average"),
-              mistakes > 0 ? QString::number(s.creditsGivenUp / static_cast<double>(mistakes), 'f', 2)
+              mistakes > 0 ? amountText(s.creditsGivenUp / static_cast<double>(mistakes), 2)
                            : QStringLiteral("\u2013"));
 
     QTreeWidgetItem* ret = section(QStringLiteral("Return against the exact odds"));

@@ -27,6 +27,16 @@ QString creditsPerHandText(double credits)
     return signedText(credits, 2);
 }
 
+QString amountText(double amount, int decimals)
+{
+    QString text = QString::number(amount, 'f', decimals);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const qsizetype firstDigit = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (qsizetype at = (point < 0 ? text.size() : point) - 3; at > firstDigit; at -= 3)
+        text.insert(at, QLatin1Char(','));
+    return text;
+}
+
 QString percentText(std::optional<double> share)
 {
     if (!share)

@@ -11,5 +11,6 @@
 QString countText(std::int64_t count);             // "1,204"
 QString creditsText(std::int64_t credits);         // "+1,250", "-35", "0"
 QString creditsPerHandText(double credits);        // "-1.27"
+QString amountText(double amount, int decimals);   // "862,535.9": a total of fractions
 QString percentText(std::optional<double> share);  // "-5.17%", or an en dash when empty
 QString exactPercentText(double share);            // "-5.1734%"

@@ -6,6 +6,7 @@
 #include "statistics/figures_view.h"
 #include "statistics/history_model.h"
 #include "statistics/statistics_window.h"
+#include "statistics/text_format.h"
 #include "support/modal.h"
 #include "support/record_file.h"
 #include "support/record_script.h"
@@ -343,6 +344,27 @@ private slots:
         QTRY_VERIFY(!window.isReading());
         QVERIFY(!window.findChild<QProgressBar*>(QStringLiteral("busySign"))->isVisibleTo(&window));
         QCOMPARE(window.statistics(StatisticsWindow::View::AllTime).handsDealt, std::int64_t{5});
+    }
+
+    // Totals of fractions group their thousands as the counts do.
+    void amountsGroupTheirThousands_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("small") << 0.44 << 1 << "0.4";
+        QTest::newRow("three digits") << 999.94 << 1 << "999.9";
+        QTest::newRow("rounded up into thousands") << 999.96 << 1 << "1,000.0";
+        QTest::newRow("a million") << 862535.94 << 1 << "862,535.9";
+        QTest::newRow("negative") << -1234567.5 << 2 << "-1,234,567.50";
+        QTest::newRow("negative, three digits") << -123.0 << 0 << "-123";
+    }
+    void amountsGroupTheirThousands()
+    {
+        QFETCH(double, amount);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(amountText(amount, decimals), text);
     }
 
     // The figures the window gets from SQL are the figures worked out row by row.

@@ -9,30 +9,23 @@
 #include "statistics/figures_view.h"
 #include "statistics/history_model.h"
 
-#include "platform/window_placement.h"
-
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <algorithm>
-#include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 const QString definitions = QStringLiteral(
@@ -316,62 +309,4 @@ void StatisticsWindow::applyRow(const RecordRow& row)
 void StatisticsWindow::showBesideTable()
 {
     ::showBesideTable(*this, isPlaced);
-}
-
-QString StatisticsWindow::exportFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-void StatisticsWindow::exportHistory(const QString& path)
-{
-    const QString title = QStringLiteral("Export the hand history");
-    if (recordPath.isEmpty()) {
-        emit exportFinished(QStringLiteral("the hand record is off"), 0, false);
-        return;
-    }
-    auto* progress = new QProgressDialog(QStringLiteral("Writing the hands to %1\u2026").arg(QDir::toNativeSeparators(path)),
-                                         QStringLiteral("Cancel"), 0, 0, this);
-    progress->setObjectName(QStringLiteral("exportProgress"));
-    progress->setWindowTitle(title);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(300);
-    progress->setAttribute(Qt::WA_DeleteOnClose);
-    auto* watcher = new QFutureWatcher<ExportResult>(this);
-    connect(watcher, &QFutureWatcher<ExportResult>::progressRangeChanged, progress, &QProgressDialog::setRange);
-    connect(watcher, &QFutureWatcher<ExportResult>::progressValueChanged, progress, &QProgressDialog::setValue);
-    connect(progress, &QProgressDialog::canceled, watcher, [watcher] { watcher->cancel(); });
-    connect(watcher, &QFutureWatcher<ExportResult>::finished, this, [this, watcher, progress, path, title] {
-        watcher->deleteLater();
-        progress->close();
-        const ExportResult result = watcher->future().resultCount() > 0 ? watcher->future().result()
-                                                                         : ExportResult{0, true, {}};
-        emit exportFinished(result.failure, result.hands, result.isCancelled);
-        if (result.isCancelled)
-            return;
-        const QString shownPath = QDir::toNativeSeparators(path);
-        auto* box = new QMessageBox(result.failure.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, title,
-                                    result.failure.isEmpty()
-                                        ? QStringLiteral("%1 hands were written to\n%2").arg(result.hands).arg(shownPath)
-                                        : QStringLiteral("The history could not be written to %1: %2").arg(shownPath, result.failure),
-                                    QMessageBox::Ok, this);
-        box->setObjectName(QStringLiteral("exportDone"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    });
-    const std::int64_t firstId = shownView == View::ThisRun ? firstIdOfThisRun : 1;
-    watcher->setFuture(QtConcurrent::run(&exportHands, recordPath, path, firstId,
-                                         std::numeric_limits<std::int64_t>::max()));
-}
-
-void StatisticsWindow::onExportClicked()
-{
-    const QString suggested = exportFolder()
-        + (shownView == View::ThisRun ? QStringLiteral("/hands-this-run.csv") : QStringLiteral("/hands.csv"));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the hand history"), suggested,
-                                                      QStringLiteral("CSV files (*.csv)"), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
-    if (!path.isEmpty())
-        exportHistory(path);
 }

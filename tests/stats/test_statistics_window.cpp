@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(finished[0][1].toLongLong(), qint64{2});
         auto* box = w.window.findChild<QMessageBox*>(QStringLiteral("exportDone"));
         QVERIFY(box);
-        QVERIFY2(box->text().contains(QDir::toNativeSeparators(path)), qPrintable(box->text()));
+        QCOMPARE(box->text(), QStringLiteral("2 hands were written to\n%1").arg(QDir::toNativeSeparators(path)));
         box->accept();
 
         QFile file(path);

@@ -7,8 +7,10 @@
 
 class QSqlDatabase;
 
-// SQL that readers of a long record share with the indexes made for them: SQLite uses an
-// index on an expression only for a query that spells the expression the same way.
+// SQL that readers of a long record share with the indexes made for them (SQLite uses an
+// index on an expression only for a query that spells the expression the same way) and with
+// the running totals' trigger, which the file keeps: a change to one of these expressions
+// needs a schema step that makes the totals anew (see handTotalsSteps).
 
 // What a hand did to the balance: its returns less its three stakes.
 QString handNetSql();

@@ -9,8 +9,9 @@
 #include <string_view>
 
 // The record as CSV (RFC 4180: comma separated, CRLF line ends, fields quoted where they
-// hold a comma, a quote or a line break). One line per row, in the columns of the header;
-// tcp-history and the Statistics window's export both write it through these two.
+// hold a comma, a quote or a line break). One line per row, in the columns of the header:
+// tcp-history writes rows through recordCsvLine; the Statistics window's export writes the
+// stored columns, in the same order, through appendCsvText and recordCsvValue.
 std::string recordCsvHeader();
 std::string recordCsvLine(const RecordRow& row);
 // A value column as the line writes it: the shortest text that reads back as the same

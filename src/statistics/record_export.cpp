@@ -39,7 +39,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // stored, so that even a row the game could not read is exported as it stands.
 void appendLine(std::string& chunk, sqlite3_stmt* row, int columns)
 {
-    constexpr int timeColumn = 1;
+    constexpr int timeColumn = 1; // after the id, as recordColumnsSql gives them
     for (int column = 0; column < columns; ++column) {
         if (column > 0)
             chunk += ',';

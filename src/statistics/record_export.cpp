@@ -86,8 +86,6 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
     sqlite3* handle = sqliteHandleOf(db);
     if (!handle)
         return finish(QStringLiteral("the SQLite driver of Qt gives no handle to its file"));
-    if (!db.transaction())
-        return finish(db.lastError().databaseText());
     QSqlQuery count(db);
     count.prepare(QStringLiteral("SELECT COUNT(*) FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?"));
     count.addBindValue(QVariant::fromValue(firstId));

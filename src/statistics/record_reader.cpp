@@ -240,9 +240,6 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
     if (!connection.failure.isEmpty())
         return fail(connection.failure);
     QSqlDatabase db = connection.database();
-    // One read transaction: every query sees the same rows, however many the table adds.
-    if (!db.transaction())
-        return fail(db.lastError().databaseText());
     QSqlQuery last(db);
     if (!last.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM hand_record")) || !last.next())
         return fail(last.lastError().databaseText());
@@ -256,7 +253,6 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
     promise.addResult(summary);
     if (reason = addRunsAndCharts(db, firstIdOfThisRun, summary, promise); !reason.isEmpty())
         return fail(reason);
-    db.commit();
     summary.isComplete = true;
     promise.addResult(summary);
 }

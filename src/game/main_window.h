@@ -90,6 +90,8 @@ private:
     void connectControls();
     void runClickHandler(void (MainWindow::*handler)());
     void startUp();
+    void fallBack();
+    QString readStored(const QString& key, const QString& fallback) const;
     void runStartUpSteps();
     void makeSoundDeckAndPictures();
     void readStoredValues();

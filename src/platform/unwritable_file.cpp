@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/unwritable_file.h"
 
+#include "platform/disk_space.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStorageInfo>
 #include <QString>
 
 QString whyUnwritable(const QString& path)
@@ -25,10 +26,7 @@ QString whyUnwritable(const QString& path)
     if (!probe.open(QIODevice::WriteOnly))
         return probe.errorString();
     probe.cancelWriting();
-    // A file of a few bytes fails for want of room long before the disk reads 0 bytes free.
-    constexpr qint64 nearlyFull = 64 * 1024;
-    const QStorageInfo disk(folder.absoluteFilePath());
-    if (disk.isValid() && disk.bytesAvailable() < nearlyFull)
+    if (isDiskFull(folder.absoluteFilePath()))
         return QStringLiteral("the disk is full");
     return QStringLiteral("the disk did not take the file (it may be full)");
 }

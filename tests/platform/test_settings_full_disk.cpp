@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ini_settings_store.h"
 #include "platform/verified_file.h"
+#include "support/small_disk.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QStorageInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -26,13 +24,6 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
-           && process.exitCode() == 0;
-}
 // Lowers the soft limit on the size of files this process writes; the returned guard
 // puts it back.
 auto limitFileSize(qint64 bytes)
@@ -58,23 +49,13 @@ class TestSettingsFullDisk : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(disk.isValid());
-        isMounted = run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                  QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                                  QStringLiteral("tmpfs"), disk.path()});
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.path() + QStringLiteral("/config")));
         QVERIFY(QDir().mkpath(QFileInfo(gameFile()).path()));
     }
 
-    void cleanupTestCase()
-    {
-        if (isMounted)
-            run(QStringLiteral("umount"), {disk.path()});
-    }
-
     void init()
     {
-        QFile::remove(fillerPath());
+        disk.clear();
         QFile file(gameFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(storedFile), qint64(storedFile.size()));
@@ -82,7 +63,7 @@ private slots:
 
     void cleanup()
     {
-        QFile::remove(fillerPath());
+        disk.clear();
         qunsetenv("TMPDIR");
     }
 
@@ -100,7 +81,7 @@ private slots:
 
     void writeOnANearlyFullDisk()
     {
-        if (!isMounted)
+        if (!disk.isMounted())
             QSKIP("no small file system can be mounted here (not root)");
         QFETCH(qint64, bytesLeft);
         QFETCH(bool, isTemporaryOnDisk);
@@ -109,7 +90,7 @@ private slots:
             QVERIFY(QDir().mkpath(disk.path() + QStringLiteral("/tmp")));
             qputenv("TMPDIR", QFile::encodeName(disk.path() + QStringLiteral("/tmp")));
         }
-        fillDiskLeaving(bytesLeft);
+        QVERIFY(disk.fillLeaving(bytesLeft));
 
         IniSettingsStore store;
         if (!canStore)
@@ -124,7 +105,7 @@ private slots:
             QCOMPARE(after, storedFile);
             QCOMPARE(write.reason, QStringLiteral("the disk is full"));
         }
-        QFile::remove(fillerPath());
+        disk.clear();
         QCOMPARE(store.read(gameApplication, gameSection, balance, QString()),
                  canStore ? QStringLiteral("105") : QStringLiteral("5000"));
     }
@@ -159,23 +140,7 @@ private slots:
 
 private:
     QString gameFile() const { return IniSettingsStore::filePath(gameApplication); }
-    QString fillerPath() const { return disk.filePath(QStringLiteral("filler")); }
-
-    // Fills the disk until exactly bytesLeft are free.
-    void fillDiskLeaving(qint64 bytesLeft)
-    {
-        QFile filler(fillerPath());
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray page(4096, 'x');
-        while (QStorageInfo(disk.path()).bytesAvailable() > bytesLeft) {
-            if (filler.write(page) != page.size())
-                break;
-        }
-        QCOMPARE(QStorageInfo(disk.path()).bytesAvailable(), bytesLeft);
-    }
-
-    QTemporaryDir disk;
-    bool isMounted = false;
+    SmallDisk disk;
 };
 
 QTEST_GUILESS_MAIN(TestSettingsFullDisk)

@@ -45,7 +45,10 @@ int main(int argc, char* argv[])
     QObject::connect(record.get(), &HandRecord::rowAdded, &statistics, &StatisticsEntry::addRow);
     QObject::connect(record.get(), &HandRecord::opened, &statistics, &StatisticsEntry::reload);
     // "Practice…" (Ctrl+P): drills beside the table, kept in the record's own practice table.
-    new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}}); // a child of the table
+    auto* practice = new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}}); // a child of the table
+    // Practice opened while the record was still being checked or upgraded keeps its session
+    // once the record is ready.
+    QObject::connect(record.get(), &HandRecord::opened, practice, &PracticeEntry::recordOpened);
     table.show();
     return app.exec();
 }

@@ -172,6 +172,16 @@ void PracticeWindow::openStore(const QString& recordFile)
     keptNote->setVisible(!storeProblem.isEmpty());
 }
 
+void PracticeWindow::recordOpened()
+{
+    if (setup.recordFile.isEmpty() || storeProblem.isEmpty())
+        return;
+    openStore(setup.recordFile);
+    if (session.score.drills > 0)
+        saveSession();
+    showScore();
+}
+
 void PracticeWindow::chooseSource(practice::DrillSource chosen)
 {
     source = chosen;

@@ -105,6 +105,7 @@ void HistoryModel::restart()
 {
     beginResetModel();
     hands.clear();
+    rowsRead = 0;
     isAtEnd = recordPath.isEmpty();
     endResetModel();
     if (!isAtEnd)
@@ -144,19 +145,24 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
     if (!isAllTime)
         query.addBindValue(QVariant::fromValue(firstId));
     query.addBindValue(pageSize);
-    query.addBindValue(QVariant::fromValue(static_cast<qint64>(hands.size())));
+    query.addBindValue(QVariant::fromValue(rowsRead));
     std::vector<RecordRow> page;
+    qint64 pageRows = 0;
     if (query.exec()) {
         while (query.next()) {
+            ++pageRows;
             std::string damage;
-            page.push_back(recordRowFromQuery(query, damage));
+            const RecordRow row = recordRowFromQuery(query, damage);
+            if (damage.empty()) // a row the game never wrote is no hand of the history
+                page.push_back(row);
         }
     }
+    rowsRead += pageRows;
     if (query.lastError().isValid()) {
         readFailure = query.lastError().databaseText();
         isAtEnd = true;
     }
-    isAtEnd = isAtEnd || page.size() < static_cast<std::size_t>(pageSize);
+    isAtEnd = isAtEnd || pageRows < pageSize;
     if (page.empty())
         return;
     const int at = rowCount();
@@ -172,6 +178,7 @@ void HistoryModel::rowAppended(const RecordRow& row)
     // Newest first, as the history opens: the hand goes on top. In any other order it finds
     // its place by a new first page.
     if (sortColumn == Number && sortOrder == Qt::DescendingOrder) {
+        ++rowsRead;
         beginInsertRows({}, 0, 0);
         hands.push_front(row);
         endInsertRows();

@@ -54,9 +54,10 @@ SettingsWrite IniSettingsStore::write(const QString& application, const QString&
                                       const QString& key, const QString& value)
 {
     const QString path = filePath(application);
-    const QFileInfo before(path);
+    const QFileInfo file(path);
+    const Stamp before{file.exists(), file.size(), file.lastModified()};
     const std::optional<QByteArray> bytes = withValue(path, groupedKey(section, key), value);
-    if (bytes && QDir().mkpath(before.path()) && replaceFileVerified(path, *bytes)) {
+    if (bytes && QDir().mkpath(file.path()) && replaceFileVerified(path, *bytes)) {
         markChanged(path, before);
         return SettingsWrite::saved();
     }
@@ -110,14 +111,14 @@ std::optional<QByteArray> IniSettingsStore::withValue(const QString& path, const
 
 // Qt parses a file again only when its size or time has changed since it last read it: a
 // value of the same length written within the same millisecond would read as the old one.
-void IniSettingsStore::markChanged(const QString& path, const QFileInfo& before)
+void IniSettingsStore::markChanged(const QString& path, const Stamp& before)
 {
     const QFileInfo after(path);
-    if (!before.exists() || after.size() != before.size() || after.lastModified() != before.lastModified())
+    if (!before.exists || after.size() != before.size || after.lastModified() != before.modified)
         return;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
-        file.setFileTime(before.lastModified().addMSecs(1), QFileDevice::FileModificationTime);
+        file.setFileTime(before.modified.addMSecs(1), QFileDevice::FileModificationTime);
 }
 
 QString IniSettingsStore::location(const QString& application) const

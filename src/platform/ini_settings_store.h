@@ -5,7 +5,7 @@
 #include "platform/settings_store.h"
 
 #include <QByteArray>
-#include <QFileInfo>
+#include <QDateTime>
 
 #include <optional>
 
@@ -33,5 +33,12 @@ private:
     // make them.
     static std::optional<QByteArray> withValue(const QString& path, const QString& name,
                                                const QString& value);
-    static void markChanged(const QString& path, const QFileInfo& before);
+    // What Qt compares to tell whether a file has changed since it read it.
+    struct Stamp
+    {
+        bool exists;
+        qint64 size;
+        QDateTime modified;
+    };
+    static void markChanged(const QString& path, const Stamp& before);
 };

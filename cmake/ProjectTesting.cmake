@@ -5,6 +5,8 @@
 # of test_hand_flow.cpp, the first .cpp of SOURCES; Qt Test's options follow the name. <name> is an
 # object library of the test's own sources, so a definition or a dependency can still be given to
 # that test alone: target_compile_definitions(<name> PRIVATE ...), add_dependencies(<name> ...).
+# Another run of the same test under other settings names the program and the test:
+# add_test(NAME <name>_150 COMMAND tests_<folder> <name>).
 function(tcp_add_test name)
     cmake_parse_arguments(TEST "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)

@@ -73,14 +73,16 @@ void MainWindow::runStartUpSteps()
 
 void MainWindow::makeSoundDeckAndPictures()
 {
+    // The faces are read on worker threads while the sound manager starts and the back loads.
+    const QString cardsFolder = gameDataFolder(QStringLiteral("Cards"));
+    FaceFiles faces(state.deck(), cardsFolder, devicePixelRatio());
     soundManager = makeSoundManager();
     isDeckBuilt = true; // the shared deck, built once for the whole game
-    const QString cardsFolder = gameDataFolder(QStringLiteral("Cards"));
     cardBackFile = cardsFolder + QStringLiteral("back.gif");
     cardBack = loadPictureOrFail(cardBackFile, devicePixelRatio());
     showCardBacks();
     cardManager = std::make_unique<cCardManager>();
-    cardManager->init(state.deck(), cardsFolder, devicePixelRatio());
+    cardManager->init(faces);
     isTableReady = true;
 }
 

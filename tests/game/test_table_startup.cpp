@@ -319,6 +319,25 @@ private slots:
         QVERIFY(cards.getImage(deckPosition(4, 13)).isNull());
     }
 
+    // The faces are read side by side, yet the one that stops the loading is the first missing
+    // one in deck order, as if they had been read one after another.
+    void cardManagerReportsTheFirstMissingFace()
+    {
+        QTemporaryDir folder;
+        copyCardsWithout(folder, {QStringLiteral("13c.gif"), QStringLiteral("2h.gif"), QStringLiteral("7d.gif")});
+        cCardManager cards;
+        try {
+            cards.init(standardDeck(), folder.path() + QStringLiteral("/Cards/"));
+            QFAIL("three faces are missing");
+        } catch (const PictureLoadError& error) {
+            QVERIFY2(QString::fromStdString(error.what()).endsWith(QStringLiteral("/Cards/2h.gif")), error.what());
+        }
+        QVERIFY(!cards.getImage(deckPosition(2, 1)).isNull());
+        QVERIFY(cards.getImage(deckPosition(2, 2)).isNull());
+        QVERIFY(cards.getImage(deckPosition(3, 7)).isNull());
+        QVERIFY(cards.imageFile(deckPosition(2, 2)).isEmpty());
+    }
+
     void storedNumbers_data()
     {
         QTest::addColumn<QString>("text");

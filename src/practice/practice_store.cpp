@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "practice/practice_store.h"
 
+#include "record/record_sql.h"
 #include "record/record_text.h"
 #include "record/sqlite_record_store.h"
 
@@ -32,14 +33,13 @@ QString notOpen()
     return QStringLiteral("the hand record is not open");
 }
 
-// Folding a hand that Play and Fold value alike is no mistake: Play wins a tie of the two.
-const QString mistakesQuery = QStringLiteral(
-    "SELECT id, player_cards, ante_bet, pair_plus_bet, is_played,"
-    " CASE WHEN is_played = 1 THEN fold_value - play_value ELSE play_value - fold_value END AS cost"
-    " FROM hand_record"
-    " WHERE event = :event AND play_value IS NOT NULL AND fold_value IS NOT NULL"
-    " AND CASE WHEN is_played = 1 THEN fold_value - play_value ELSE play_value - fold_value END > 0"
-    " ORDER BY cost DESC, id DESC LIMIT :limit");
+// A mistake is a decision that gave something up: either choice of a tie is none.
+QString mistakesQuery()
+{
+    return QStringLiteral("SELECT id, player_cards, ante_bet, pair_plus_bet, is_played, %1 AS cost"
+                          " FROM hand_record WHERE event = :event AND cost > 0"
+                          " ORDER BY cost DESC, id DESC LIMIT :limit").arg(decisionCostSql());
+}
 
 RecordedMistake mistakeFrom(const QSqlQuery& query, bool& isRead)
 {
@@ -98,7 +98,7 @@ QString PracticeStore::readMistakes(std::vector<RecordedMistake>& mistakes, int 
         return notOpen();
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.setForwardOnly(true);
-    if (!query.prepare(mistakesQuery))
+    if (!query.prepare(mistakesQuery()))
         return failure(query);
     query.bindValue(QStringLiteral(":event"), QString::fromStdString(eventName(RecordEvent::Hand)));
     query.bindValue(QStringLiteral(":limit"), limit);

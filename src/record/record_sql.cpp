@@ -3,7 +3,9 @@
 #include "record/record_sql.h"
 
 #include "eval/hand_category.h"
+#include "odds/decision_values.h"
 
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -31,13 +33,27 @@ QString handResultSql()
                           " WHEN play_returned > play_bet THEN 3 ELSE 1 END)");
 }
 
+namespace {
+QString valuedSql()
+{
+    return QStringLiteral("(play_value IS NOT NULL AND fold_value IS NOT NULL)");
+}
+} // namespace
+
+QString decisionCostSql()
+{
+    // SQLite's max() of a NULL is NULL, which the CASE would turn into 0: the test of the
+    // values comes first.
+    const QString givenUp = QStringLiteral(
+        "(max(play_value, fold_value) - CASE WHEN is_played THEN play_value ELSE fold_value END)");
+    return QStringLiteral("(CASE WHEN NOT %1 THEN NULL WHEN %2 > %3 THEN %2 ELSE 0 END)")
+        .arg(valuedSql(), givenUp, QString::number(odds::decisionTie, 'g', QLocale::FloatingPointShortest));
+}
+
 const QList<HandSum>& handSums()
 {
     static const QList<HandSum> sums = [] {
-        const QString valued = QStringLiteral("(play_value IS NOT NULL AND fold_value IS NOT NULL)");
-        // What the decision gave up against the better one, by the coach's values.
-        const QString cost = QStringLiteral(
-            "(max(play_value, fold_value) - CASE WHEN is_played THEN play_value ELSE fold_value END)");
+        const QString cost = decisionCostSql();
         return QList<HandSum>{
             {QStringLiteral("hands"), QStringLiteral("COUNT(*)"), false},
             {QStringLiteral("net"), QStringLiteral("SUM(%1)").arg(handNetSql()), false},
@@ -48,9 +64,9 @@ const QList<HandSum>& handSums()
             {QStringLiteral("pair_plus_staked"), QStringLiteral("SUM(pair_plus_bet)"), false},
             {QStringLiteral("pair_plus_hands"), QStringLiteral("SUM(pair_plus_bet > 0)"), false},
             {QStringLiteral("biggest_net"), QStringLiteral("MAX(%1)").arg(handNetSql()), true},
-            {QStringLiteral("decisions_valued"), QStringLiteral("SUM(%1)").arg(valued), false},
-            {QStringLiteral("decisions_best"), QStringLiteral("SUM(%1 AND %2 <= 1e-9)").arg(valued, cost), false},
-            {QStringLiteral("credits_given_up"), QStringLiteral("TOTAL(CASE WHEN %1 AND %2 > 1e-9 THEN %2 END)").arg(valued, cost), false},
+            {QStringLiteral("decisions_valued"), QStringLiteral("SUM(%1)").arg(valuedSql()), false},
+            {QStringLiteral("decisions_best"), QStringLiteral("SUM(%1 AND %2 = 0)").arg(valuedSql(), cost), false},
+            {QStringLiteral("credits_given_up"), QStringLiteral("TOTAL(%1)").arg(cost), false},
         };
     }();
     return sums;

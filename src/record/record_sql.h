@@ -20,6 +20,11 @@ QString handStrengthSql(const QString& nameColumn);
 // 2 the dealer did not qualify, 1 lost or a complete tie, 0 folded.
 QString handResultSql();
 
+// What a hand's decision gave up against the better one, by the coach's values: the figure
+// odds::decisionCost gives, with the same tie, written in SQL. NULL where the row holds no
+// values.
+QString decisionCostSql();
+
 // One of the sums the figures need of a stretch of hands: the aggregate over hand rows that
 // makes it, and the column of hand_totals that keeps it as hands are added.
 struct HandSum

@@ -28,11 +28,9 @@ void MainWindow::startUp()
         runStartUpSteps();
         state.openForHands();
         render();
-        reportStartUp(false);
     } catch (const std::exception&) {
         state.fallBack(isTableReady);
         offerOnlyWhatStartUpMade();
-        reportStartUp(true);
     }
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "practice/practice_store.h"
 
+#include "record/record_connection.h"
 #include "record/record_sql.h"
 #include "record/record_text.h"
 #include "record/sqlite_record_store.h"
@@ -12,17 +13,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <atomic>
 
 namespace {
-constexpr int busyTimeoutMs = 2000;
-
-QString uniqueConnectionName()
-{
-    static std::atomic<int> count{0};
-    return QStringLiteral("practice-%1").arg(++count);
-}
-
 QString failure(const QSqlQuery& query)
 {
     return query.lastError().databaseText();
@@ -58,30 +50,22 @@ RecordedMistake mistakeFrom(const QSqlQuery& query, bool& isRead)
 
 PracticeStore::PracticeStore(QString filePath)
     : filePath(std::move(filePath))
-    , connection(uniqueConnectionName())
+    , connection(uniqueRecordConnectionName(QStringLiteral("practice")))
 {
 }
 
 PracticeStore::~PracticeStore()
 {
-    if (QSqlDatabase::contains(connection)) {
-        QSqlDatabase::database(connection, false).close();
-        QSqlDatabase::removeDatabase(connection);
-    }
+    closeRecordDatabase(connection);
 }
 
 QString PracticeStore::open()
 {
     if (!QFileInfo::exists(filePath))
         return QStringLiteral("there is no hand record yet");
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    if (!db.isValid())
-        return QStringLiteral("the SQLite driver of Qt (QSQLITE) is not installed");
-    db.setDatabaseName(filePath);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-    if (!db.open())
-        return db.lastError().databaseText();
-    QSqlQuery query(db);
+    if (const QString reason = openRecordDatabase(connection, filePath, RecordAccess::Write); !reason.isEmpty())
+        return reason;
+    QSqlQuery query(QSqlDatabase::database(connection, false));
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return failure(query);
     const int version = query.value(0).toInt();

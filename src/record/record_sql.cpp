@@ -4,12 +4,33 @@
 
 #include "eval/hand_category.h"
 #include "odds/decision_values.h"
+#include "record/record_text.h"
 
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+
+QString eventSql(RecordEvent event)
+{
+    // The names are the game's own constants, never text from the file.
+    return QStringLiteral("'%1'").arg(QString::fromStdString(eventName(event)));
+}
+
+QString isHandSql()
+{
+    return QStringLiteral("event = %1").arg(eventSql(RecordEvent::Hand));
+}
+
+QString eventNumberSql(const QString& column)
+{
+    // The events are numbered from 0 without a gap; the first number without a name ends them.
+    QString cases;
+    for (int number = 0; !eventName(static_cast<RecordEvent>(number)).empty(); ++number)
+        cases += QStringLiteral(" WHEN %1 THEN %2").arg(eventSql(static_cast<RecordEvent>(number))).arg(number);
+    return QStringLiteral("(CASE %1%2 ELSE -1 END)").arg(column, cases);
+}
 
 QString handNetSql()
 {
@@ -89,10 +110,10 @@ QStringList handTotalsSteps()
                                  .arg(aggregates.join(QStringLiteral(", ")));
     return {QStringLiteral("CREATE TABLE hand_totals (%1, PRIMARY KEY (result, player_strength, dealer_strength))"
                            " WITHOUT ROWID").arg(columns.join(QStringLiteral(", "))),
-            QStringLiteral("CREATE TRIGGER hand_totals_add_hand AFTER INSERT ON hand_record WHEN NEW.event = 'hand'"
-                           " BEGIN %1 ON CONFLICT DO UPDATE SET %2; END")
-                .arg(totalsOf.arg(QStringLiteral("id = NEW.id")), merges.join(QStringLiteral(", "))),
-            totalsOf.arg(QStringLiteral("event = 'hand'"))};
+            QStringLiteral("CREATE TRIGGER hand_totals_add_hand AFTER INSERT ON hand_record WHEN NEW.%1"
+                           " BEGIN %2 ON CONFLICT DO UPDATE SET %3; END")
+                .arg(isHandSql(), totalsOf.arg(QStringLiteral("id = NEW.id")), merges.join(QStringLiteral(", "))),
+            totalsOf.arg(isHandSql())};
 }
 
 QString addHistoryIndexes(QSqlDatabase& database)
@@ -113,7 +134,7 @@ QString addHistoryIndexes(QSqlDatabase& database)
     QSqlQuery query(database);
     for (const auto& [name, key] : indexes) {
         if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS hand_record_by_%1 ON hand_record (%2)"
-                                       " WHERE event = 'hand'").arg(name, key))) {
+                                       " WHERE %3").arg(name, key, isHandSql()))) {
             const QString reason = query.lastError().databaseText();
             database.rollback();
             return reason;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "record/record_row.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,6 +13,14 @@ class QSqlDatabase;
 // index on an expression only for a query that spells the expression the same way) and with
 // the running totals' trigger, which the file keeps: a change to one of these expressions
 // needs a schema step that makes the totals anew (see handTotalsSteps).
+
+// An event's stored name as an SQL literal ('hand'). Queries that want only the hands test
+// isHandSql() (event = 'hand'), in the very words the partial indexes over the hands use.
+QString eventSql(RecordEvent event);
+QString isHandSql();
+// The event of the column's stored name as its number (RecordEvent), so that a walk over
+// every row compares no text; -1 for a name the game never writes.
+QString eventNumberSql(const QString& column);
 
 // What a hand did to the balance: its returns less its three stakes.
 QString handNetSql();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/record_reader.h"
 
-#include "statistics/record_connection.h"
+#include "record/record_connection.h"
 
 #include "record/record_row.h"
 #include "record/record_sql.h"
@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <atomic>
 
 namespace {
 RecordCards cardsOf(const QString& text)
@@ -49,8 +48,8 @@ QString addCounts(QSqlDatabase db, const CountKey& key, bool isAllTime, std::int
         query.prepare(QStringLiteral("SELECT %1, SUM(hands) FROM hand_totals GROUP BY 1").arg(key.ofTotals));
     } else {
         // By id: a stretch of this run is short, and walking an index would visit every hand.
-        query.prepare(QStringLiteral("SELECT %1, COUNT(*) FROM hand_record NOT INDEXED WHERE event = 'hand'"
-                                     " AND id BETWEEN ? AND ? GROUP BY 1").arg(key.ofRow));
+        query.prepare(QStringLiteral("SELECT %1, COUNT(*) FROM hand_record NOT INDEXED WHERE %2"
+                                     " AND id BETWEEN ? AND ? GROUP BY 1").arg(key.ofRow, isHandSql()));
         query.addBindValue(QVariant::fromValue(firstId));
         query.addBindValue(QVariant::fromValue(lastId));
     }
@@ -86,8 +85,8 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
     if (isAllTime) {
         query.prepare(QStringLiteral("SELECT %1 FROM hand_totals").arg(sums.join(QStringLiteral(", "))));
     } else {
-        query.prepare(QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?")
-                          .arg(sums.join(QStringLiteral(", "))));
+        query.prepare(QStringLiteral("SELECT %1 FROM hand_record WHERE %2 AND id BETWEEN ? AND ?")
+                          .arg(sums.join(QStringLiteral(", ")), isHandSql()));
         query.addBindValue(QVariant::fromValue(firstId));
         query.addBindValue(QVariant::fromValue(lastId));
     }
@@ -151,9 +150,7 @@ bool isCompleteTie(const QString& cards)
 
 // The events as numbers, so that the walk over every row compares no text; -1 for a row
 // whose event the game never writes.
-const QString eventCodeSql = QStringLiteral(
-    "CASE event WHEN 'hand' THEN 0 WHEN 'reset' THEN 1 WHEN 'cash out' THEN 2 WHEN 'start-up' THEN 3"
-    " WHEN 'start-up fallback' THEN 4 ELSE -1 END");
+const QString eventCodeSql = eventNumberSql(QStringLiteral("event"));
 
 RunResult runResultOf(int resultCode)
 {

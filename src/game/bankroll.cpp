@@ -66,9 +66,8 @@ void MainWindow::takeHandedOverBalance()
 
 void MainWindow::takeNewBalance(std::int32_t balance)
 {
-    const BalanceChange change = state.takeNewBalance(balance);
+    state.takeNewBalance(balance);
     requestSound(QStringLiteral("reset creds"));
-    reportBalanceReset(change);
 }
 
 // The only moment the balance and the sound level are stored: the goodbye sound plays to its
@@ -89,7 +88,6 @@ void MainWindow::onCashOutClicked()
         return;
     }
     state.cashOut();
-    reportCashOut();
     close();
 }
 

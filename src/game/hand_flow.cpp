@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
 
-#include "game/table_news.h"
 #include "play/end_of_hand.h"
 #include "play/table_look.h"
 
@@ -36,7 +35,6 @@ void MainWindow::startHand(const DealResult& dealt, const TableButtons& buttonsB
         refuseBelowCreditLimit();
     if (!dealt.isDone())
         return;
-    emit tableNews->handStarting();
     showCardBacks();
     const TableLook look = lookOf(state);
     TableButtons whileDealing;
@@ -58,7 +56,6 @@ void MainWindow::startHand(const DealResult& dealt, const TableButtons& buttonsB
     announceDeal();
     // The button that started the hand is closed now; the keyboard goes on with the decision.
     ui.cmdPlay->setFocus();
-    emit tableNews->decisionOpened(state.playerCards(), state.anteBet(), state.pairPlusBet());
 }
 
 void MainWindow::onPlayClicked()
@@ -66,7 +63,6 @@ void MainWindow::onPlayClicked()
     const HandResult played = state.play();
     if (!played.isDone())
         return;
-    emit tableNews->decisionMade(true);
     const SettledHand& hand = played.hand;
     // The Play stake is on the table while the dealer's cards come.
     ui.lblPlayBet->setText(QString::number(hand.playBet));
@@ -76,7 +72,6 @@ void MainWindow::onPlayClicked()
     render();
     requestEndOfHandSound(hand);
     announceShowdown(hand);
-    reportHand(hand);
     // Play is closed now; the keyboard goes on with the next deal.
     ui.cmdDeal->setFocus();
 }
@@ -87,11 +82,9 @@ void MainWindow::onFoldClicked()
     const HandResult folded = state.fold();
     if (!folded.isDone())
         return;
-    emit tableNews->decisionMade(false);
     showCardBacks();
     showDealerCards();
     render();
-    reportHand(folded.hand);
     announceFold(folded.hand);
     ui.cmdDeal->setFocus();
     // The game has always asked for a fold sound now and then; no such sound exists.

@@ -53,6 +53,7 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     describeFelt(*this);
     nameSpeedButton(*ui.cmdSpeed, state.dealDelay());
     ui.cmdDeal->setFocus();
+    state.tellTo(&tableNews->listener());
     {
         // A start-up that cannot deal closes Deal and leaves the focus on it, so that Enter
         // presses nothing; passed along the tab order, it would rest on Cash Out.

@@ -31,8 +31,6 @@ struct TableSnapshot
     std::int32_t credits;
     std::int16_t anteBet;
     std::int16_t pairPlusBet;
-    std::int16_t playBet;
-    std::int16_t lastWin;
     std::int16_t dealDelay;
     std::int16_t soundLevel;
     HandSlots playerCards;
@@ -60,9 +58,8 @@ public:
     TableNews& news() const { return *tableNews; }
     TableSnapshot snapshot() const
     {
-        return {state.credits(), state.anteBet(), state.pairPlusBet(), state.playBet(),
-                state.lastWin(), state.dealDelay(), soundLevel, state.playerCards(),
-                state.dealerCards()};
+        return {state.credits(), state.anteBet(), state.pairPlusBet(), state.dealDelay(),
+                soundLevel, state.playerCards(), state.dealerCards()};
     }
 
 protected:
@@ -125,12 +122,6 @@ private:
     void announceFold(const SettledHand& hand);
     void announceEndOfHand(const QString& news);
 
-    void reportStartUp(bool isFallback);
-    void tellStartUp();
-    void reportHand(const SettledHand& hand);
-    void reportBalanceReset(const BalanceChange& change);
-    void reportCashOut();
-
     void showCardBacks();
     void showPlayerCards();
     void showDealerCards();
@@ -154,12 +145,5 @@ private:
     bool isFocusHeld = false;  // while a handler runs, a closed control keeps the focus
     std::uint64_t handlersStarted = 0; // click handlers begun, to tell a late click
     std::uint64_t revealsShown = 0;    // hands turned face up card by card
-    TableNews* tableNews; // a child of the window
-    struct StartUpNews
-    {
-        std::int32_t credits;
-        bool isFallback;
-        qint64 timeMs;
-    };
-    std::optional<StartUpNews> untoldStartUp;
+    TableNews* tableNews; // a child of the window, told by the state
 };

@@ -43,7 +43,6 @@ void MainWindow::startUp()
         runStartUpSteps();
         state.openForHands();
         render();
-        reportStartUp(false);
     } catch (const UnusableStoredValue& value) {
         const std::optional<std::int32_t> storedBalance =
             value.key == storedKeys::balance ? std::nullopt : std::optional(state.credits());
@@ -60,7 +59,6 @@ void MainWindow::fallBack()
 {
     state.fallBack(isTableReady);
     offerOnlyWhatStartUpMade();
-    reportStartUp(true);
 }
 
 // The order of these steps is the game's: a failure leaves everything after it undone.

@@ -4,18 +4,26 @@
 
 #include "cards/deal.h"
 #include "play/hand_settlement.h"
+#include "play/table_listener.h"
 
 #include <QObject>
 
+#include <memory>
+#include <optional>
+
 // What the table tells the features beside it (the hand record, the coach), in its own
-// terms. The table owns it and only sends; nothing a listener does can change or stop a
-// hand. Listeners connect to these signals and never need the window itself.
+// terms, as Qt signals. The table's state tells it (see listener()); nothing a listener does
+// can change or stop a hand. Listeners connect to these signals and never need the window.
 class TableNews : public QObject
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit TableNews(QObject* parent = nullptr);
+    ~TableNews() override;
+
+    // What a TableState tells, to pass on as these signals.
+    TableListener& listener();
 
 signals:
     // Start-up has ended with this balance (isFallback: it failed and gave 1000 credits).
@@ -35,4 +43,18 @@ signals:
     void balanceReset(qint32 before, qint32 credits);
     // Cash Out stored the balance; the table closes next.
     void cashedOut(qint32 credits);
+
+private:
+    class Relay;
+    struct StartUp
+    {
+        qint32 credits;
+        bool isFallback;
+        qint64 timeMs;
+    };
+    void holdStartUp(qint32 credits, bool isFallback);
+    void tellStartUp();
+
+    std::unique_ptr<Relay> relay;
+    std::optional<StartUp> untoldStartUp;
 };

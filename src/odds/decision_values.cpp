@@ -5,6 +5,8 @@
 #include "odds/strategy.h"
 #include "play/payouts.h"
 
+#include <algorithm>
+
 namespace odds {
 namespace {
 // The Pair Plus bet's net return for a played hand: its winnings, or the lost stake. Settled
@@ -32,10 +34,10 @@ double DecisionValues::margin() const
     return static_cast<double>(difference) / static_cast<double>(dealerHands);
 }
 
-double DecisionValues::cost(bool isPlayed) const
+double decisionCost(double playValue, double foldValue, bool isPlayed)
 {
-    const bool isBest = isPlayed ? !isFoldBetter() : !isPlayBetter();
-    return isBest ? 0.0 : margin();
+    const double givenUp = std::max(playValue, foldValue) - (isPlayed ? playValue : foldValue);
+    return givenUp > decisionTie ? givenUp : 0.0;
 }
 
 DecisionValues decisionValues(const RatedHand& player, const ShowdownCounts& counts, Stakes stakes)

@@ -10,6 +10,14 @@
 
 namespace odds {
 
+// What choosing Play (or Fold) gives up, in credits per deal, against the better of the two
+// expected net returns: 0 for the better decision. The values are doubles of exact fractions
+// over the dealer hands, so two that differ by no more than decisionTie are a tie, and either
+// choice of a tie gives nothing up. Every reader of the values (the coach, Practice, the
+// Statistics window and the record's SQL) counts a mistake by this one definition.
+inline constexpr double decisionTie = 1e-9;
+double decisionCost(double playValue, double foldValue, bool isPlayed);
+
 // The stakes of one hand, in credits. The Play stake is always the Ante.
 struct Stakes
 {
@@ -33,8 +41,9 @@ struct DecisionValues
     bool isPlayBetter() const { return playTotal > foldTotal; }
     bool isFoldBetter() const { return foldTotal > playTotal; }
     double margin() const; // how much the better decision returns over the other, >= 0
-    // What choosing Play (or Fold) costs on average against the better decision; 0 for the best.
-    double cost(bool isPlayed) const;
+    // What choosing Play (or Fold) costs on average against the better decision; 0 for the
+    // best (decisionCost of the two values).
+    double cost(bool isPlayed) const { return decisionCost(play(), fold(), isPlayed); }
 };
 
 // How Play and Fold return for a hand whose showdowns are counted, at the given stakes.

@@ -7,9 +7,20 @@
 namespace {
 constexpr std::int16_t maxStake = 100;
 constexpr std::int16_t firstStake = 5;
+
+TableListener& nobody()
+{
+    static TableListener deaf;
+    return deaf;
+}
 } // namespace
 
-TableState::TableState(const Deck& deck) : deck_(&deck) {}
+TableState::TableState(const Deck& deck) : deck_(&deck), listener(&nobody()) {}
+
+void TableState::tellTo(TableListener* newListener)
+{
+    listener = newListener ? newListener : &nobody();
+}
 
 void TableState::takeStoredBalance(std::int32_t balance)
 {
@@ -26,6 +37,7 @@ void TableState::setFirstStakes()
 void TableState::openForHands()
 {
     phase_ = TablePhase::BetweenHands;
+    listener->startedUp(credits_, false);
 }
 
 void TableState::fallBack(bool canDeal)
@@ -33,6 +45,7 @@ void TableState::fallBack(bool canDeal)
     credits_ = 1000;
     phase_ = canDeal ? TablePhase::BetweenHands : TablePhase::Closed;
     areStakesSet_ = areStakesSet_ || canDeal;
+    listener->startedUp(credits_, true);
 }
 
 DealResult TableState::deal(const DrawFunction& draw)
@@ -69,6 +82,8 @@ DealResult TableState::startHand(const DrawFunction& draw, bool isMaxBet)
     dealCards(playerCards_, dealerCards_, drawnCards_, draw);
     ++dealNumber_;
     phase_ = TablePhase::AwaitingDecision;
+    listener->handStarting();
+    listener->decisionOpened(playerCards_, anteBet_, pairPlusBet_);
     return result;
 }
 
@@ -76,12 +91,13 @@ HandResult TableState::play()
 {
     if (phase_ != TablePhase::AwaitingDecision)
         return {Refusal::WrongPhase, {}};
-    playBet_ = anteBet_;
-    credits_ = addToBalance(credits_, -playBet_);
+    listener->decisionMade(true);
+    // The Play stake (the Ante again) leaves the balance, then the hand's whole return comes
+    // back: both live in the settled hand, not in the table, so between hands they are gone.
     SettledHand hand = playedHand(*deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
+    credits_ = addToBalance(credits_, -hand.playBet);
     hand.creditsAfterStakes = credits_;
-    lastWin_ = hand.lastWin;
-    credits_ = addToBalance(credits_, lastWin_);
+    credits_ = addToBalance(credits_, hand.lastWin);
     return endHand(hand);
 }
 
@@ -89,6 +105,7 @@ HandResult TableState::fold()
 {
     if (phase_ != TablePhase::AwaitingDecision)
         return {Refusal::WrongPhase, {}};
+    listener->decisionMade(false);
     SettledHand hand = foldedHand(*deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
     hand.creditsAfterStakes = credits_;
     return endHand(hand);
@@ -98,10 +115,9 @@ HandResult TableState::endHand(SettledHand hand)
 {
     hand.dealNumber = dealNumber_;
     hand.credits = credits_;
-    playBet_ = 0;
-    lastWin_ = 0;
     phase_ = TablePhase::BetweenHands;
     lastHand_ = hand;
+    listener->handSettled(hand);
     return {Refusal::None, hand};
 }
 
@@ -130,6 +146,7 @@ BalanceChange TableState::takeNewBalance(std::int32_t balance)
 {
     const BalanceChange change{credits_, balance};
     credits_ = balance;
+    listener->balanceReset(change.before, change.after);
     return change;
 }
 
@@ -143,6 +160,8 @@ std::int16_t TableState::stepSpeed()
 
 void TableState::cashOut()
 {
-    if (canCashOut())
-        phase_ = TablePhase::CashedOut;
+    if (!canCashOut())
+        return;
+    phase_ = TablePhase::CashedOut;
+    listener->cashedOut(credits_);
 }

@@ -4,6 +4,7 @@
 
 #include "cards/deal.h"
 #include "play/hand_settlement.h"
+#include "play/table_listener.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,11 +53,16 @@ struct BalanceChange
 // The state of the game table and the only way to change it. Every command checks the
 // phase first: a command the phase does not allow changes nothing and says so, so a click
 // that arrives after the hand has moved on (an access key's delayed click) finds nothing to do.
-// Plain data: the window draws from it and the tests drive it without a window.
+// Plain data: the window draws from it and the tests drive it without a window. What each
+// command did is told to the listener, whoever drives the table.
 class TableState
 {
 public:
     explicit TableState(const Deck& deck = standardDeck());
+
+    // Tells the table's news to listener from now on (none: nullptr). The listener outlives
+    // the state or is taken away first.
+    void tellTo(TableListener* newListener);
 
     // Start-up, in its order: the stored balance, the first stakes, then the table opens.
     void takeStoredBalance(std::int32_t balance);
@@ -94,8 +100,6 @@ public:
     std::int32_t credits() const { return credits_; }
     std::int16_t anteBet() const { return anteBet_; }
     std::int16_t pairPlusBet() const { return pairPlusBet_; }
-    std::int16_t playBet() const { return playBet_; }
-    std::int16_t lastWin() const { return lastWin_; }
     std::int16_t dealDelay() const { return dealDelay_; }
     const HandSlots& playerCards() const { return playerCards_; }
     const HandSlots& dealerCards() const { return dealerCards_; }
@@ -115,8 +119,6 @@ private:
     std::int32_t credits_ = 0;
     std::int16_t anteBet_ = 0;
     std::int16_t pairPlusBet_ = 0;
-    std::int16_t playBet_ = 0; // the Ante again between Play and the return; 0 at rest
-    std::int16_t lastWin_ = 0; // the hand's return while it is settled; 0 at rest
     std::int16_t dealDelay_ = 0;
     HandSlots playerCards_ = makeHand(noCard, noCard, noCard);
     HandSlots dealerCards_ = makeHand(noCard, noCard, noCard);
@@ -124,4 +126,5 @@ private:
     std::uint32_t dealNumber_ = 0;
     bool areStakesSet_ = false; // start-up reached the stakes, or a fallback can deal
     std::optional<SettledHand> lastHand_;
+    TableListener* listener; // never null: a listener that hears nothing stands in for none
 };

@@ -44,7 +44,7 @@ Verdict judge(const odds::DecisionValues& values, bool isPlayed)
     Verdict verdict;
     verdict.values = values;
     verdict.cost = values.cost(isPlayed);
-    verdict.isRight = isPlayed ? !values.isFoldBetter() : !values.isPlayBetter();
+    verdict.isRight = verdict.cost == 0.0;
     return verdict;
 }
 

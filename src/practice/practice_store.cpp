@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "practice/practice_store.h"
 
+#include "record/record_connection.h"
+#include "record/record_sql.h"
 #include "record/record_text.h"
 #include "record/sqlite_record_store.h"
 
@@ -11,17 +13,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <atomic>
 
 namespace {
-constexpr int busyTimeoutMs = 2000;
-
-QString uniqueConnectionName()
-{
-    static std::atomic<int> count{0};
-    return QStringLiteral("practice-%1").arg(++count);
-}
-
 QString failure(const QSqlQuery& query)
 {
     return query.lastError().databaseText();
@@ -32,14 +25,13 @@ QString notOpen()
     return QStringLiteral("the hand record is not open");
 }
 
-// Folding a hand that Play and Fold value alike is no mistake: Play wins a tie of the two.
-const QString mistakesQuery = QStringLiteral(
-    "SELECT id, player_cards, ante_bet, pair_plus_bet, is_played,"
-    " CASE WHEN is_played = 1 THEN fold_value - play_value ELSE play_value - fold_value END AS cost"
-    " FROM hand_record"
-    " WHERE event = :event AND play_value IS NOT NULL AND fold_value IS NOT NULL"
-    " AND CASE WHEN is_played = 1 THEN fold_value - play_value ELSE play_value - fold_value END > 0"
-    " ORDER BY cost DESC, id DESC LIMIT :limit");
+// A mistake is a decision that gave something up: either choice of a tie is none.
+QString mistakesQuery()
+{
+    return QStringLiteral("SELECT id, player_cards, ante_bet, pair_plus_bet, is_played, %1 AS cost"
+                          " FROM hand_record WHERE event = :event AND cost > 0"
+                          " ORDER BY cost DESC, id DESC LIMIT :limit").arg(decisionCostSql());
+}
 
 RecordedMistake mistakeFrom(const QSqlQuery& query, bool& isRead)
 {
@@ -58,30 +50,22 @@ RecordedMistake mistakeFrom(const QSqlQuery& query, bool& isRead)
 
 PracticeStore::PracticeStore(QString filePath)
     : filePath(std::move(filePath))
-    , connection(uniqueConnectionName())
+    , connection(uniqueRecordConnectionName(QStringLiteral("practice")))
 {
 }
 
 PracticeStore::~PracticeStore()
 {
-    if (QSqlDatabase::contains(connection)) {
-        QSqlDatabase::database(connection, false).close();
-        QSqlDatabase::removeDatabase(connection);
-    }
+    closeRecordDatabase(connection);
 }
 
 QString PracticeStore::open()
 {
     if (!QFileInfo::exists(filePath))
         return QStringLiteral("there is no hand record yet");
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    if (!db.isValid())
-        return QStringLiteral("the SQLite driver of Qt (QSQLITE) is not installed");
-    db.setDatabaseName(filePath);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-    if (!db.open())
-        return db.lastError().databaseText();
-    QSqlQuery query(db);
+    if (const QString reason = openRecordDatabase(connection, filePath, RecordAccess::Write); !reason.isEmpty())
+        return reason;
+    QSqlQuery query(QSqlDatabase::database(connection, false));
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return failure(query);
     const int version = query.value(0).toInt();
@@ -98,7 +82,7 @@ QString PracticeStore::readMistakes(std::vector<RecordedMistake>& mistakes, int 
         return notOpen();
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.setForwardOnly(true);
-    if (!query.prepare(mistakesQuery))
+    if (!query.prepare(mistakesQuery()))
         return failure(query);
     query.bindValue(QStringLiteral(":event"), QString::fromStdString(eventName(RecordEvent::Hand)));
     query.bindValue(QStringLiteral(":limit"), limit);

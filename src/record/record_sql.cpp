@@ -3,11 +3,34 @@
 #include "record/record_sql.h"
 
 #include "eval/hand_category.h"
+#include "odds/decision_values.h"
+#include "record/record_text.h"
 
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+
+QString eventSql(RecordEvent event)
+{
+    // The names are the game's own constants, never text from the file.
+    return QStringLiteral("'%1'").arg(QString::fromStdString(eventName(event)));
+}
+
+QString isHandSql()
+{
+    return QStringLiteral("event = %1").arg(eventSql(RecordEvent::Hand));
+}
+
+QString eventNumberSql(const QString& column)
+{
+    // The events are numbered from 0 without a gap; the first number without a name ends them.
+    QString cases;
+    for (int number = 0; !eventName(static_cast<RecordEvent>(number)).empty(); ++number)
+        cases += QStringLiteral(" WHEN %1 THEN %2").arg(eventSql(static_cast<RecordEvent>(number))).arg(number);
+    return QStringLiteral("(CASE %1%2 ELSE -1 END)").arg(column, cases);
+}
 
 QString handNetSql()
 {
@@ -31,13 +54,27 @@ QString handResultSql()
                           " WHEN play_returned > play_bet THEN 3 ELSE 1 END)");
 }
 
+namespace {
+QString valuedSql()
+{
+    return QStringLiteral("(play_value IS NOT NULL AND fold_value IS NOT NULL)");
+}
+} // namespace
+
+QString decisionCostSql()
+{
+    // SQLite's max() of a NULL is NULL, which the CASE would turn into 0: the test of the
+    // values comes first.
+    const QString givenUp = QStringLiteral(
+        "(max(play_value, fold_value) - CASE WHEN is_played THEN play_value ELSE fold_value END)");
+    return QStringLiteral("(CASE WHEN NOT %1 THEN NULL WHEN %2 > %3 THEN %2 ELSE 0 END)")
+        .arg(valuedSql(), givenUp, QString::number(odds::decisionTie, 'g', QLocale::FloatingPointShortest));
+}
+
 const QList<HandSum>& handSums()
 {
     static const QList<HandSum> sums = [] {
-        const QString valued = QStringLiteral("(play_value IS NOT NULL AND fold_value IS NOT NULL)");
-        // What the decision gave up against the better one, by the coach's values.
-        const QString cost = QStringLiteral(
-            "(max(play_value, fold_value) - CASE WHEN is_played THEN play_value ELSE fold_value END)");
+        const QString cost = decisionCostSql();
         return QList<HandSum>{
             {QStringLiteral("hands"), QStringLiteral("COUNT(*)"), false},
             {QStringLiteral("net"), QStringLiteral("SUM(%1)").arg(handNetSql()), false},
@@ -48,9 +85,9 @@ const QList<HandSum>& handSums()
             {QStringLiteral("pair_plus_staked"), QStringLiteral("SUM(pair_plus_bet)"), false},
             {QStringLiteral("pair_plus_hands"), QStringLiteral("SUM(pair_plus_bet > 0)"), false},
             {QStringLiteral("biggest_net"), QStringLiteral("MAX(%1)").arg(handNetSql()), true},
-            {QStringLiteral("decisions_valued"), QStringLiteral("SUM(%1)").arg(valued), false},
-            {QStringLiteral("decisions_best"), QStringLiteral("SUM(%1 AND %2 <= 1e-9)").arg(valued, cost), false},
-            {QStringLiteral("credits_given_up"), QStringLiteral("TOTAL(CASE WHEN %1 AND %2 > 1e-9 THEN %2 END)").arg(valued, cost), false},
+            {QStringLiteral("decisions_valued"), QStringLiteral("SUM(%1)").arg(valuedSql()), false},
+            {QStringLiteral("decisions_best"), QStringLiteral("SUM(%1 AND %2 = 0)").arg(valuedSql(), cost), false},
+            {QStringLiteral("credits_given_up"), QStringLiteral("TOTAL(%1)").arg(cost), false},
         };
     }();
     return sums;
@@ -73,10 +110,10 @@ QStringList handTotalsSteps()
                                  .arg(aggregates.join(QStringLiteral(", ")));
     return {QStringLiteral("CREATE TABLE hand_totals (%1, PRIMARY KEY (result, player_strength, dealer_strength))"
                            " WITHOUT ROWID").arg(columns.join(QStringLiteral(", "))),
-            QStringLiteral("CREATE TRIGGER hand_totals_add_hand AFTER INSERT ON hand_record WHEN NEW.event = 'hand'"
-                           " BEGIN %1 ON CONFLICT DO UPDATE SET %2; END")
-                .arg(totalsOf.arg(QStringLiteral("id = NEW.id")), merges.join(QStringLiteral(", "))),
-            totalsOf.arg(QStringLiteral("event = 'hand'"))};
+            QStringLiteral("CREATE TRIGGER hand_totals_add_hand AFTER INSERT ON hand_record WHEN NEW.%1"
+                           " BEGIN %2 ON CONFLICT DO UPDATE SET %3; END")
+                .arg(isHandSql(), totalsOf.arg(QStringLiteral("id = NEW.id")), merges.join(QStringLiteral(", "))),
+            totalsOf.arg(isHandSql())};
 }
 
 QString addHistoryIndexes(QSqlDatabase& database)
@@ -97,7 +134,7 @@ QString addHistoryIndexes(QSqlDatabase& database)
     QSqlQuery query(database);
     for (const auto& [name, key] : indexes) {
         if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS hand_record_by_%1 ON hand_record (%2)"
-                                       " WHERE event = 'hand'").arg(name, key))) {
+                                       " WHERE %3").arg(name, key, isHandSql()))) {
             const QString reason = query.lastError().databaseText();
             database.rollback();
             return reason;

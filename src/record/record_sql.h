@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "record/record_row.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,6 +14,14 @@ class QSqlDatabase;
 // the running totals' trigger, which the file keeps: a change to one of these expressions
 // needs a schema step that makes the totals anew (see handTotalsSteps).
 
+// An event's stored name as an SQL literal ('hand'). Queries that want only the hands test
+// isHandSql() (event = 'hand'), in the very words the partial indexes over the hands use.
+QString eventSql(RecordEvent event);
+QString isHandSql();
+// The event of the column's stored name as its number (RecordEvent), so that a walk over
+// every row compares no text; -1 for a name the game never writes.
+QString eventNumberSql(const QString& column);
+
 // What a hand did to the balance: its returns less its three stakes.
 QString handNetSql();
 // A hand's name as a number that sorts it by strength, "Straight Flush" highest.
@@ -19,6 +29,11 @@ QString handStrengthSql(const QString& nameColumn);
 // How a hand ended, as a number the history sorts by: 3 won (beat a qualifying dealer),
 // 2 the dealer did not qualify, 1 lost or a complete tie, 0 folded.
 QString handResultSql();
+
+// What a hand's decision gave up against the better one, by the coach's values: the figure
+// odds::decisionCost gives, with the same tie, written in SQL. NULL where the row holds no
+// values.
+QString decisionCostSql();
 
 // One of the sums the figures need of a stretch of hands: the aggregate over hand rows that
 // makes it, and the column of hand_totals that keeps it as hands are added.

@@ -4,6 +4,7 @@
 // sqlite_record_opening.cpp.
 #include "record/sqlite_record_store.h"
 
+#include "record/record_connection.h"
 #include "record/record_query.h"
 #include "record/record_text.h"
 
@@ -13,19 +14,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <atomic>
 
 namespace {
-// A table waits this long for a reader (tcp-history) to let go before a write fails.
-constexpr int busyTimeoutMs = 2000;
-
 const QString columns = recordColumnsSql();
-
-QString uniqueConnectionName()
-{
-    static std::atomic<int> count{0};
-    return QStringLiteral("hand-record-%1").arg(++count);
-}
 
 QString text(const std::string& value)
 {
@@ -52,7 +43,7 @@ void bindRow(QSqlQuery& query, const RecordRow& row)
 
 SqliteRecordStore::SqliteRecordStore(QString filePath, bool isReadOnly, std::function<QDateTime()> now)
     : filePath(std::move(filePath)), isReadOnly(isReadOnly), now(std::move(now)),
-      connection(uniqueConnectionName())
+      connection(uniqueRecordConnectionName(QStringLiteral("hand-record")))
 {
 }
 
@@ -84,16 +75,10 @@ QString SqliteRecordStore::open()
 
 QString SqliteRecordStore::openConnection(const QString& name)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    if (!db.isValid())
-        return QStringLiteral("the SQLite driver of Qt (QSQLITE) is not installed");
-    db.setDatabaseName(filePath);
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
-    if (isReadOnly)
-        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-    db.setConnectOptions(options);
-    if (!db.open())
-        return db.lastError().databaseText();
+    if (const QString reason = openRecordDatabase(name, filePath, isReadOnly ? RecordAccess::Read : RecordAccess::Write);
+        !reason.isEmpty())
+        return reason;
+    QSqlDatabase db = QSqlDatabase::database(name, false);
     if (isReadOnly || name != connection)
         return {};
     // NORMAL sync: a killed program loses nothing; only a power cut may lose the last hands.

@@ -4,6 +4,7 @@
 
 #include "cards/card_text.h"
 #include "coach/coach_text.h"
+#include "record/record_connection.h"
 #include "record/record_query.h"
 #include "record/record_sql.h"
 #include "statistics/text_format.h"
@@ -17,7 +18,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <atomic>
 
 namespace {
 // Lines fetched at a time: a few screens' worth.
@@ -64,9 +64,8 @@ QString sortKey(int column)
 
 HistoryModel::HistoryModel(QObject* parent)
     : QAbstractTableModel(parent)
+    , connectionName(uniqueRecordConnectionName(QStringLiteral("history")))
 {
-    static std::atomic<int> count{0};
-    connectionName = QStringLiteral("history-%1").arg(++count);
 }
 
 HistoryModel::~HistoryModel()
@@ -76,12 +75,7 @@ HistoryModel::~HistoryModel()
 
 void HistoryModel::closeConnection()
 {
-    {
-        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-        if (db.isValid())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(connectionName);
+    closeRecordDatabase(connectionName);
 }
 
 void HistoryModel::showRecord(const QString& path, std::int64_t first)
@@ -91,11 +85,8 @@ void HistoryModel::showRecord(const QString& path, std::int64_t first)
         recordPath = path;
         if (!path.isEmpty()) {
             // A connection of the UI thread's own: the workers' connections are theirs.
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-            db.setDatabaseName(path);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
-            if (!db.open())
-                readFailure = db.lastError().databaseText();
+            if (const QString reason = openRecordDatabase(connectionName, path, RecordAccess::Read); !reason.isEmpty())
+                readFailure = reason;
         }
     }
     firstId = first;
@@ -140,8 +131,8 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
     const bool isAllTime = firstId <= 1;
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, %1 FROM hand_record%2 WHERE event = 'hand'%3 ORDER BY %4 LIMIT ? OFFSET ?")
-                      .arg(recordColumnsSql(), isAllTime ? QString() : QStringLiteral(" NOT INDEXED"),
+    query.prepare(QStringLiteral("SELECT id, %1 FROM hand_record%2 WHERE %3%4 ORDER BY %5 LIMIT ? OFFSET ?")
+                      .arg(recordColumnsSql(), isAllTime ? QString() : QStringLiteral(" NOT INDEXED"), isHandSql(),
                            isAllTime ? QString() : QStringLiteral(" AND id >= ?"), order));
     if (!isAllTime)
         query.addBindValue(QVariant::fromValue(firstId));

@@ -4,19 +4,19 @@
 
 #include "record/record_csv.h"
 #include "record/record_query.h"
+#include "record/record_sql.h"
 #include "record/record_text.h"
-#include "statistics/record_connection.h"
+#include "record/record_connection.h"
 
 #include <QSaveFile>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -40,29 +40,23 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 void appendLine(std::string& chunk, sqlite3_stmt* row, int columns)
 {
     constexpr int timeColumn = 1; // after the id, as recordColumnsSql gives them
+    CsvLine line(chunk);
     for (int column = 0; column < columns; ++column) {
-        if (column > 0)
-            chunk += ',';
         if (column == timeColumn) {
-            chunk += utcTimeText(sqlite3_column_int64(row, column));
+            line.addText(utcTimeText(sqlite3_column_int64(row, column)));
             continue;
         }
         switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: {
-            char digits[24];
-            const auto written = std::to_chars(std::begin(digits), std::end(digits), sqlite3_column_int64(row, column));
-            chunk.append(digits, written.ptr);
-            break;
-        }
-        case SQLITE_FLOAT: chunk += recordCsvValue(sqlite3_column_double(row, column)); break;
+        case SQLITE_INTEGER: line.addNumber(sqlite3_column_int64(row, column)); break;
+        case SQLITE_FLOAT: line.addValue(sqlite3_column_double(row, column)); break;
         case SQLITE_TEXT:
-            appendCsvText(chunk, {reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
-                                  static_cast<std::size_t>(sqlite3_column_bytes(row, column))});
+            line.addText({reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                          static_cast<std::size_t>(sqlite3_column_bytes(row, column))});
             break;
-        default: break; // no value: an empty field
+        default: line.addEmpty(); break; // no value: an empty field
         }
     }
-    chunk += "\r\n";
+    line.end();
 }
 
 int progressOf(std::int64_t hands)
@@ -87,7 +81,7 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
     if (!handle)
         return finish(QStringLiteral("the SQLite driver of Qt gives no handle to its file"));
     QSqlQuery count(db);
-    count.prepare(QStringLiteral("SELECT COUNT(*) FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?"));
+    count.prepare(QStringLiteral("SELECT COUNT(*) FROM hand_record WHERE %1 AND id BETWEEN ? AND ?").arg(isHandSql()));
     count.addBindValue(QVariant::fromValue(firstId));
     count.addBindValue(QVariant::fromValue(lastId));
     if (!count.exec() || !count.next())
@@ -100,9 +94,9 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
     // The columns in the order of the CSV's, read straight from SQLite: through QSqlQuery every
     // value would become a QVariant and every text go to UTF-16 and back, which on a long
     // record costs several times the reading itself.
-    const QByteArray sql = QStringLiteral("SELECT id, %1 FROM hand_record WHERE event = 'hand' AND id BETWEEN ?1 AND ?2"
+    const QByteArray sql = QStringLiteral("SELECT id, %1 FROM hand_record WHERE %2 AND id BETWEEN ?1 AND ?2"
                                           " ORDER BY id")
-                               .arg(recordColumnsSql()).toUtf8();
+                               .arg(recordColumnsSql(), isHandSql()).toUtf8();
     sqlite3_stmt* prepared = nullptr;
     const int prepareCode = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
     const Statement lines(prepared);

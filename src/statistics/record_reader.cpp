@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/record_reader.h"
 
-#include "statistics/record_connection.h"
+#include "record/record_connection.h"
 
 #include "record/record_row.h"
 #include "record/record_query.h"
@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <atomic>
 
 namespace {
 RecordCards cardsOf(const QString& text)
@@ -50,8 +49,8 @@ QString addCounts(QSqlDatabase db, const CountKey& key, bool isAllTime, std::int
         query.prepare(QStringLiteral("SELECT %1, SUM(hands) FROM hand_totals GROUP BY 1").arg(key.ofTotals));
     } else {
         // By id: a stretch of this run is short, and walking an index would visit every hand.
-        query.prepare(QStringLiteral("SELECT %1, COUNT(*) FROM hand_record NOT INDEXED WHERE event = 'hand'"
-                                     " AND id BETWEEN ? AND ?%2 GROUP BY 1").arg(key.ofRow, leftOut));
+        query.prepare(QStringLiteral("SELECT %1, COUNT(*) FROM hand_record NOT INDEXED WHERE %2"
+                                     " AND id BETWEEN ? AND ?%3 GROUP BY 1").arg(key.ofRow, isHandSql(), leftOut));
         query.addBindValue(QVariant::fromValue(firstId));
         query.addBindValue(QVariant::fromValue(lastId));
     }
@@ -89,8 +88,8 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
     if (isAllTime) {
         query.prepare(QStringLiteral("SELECT %1 FROM hand_totals").arg(sums.join(QStringLiteral(", "))));
     } else {
-        query.prepare(QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?%2")
-                          .arg(sums.join(QStringLiteral(", ")), leftOut));
+        query.prepare(QStringLiteral("SELECT %1 FROM hand_record WHERE %2 AND id BETWEEN ? AND ?%3")
+                          .arg(sums.join(QStringLiteral(", ")), isHandSql(), leftOut));
         query.addBindValue(QVariant::fromValue(firstId));
         query.addBindValue(QVariant::fromValue(lastId));
     }
@@ -154,9 +153,7 @@ bool isCompleteTie(const QString& cards)
 
 // The events as numbers, so that the walk over every row compares no text; -1 for a row
 // whose event the game never writes.
-const QString eventCodeSql = QStringLiteral(
-    "CASE event WHEN 'hand' THEN 0 WHEN 'reset' THEN 1 WHEN 'cash out' THEN 2 WHEN 'start-up' THEN 3"
-    " WHEN 'start-up fallback' THEN 4 ELSE -1 END");
+const QString eventCodeSql = eventNumberSql(QStringLiteral("event"));
 
 RunResult runResultOf(int resultCode)
 {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "cards/card_text.h"
 #include "play/balance.h"
 #include "play/table_look.h"
 #include "play/table_state.h"
@@ -10,6 +11,9 @@
 #include <deque>
 #include <random>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 // A table opened as start-up opens it: the balance, stakes of 5 and 5, the 200 ms pause.
@@ -40,6 +44,46 @@ DrawFunction scripted(const std::string& player, const std::string& dealer)
         return value;
     };
 }
+
+std::string cardsText(const HandSlots& cards)
+{
+    return shortCardText(cards[0]) + " " + shortCardText(cards[1]) + " " + shortCardText(cards[2]);
+}
+
+// Hears the table's news as lines of text, with no window anywhere.
+class NewsLog : public TableListener
+{
+public:
+    std::vector<std::string> lines;
+
+    void startedUp(std::int32_t credits, bool isFallback) override
+    {
+        add("started up " + std::to_string(credits) + (isFallback ? " by fallback" : ""));
+    }
+    void handStarting() override { add("hand starting"); }
+    void decisionOpened(const HandSlots& cards, std::int16_t ante, std::int16_t pairPlus) override
+    {
+        add("decision opened " + cardsText(cards) + " " + std::to_string(ante) + "+" + std::to_string(pairPlus));
+    }
+    void decisionMade(bool isPlayed) override { add(isPlayed ? "played" : "folded"); }
+    void handSettled(const SettledHand& hand) override
+    {
+        settled.push_back(hand);
+        add("hand " + std::to_string(hand.dealNumber) + " settled, balance " + std::to_string(hand.credits));
+    }
+    void balanceReset(std::int32_t before, std::int32_t credits) override
+    {
+        add("balance reset " + std::to_string(before) + " to " + std::to_string(credits));
+    }
+    void cashedOut(std::int32_t credits) override { add("cashed out " + std::to_string(credits)); }
+
+    // The lines heard since the last call.
+    std::vector<std::string> take() { return std::exchange(lines, {}); }
+    std::vector<SettledHand> settled;
+
+private:
+    void add(std::string line) { lines.push_back(std::move(line)); }
+};
 
 enum class Command { Deal, MaxBet, Play, Fold, AnteUp, AnteDown, PairPlusUp, PairPlusDown, NewBalance, Speed };
 constexpr int commandCount = 10;
@@ -78,6 +122,61 @@ private slots:
         QCOMPARE(state.fold().refusal, Refusal::WrongPhase);
         QCOMPARE(state.credits(), 145);
         QCOMPARE(state.lastHand()->dealNumber, 1u);
+    }
+
+    // The state itself tells what happened, in order, whoever drives it: a run from start-up
+    // to Cash Out with refused commands between, heard with no window.
+    void theTableTellsItsNews()
+    {
+        NewsLog news;
+        TableState state;
+        state.tellTo(&news);
+        state.takeStoredBalance(100);
+        state.setFirstStakes();
+        QVERIFY(news.take().empty());
+        state.openForHands();
+        QCOMPARE(news.take(), std::vector<std::string>{"started up 100"});
+
+        QVERIFY(state.deal(scripted("5s 6h 7d", "9s 9h 2c")).isDone());
+        QCOMPARE(news.take(), (std::vector<std::string>{"hand starting", "decision opened 5s 6h 7d 5+5"}));
+        state.deal(scripted("As Ah Ad", "2s 3h 5d"));
+        state.stepAnte(5);
+        QVERIFY(!state.canCashOut());
+        state.cashOut();
+        QVERIFY(news.take().empty());
+        const BalanceChange reset = state.takeNewBalance(500);
+        QCOMPARE(news.take(), std::vector<std::string>{"balance reset 90 to 500"});
+        QCOMPARE(reset.before, 90);
+        const HandResult played = state.play();
+        QCOMPARE(news.take(), (std::vector<std::string>{"played", "hand 1 settled, balance 555"}));
+        QCOMPARE(news.settled.back().lastWin, played.hand.lastWin);
+        QCOMPARE(news.settled.back().playBet, 5);
+        state.play();
+        state.fold();
+        QVERIFY(news.take().empty());
+
+        QVERIFY(state.stepPairPlus(-5).isDone());
+        state.stepSpeed();
+        QVERIFY(news.take().empty());
+        QVERIFY(state.maxBet(scripted("Kh 4s 2d", "Jc Td 8s")).isDone());
+        QVERIFY(state.fold().isDone());
+        QCOMPARE(news.take(), (std::vector<std::string>{"hand starting", "decision opened Kh 4s 2d 100+100", "folded",
+                                                        "hand 2 settled, balance 355"}));
+        QCOMPARE(news.settled.back().playBet, 0);
+        QCOMPARE(news.settled.back().lastWin, 0);
+        state.cashOut();
+        state.cashOut();
+        QCOMPARE(news.take(), std::vector<std::string>{"cashed out 355"});
+
+        // A start-up that fails tells so; a table told to nobody goes on all the same.
+        TableState failed;
+        failed.tellTo(&news);
+        failed.fallBack(false);
+        QCOMPARE(news.take(), std::vector<std::string>{"started up 1000 by fallback"});
+        failed.tellTo(nullptr);
+        failed.takeNewBalance(5);
+        QVERIFY(news.take().empty());
+        QCOMPARE(failed.credits(), 5);
     }
 
     void closedTableDealsNothing()
@@ -147,6 +246,8 @@ private slots:
             return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, n)(chance));
         };
         TableState state = openTable(100);
+        NewsLog news;
+        state.tellTo(&news);
         std::int64_t expected = state.credits();
         std::uint32_t deals = 0;
         std::set<std::uint32_t> ended;
@@ -173,6 +274,9 @@ private slots:
                     }
                     QCOMPARE(cards.size(), std::size_t{6});
                     QVERIFY(*cards.begin() >= 0 && *cards.rbegin() < deckSize);
+                    QCOMPARE(news.take(), (std::vector<std::string>{
+                                              "hand starting", "decision opened " + cardsText(state.playerCards()) + " "
+                                                  + std::to_string(state.anteBet()) + "+" + std::to_string(state.pairPlusBet())}));
                 }
                 break;
             }
@@ -187,6 +291,12 @@ private slots:
                     expected += result.hand.lastWin - result.hand.playBet;
                     QCOMPARE(result.hand.credits, state.credits());
                     QVERIFY(result.hand.isPlayed || result.hand.lastWin == 0);
+                    QCOMPARE(result.hand.playBet, result.hand.isPlayed ? result.hand.anteBet : 0);
+                    QCOMPARE(result.hand.creditsAfterStakes, before.credits() - result.hand.playBet);
+                    QCOMPARE(std::int64_t{result.hand.credits}, std::int64_t{result.hand.creditsAfterStakes} + result.hand.lastWin);
+                    QCOMPARE(news.take(), (std::vector<std::string>{
+                                              result.hand.isPlayed ? "played" : "folded",
+                                              "hand " + std::to_string(deals) + " settled, balance " + std::to_string(state.credits())}));
                 }
                 break;
             }
@@ -207,6 +317,8 @@ private slots:
                 const auto balance = std::uniform_int_distribution<std::int32_t>(-25000, 5000)(chance);
                 const BalanceChange change = state.takeNewBalance(balance);
                 QCOMPARE(change.before, before.credits());
+                QCOMPARE(news.take(), std::vector<std::string>{"balance reset " + std::to_string(change.before) + " to "
+                                                               + std::to_string(balance)});
                 expected = balance;
                 isDone = true;
                 break;
@@ -226,8 +338,7 @@ private slots:
             QCOMPARE(std::int64_t{state.credits()}, expected);
             for (const std::int16_t stake : {state.anteBet(), state.pairPlusBet()})
                 QVERIFY(stake >= 0 && stake <= 100 && stake % 5 == 0);
-            QCOMPARE(state.playBet(), 0);
-            QCOMPARE(state.lastWin(), 0);
+            QVERIFY2(news.take().empty(), "news of a command that did nothing, or more than it did");
             QVERIFY(state.dealDelay() == 0 || state.dealDelay() == 200 || state.dealDelay() == 400);
             if (state.phase() == TablePhase::BetweenHands)
                 QCOMPARE(std::uint32_t(ended.size()), deals);

@@ -2,14 +2,22 @@
 // SPDX-License-Identifier: MIT
 #include "odds/decision_values.h"
 #include "practice/practice_store.h"
+#include "record/record_sql.h"
 #include "record/sqlite_record_store.h"
+#include "statistics/record_reader.h"
+#include "stats/decision_cost.h"
 #include "support/card_notation.h"
 #include "support/record_script.h"
 
+
+#include <QFuture>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 // A hand the way the table records it, with the coach's values of Play and Fold.
@@ -44,6 +52,40 @@ bool runOn(const QString& path, const QStringList& statements)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("raw"));
     return isDone;
+}
+
+// Values as the record keeps them around an even hand, a hair apart (1e-12, 1e-9 and a bit
+// over), exactly equal, and far apart; every pair of them, played and folded, and hands
+// without values. The record's ids follow the order of the rows.
+std::vector<RecordRow> nearEvenHands()
+{
+    const double even = -1.0 - 1.0 / 3.0; // a fraction that doubles do not hold exactly
+    const std::vector<std::optional<double>> values = {
+        even, even + 1e-12, even - 1e-12, even + 1e-9, even - 1e-9, even + 3e-9, even - 3e-9,
+        -5.0, 0.25, std::nullopt};
+    RecordScript script(1000);
+    script.startUp(1000);
+    for (const std::optional<double>& play : values) {
+        for (const std::optional<double>& fold : values) {
+            for (const bool isPlayed : {true, false}) {
+                script.hand(10, 5, "Qh 6s 4d", "Jc Td 8s", isPlayed);
+                script.rows.back().playValue = play;
+                script.rows.back().foldValue = fold;
+            }
+        }
+    }
+    script.reset(500).cashOut();
+    return script.rows;
+}
+
+// Writes rows to a new record file; an empty answer when every row went in.
+QString writeRecord(const QString& path, std::vector<RecordRow>& rows)
+{
+    SqliteRecordStore record(path);
+    QString failure = record.open();
+    for (RecordRow& row : rows)
+        failure += failure.isEmpty() ? record.append(row) : QString();
+    return failure;
 }
 
 const QString versionTwoTable = QStringLiteral(
@@ -253,6 +295,96 @@ private slots:
         QCOMPARE(sessions.size(), std::size_t{2});
         QCOMPARE(sessions[0].score.right, 3);
         QCOMPARE(sessions[1].score.drills, 0);
+    }
+
+    // The record's SQL counts what a decision gave up just as the game does, for every pair of
+    // values a hair apart and far apart, and for hands without values.
+    void theRecordsCostIsTheGamesCostInEveryCase()
+    {
+        std::vector<RecordRow> rows = nearEvenHands();
+        QCOMPARE(writeRecord(path, rows), QString());
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cost"));
+        {
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("SELECT id, %1 FROM hand_record ORDER BY id").arg(decisionCostSql())));
+            std::size_t compared = 0;
+            for (const RecordRow& row : rows) {
+                QVERIFY(query.next());
+                QCOMPARE(query.value(0).toLongLong(), row.id);
+                const std::optional<double> expected = decisionCost(row);
+                const QString which = QStringLiteral("row %1: Play %2, Fold %3, %4")
+                                          .arg(row.id)
+                                          .arg(row.playValue.value_or(NAN), 0, 'g', 17)
+                                          .arg(row.foldValue.value_or(NAN), 0, 'g', 17)
+                                          .arg(row.isPlayed ? QStringLiteral("played") : QStringLiteral("folded"));
+                QVERIFY2(query.value(1).isNull() == !expected, qPrintable(which));
+                if (expected) {
+                    // Exactly equal: SQLite does the same double arithmetic.
+                    QVERIFY2(query.value(1).toDouble() == *expected, qPrintable(which));
+                    compared += *expected > 0.0 ? 1 : 0;
+                }
+            }
+            QVERIFY(compared > 0);
+            db.close();
+        }
+        db = {};
+        QSqlDatabase::removeDatabase(QStringLiteral("cost"));
+    }
+
+    // Practice drills exactly the hands the Statistics window counts as mistakes, on a record
+    // whose values are a hair apart, and both say they gave up the same credits.
+    void practiceAndStatisticsAgreeOnMistakes()
+    {
+        std::vector<RecordRow> rows = nearEvenHands();
+        QCOMPARE(writeRecord(path, rows), QString());
+        std::vector<std::int64_t> expectedIds;
+        double expectedGivenUp = 0.0;
+        for (const RecordRow& row : rows) {
+            if (const std::optional<double> cost = decisionCost(row); cost && *cost > 0.0) {
+                expectedIds.push_back(row.id);
+                expectedGivenUp += *cost;
+            }
+        }
+        // A hair's difference (1e-12) is a tie, 3e-9 a choice; at 1e-9 itself the rounding of
+        // the doubles decides, the same way for both.
+        for (const RecordRow& row : rows) {
+            if (!row.playValue || !row.foldValue)
+                continue;
+            const double gap = std::abs(*row.playValue - *row.foldValue);
+            const bool isWorse = row.isPlayed ? *row.playValue < *row.foldValue : *row.foldValue < *row.playValue;
+            const bool isMistake = std::find(expectedIds.begin(), expectedIds.end(), row.id) != expectedIds.end();
+            if (gap < 1e-10)
+                QVERIFY(!isMistake);
+            else if (gap > 2.5e-9)
+                QCOMPARE(isMistake, isWorse);
+        }
+
+        PracticeStore store(path);
+        QCOMPARE(store.open(), QString());
+        std::vector<RecordedMistake> mistakes;
+        QCOMPARE(store.readMistakes(mistakes, 10000), QString());
+        std::vector<std::int64_t> practiceIds;
+        double practiceGivenUp = 0.0;
+        for (const RecordedMistake& mistake : mistakes) {
+            practiceIds.push_back(mistake.id);
+            practiceGivenUp += mistake.cost;
+        }
+        std::sort(practiceIds.begin(), practiceIds.end());
+        QCOMPARE(practiceIds, expectedIds);
+
+        QPromise<RecordSummary> reading;
+        reading.start();
+        summariseRecord(reading, path, 1);
+        reading.finish();
+        const RecordSummary summary = reading.future().results().constLast();
+        QCOMPARE(summary.failure, QString());
+        for (const HandStatistics& figures : {summary.allTime.statistics, summary.thisRun.statistics}) {
+            QCOMPARE(figures.decisionsValued - figures.decisionsBest, std::int64_t(expectedIds.size()));
+            QVERIFY(std::abs(figures.creditsGivenUp - expectedGivenUp) < 1e-9);
+        }
+        QVERIFY(std::abs(practiceGivenUp - expectedGivenUp) < 1e-9);
     }
 
     void noRecordFileIsSaidAndNotMade()

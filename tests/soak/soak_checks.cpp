@@ -90,8 +90,6 @@ void SoakTable::checkFields(const char* action)
     expectField(table.credits, account.credits, "credits");
     expectField(table.anteBet, account.anteBet, "anteBet");
     expectField(table.pairPlusBet, account.pairPlusBet, "pairPlusBet");
-    expectField(table.playBet, 0, "playBet");
-    expectField(table.lastWin, 0, "lastWin");
     expectField(table.dealDelay, account.dealDelay, "dealDelay");
     expectField(table.soundLevel, account.soundLevel, "soundLevel");
     if (account.cardsUp == CardsUp::None)

@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "cards/card_text.h"
+#include "eval/classify.h"
 #include "record/record_csv.h"
+#include "record/record_sql.h"
+#include "record/record_text.h"
 #include "statistics/balance_chart.h"
 #include "statistics/fair_deal_view.h"
 #include "statistics/figures_view.h"
 #include "statistics/history_model.h"
 #include "statistics/statistics_window.h"
 #include "statistics/text_format.h"
+#include "stats/hand_outcome.h"
 #include "support/modal.h"
 #include "support/record_file.h"
 #include "support/record_script.h"
@@ -32,6 +37,10 @@
 #include <QTreeWidget>
 #include <QProgressBar>
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <map>
 #include <span>
 
 namespace {
@@ -50,6 +59,56 @@ std::vector<RecordRow> twoRuns()
         .play(5, 0, "Kh 8d 3c", "Ks 8h 3d");   // -10, a complete tie
     return script.rows;
 }
+std::string cardsOf(const HandSlots& cards)
+{
+    return shortCardText(cards[0]) + " " + shortCardText(cards[1]) + " " + shortCardText(cards[2]);
+}
+
+bool areApart(const HandSlots& a, const HandSlots& b)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j)
+            if (a[i] == b[j])
+                return false;
+    return true;
+}
+
+// Played hands for every pair of the dealt categories, the player's and the dealer's: a few
+// spread over each category, and for a category against itself a complete tie where there is
+// one; then a few folds. Settled by the table's own rules.
+std::vector<RecordRow> everyShowdown()
+{
+    const Deck& deck = standardDeck();
+    std::map<HandCategory, std::vector<HandSlots>> byCategory;
+    for (const HandSlots& hand : allThreeCardHands())
+        byCategory[evaluateHand(deck, hand)].push_back(hand);
+    RecordScript script(100000);
+    script.startUp(100000);
+    for (const auto& [playerCategory, players] : byCategory) {
+        for (const auto& [dealerCategory, dealers] : byCategory) {
+            for (std::size_t sample = 0; sample < 3; ++sample) {
+                const HandSlots& player = players[sample * players.size() / 3];
+                const auto apart = std::find_if(dealers.begin() + std::ptrdiff_t(sample * dealers.size() / 3), dealers.end(),
+                                                [&](const HandSlots& dealer) { return areApart(player, dealer); });
+                if (apart != dealers.end())
+                    script.play(5, 5, cardsOf(player), cardsOf(*apart));
+            }
+            if (playerCategory != dealerCategory)
+                continue;
+            for (const HandSlots& player : {players.front(), players.back()}) {
+                const auto tie = std::find_if(dealers.begin(), dealers.end(), [&](const HandSlots& dealer) {
+                    return areApart(player, dealer) && !playerBeatsDealer(deck, player, playerCategory, dealer, dealerCategory)
+                        && !playerBeatsDealer(deck, dealer, dealerCategory, player, playerCategory);
+                });
+                if (tie != dealers.end())
+                    script.play(10, 0, cardsOf(player), cardsOf(*tie));
+            }
+        }
+    }
+    script.fold(5, 5, "As Ah Ad", "2s 3h 5d").fold(5, 0, "2s 3h 5d", "As Ah Ad").fold(100, 100, "Qs 6h 4d", "Js 6d 4c");
+    return script.rows;
+}
+
 constexpr std::size_t runStart = 6;
 constexpr std::int64_t runFirstId = 7; // the second start-up's id in a new file
 
@@ -474,6 +533,45 @@ private slots:
         while (history->canFetchMore({}))
             history->fetchMore({});
         QCOMPARE(history->rowCount(), 2); // this run's hands of the game, none other
+    }
+
+    // The record's SQL reads how a hand ended from its stored amounts; the figures of a row
+    // work it out from the cards. The two agree over every pair of categories, ties included.
+    void theRecordsResultIsTheOutcomeOfTheCards()
+    {
+        std::vector<RecordRow> rows = everyShowdown();
+        QTemporaryDir folder;
+        const QString path = writeRecordFile(folder.filePath(QStringLiteral("hand-record.sqlite")), rows);
+        QVERIFY(!path.isEmpty());
+        std::map<HandOutcome, int> outcomes;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("results"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("SELECT id, %1 FROM hand_record WHERE %2 ORDER BY id")
+                                   .arg(handResultSql(), isHandSql())));
+            for (const RecordRow& row : rows) {
+                if (row.event != RecordEvent::Hand)
+                    continue;
+                QVERIFY(query.next());
+                QCOMPARE(query.value(0).toLongLong(), row.id);
+                const HandOutcome outcome = handOutcome(row);
+                ++outcomes[outcome];
+                const int expected = outcome == HandOutcome::Folded ? 0
+                    : outcome == HandOutcome::DealerDidNotQualify   ? 2
+                    : outcome == HandOutcome::Won                   ? 3
+                                                                    : 1;
+                QVERIFY2(query.value(1).toInt() == expected,
+                         qPrintable(QStringLiteral("%1 against %2").arg(QString::fromStdString(cardsText(row.playerCards)),
+                                                                      QString::fromStdString(cardsText(row.dealerCards)))));
+            }
+            QVERIFY(!query.next());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("results"));
+        for (const HandOutcome outcome : {HandOutcome::Folded, HandOutcome::Won, HandOutcome::Lost,
+                                          HandOutcome::DealerDidNotQualify, HandOutcome::CompleteTie})
+            QVERIFY(outcomes[outcome] > 0);
     }
 
     // With no hands there is no axis from 100 to 100, only words.

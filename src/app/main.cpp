@@ -3,6 +3,7 @@
 #include "app/table_record.h"
 #include "coach/coach.h"
 #include "game/main_window.h"
+#include "game/table_news.h"
 #include "platform/ini_settings_store.h"
 #include "practice/practice_entry.h"
 #include "record/hand_record.h"
@@ -31,7 +32,8 @@ int main(int argc, char* argv[])
     QObject::connect(record.get(), &HandRecord::rowAdded, &statistics, &StatisticsEntry::addRow);
     QObject::connect(record.get(), &HandRecord::opened, &statistics, &StatisticsEntry::reload);
     // "Practice…" (Ctrl+P): drills beside the table, kept in the record's own practice table.
-    new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}}); // a child of the table
+    auto* practice = new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}, table.chosenRules()}); // a child of the table
+    QObject::connect(&table.news(), &TableNews::rulesChosen, practice, &PracticeEntry::setRules);
     table.show();
     return app.exec();
 }

@@ -9,6 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+void MainWindow::chooseRules(const RuleSet& rules)
+{
+    state.chooseRules(rules);
+    showRulesInForce();
+    emit tableNews->rulesChosen(rules);
+}
+
 // Each handler hands its command to the state first. A command the state refuses (a late
 // click of an access key, after Enter has already moved the hand on) ends the handler there:
 // nothing is shown, heard, reported or paid.
@@ -58,7 +65,7 @@ void MainWindow::startHand(const DealResult& dealt, const TableButtons& buttonsB
     announceDeal();
     // The button that started the hand is closed now; the keyboard goes on with the decision.
     ui.cmdPlay->setFocus();
-    emit tableNews->decisionOpened(state.playerCards(), state.anteBet(), state.pairPlusBet());
+    emit tableNews->decisionOpened(state.playerCards(), state.anteBet(), state.pairPlusBet(), state.rulesInForce());
 }
 
 void MainWindow::onPlayClicked()

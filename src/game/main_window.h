@@ -32,7 +32,7 @@ struct TableSnapshot
     std::int16_t anteBet;
     std::int16_t pairPlusBet;
     std::int16_t playBet;
-    std::int16_t lastWin;
+    std::int32_t lastWin;
     std::int16_t dealDelay;
     std::int16_t soundLevel;
     HandSlots playerCards;
@@ -58,6 +58,10 @@ public:
     std::int16_t currentSoundLevel() const { return soundLevel; }
     // What the table tells the features beside it; see TableNews.
     TableNews& news() const { return *tableNews; }
+    // The rules for the hands to come: from the next deal on, never the hand on the table.
+    // The felt shows the rules in force.
+    void chooseRules(const RuleSet& rules);
+    const RuleSet& chosenRules() const { return state.chosenRules(); }
     TableSnapshot snapshot() const
     {
         return {state.credits(), state.anteBet(), state.pairPlusBet(), state.playBet(),
@@ -109,6 +113,7 @@ private:
     void requestEndOfHandSound(const SettledHand& hand);
 
     void render();
+    void showRulesInForce();
     void renderButtons(const TableButtons& buttons);
     void renderSpeed(std::int16_t dealDelay);
     void renderStakes(const TableLook& look);
@@ -136,6 +141,7 @@ private:
     void pickPicturesForScale(qreal devicePixelRatio);
 
     SettingsStore& settings;
+    RuleSet feltRules; // the rules the felt shows
     SoundManagerFactory makeSoundManager;
     DrawFunction draw;
     TableControls ui;

@@ -65,6 +65,7 @@ DealResult TableState::startHand(const DrawFunction& draw, bool isMaxBet)
     }
     result.stakes = anteBet_ + pairPlusBet_;
     credits_ = addToBalance(credits_, -result.stakes);
+    handRules_ = chosenRules_;
     resetHands(playerCards_, dealerCards_, drawnCards_);
     dealCards(playerCards_, dealerCards_, drawnCards_, draw);
     ++dealNumber_;
@@ -78,7 +79,7 @@ HandResult TableState::play()
         return {Refusal::WrongPhase, {}};
     playBet_ = anteBet_;
     credits_ = addToBalance(credits_, -playBet_);
-    SettledHand hand = playedHand(*deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
+    SettledHand hand = playedHand(handRules_, *deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
     hand.creditsAfterStakes = credits_;
     lastWin_ = hand.lastWin;
     credits_ = addToBalance(credits_, lastWin_);
@@ -89,8 +90,10 @@ HandResult TableState::fold()
 {
     if (phase_ != TablePhase::AwaitingDecision)
         return {Refusal::WrongPhase, {}};
-    SettledHand hand = foldedHand(*deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
+    SettledHand hand = foldedHand(handRules_, *deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
     hand.creditsAfterStakes = credits_;
+    lastWin_ = hand.lastWin;
+    credits_ = addToBalance(credits_, lastWin_);
     return endHand(hand);
 }
 

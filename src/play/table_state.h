@@ -4,6 +4,7 @@
 
 #include "cards/deal.h"
 #include "play/hand_settlement.h"
+#include "play/rule_set.h"
 
 #include <cstdint>
 #include <optional>
@@ -72,8 +73,19 @@ public:
     DealResult maxBet(const DrawFunction& draw);
     // Play: the Play stake (the Ante again) is taken and the hand settled at the showdown.
     HandResult play();
-    // Fold: the hand ends, nothing is paid whatever the cards are.
+    // Fold: the hand ends; nothing is paid but a Pair Plus the rules settle on a fold.
     HandResult fold();
+
+    // The rules for the hands to come: they take effect at the next deal, never in the
+    // middle of a hand. Allowed at any time.
+    void chooseRules(const RuleSet& rules) { chosenRules_ = rules; }
+    const RuleSet& chosenRules() const { return chosenRules_; }
+    // The rules of the hand on the table while it waits for Play or Fold, the chosen ones
+    // otherwise.
+    const RuleSet& rulesInForce() const
+    {
+        return phase_ == TablePhase::AwaitingDecision ? handRules_ : chosenRules_;
+    }
 
     StakeResult stepAnte(int step);     // +5 or -5, between hands, within 0 to 100
     StakeResult stepPairPlus(int step);
@@ -95,7 +107,7 @@ public:
     std::int16_t anteBet() const { return anteBet_; }
     std::int16_t pairPlusBet() const { return pairPlusBet_; }
     std::int16_t playBet() const { return playBet_; }
-    std::int16_t lastWin() const { return lastWin_; }
+    std::int32_t lastWin() const { return lastWin_; }
     std::int16_t dealDelay() const { return dealDelay_; }
     const HandSlots& playerCards() const { return playerCards_; }
     const HandSlots& dealerCards() const { return dealerCards_; }
@@ -116,7 +128,7 @@ private:
     std::int16_t anteBet_ = 0;
     std::int16_t pairPlusBet_ = 0;
     std::int16_t playBet_ = 0; // the Ante again between Play and the return; 0 at rest
-    std::int16_t lastWin_ = 0; // the hand's return while it is settled; 0 at rest
+    std::int32_t lastWin_ = 0; // the hand's return while it is settled; 0 at rest
     std::int16_t dealDelay_ = 0;
     HandSlots playerCards_ = makeHand(noCard, noCard, noCard);
     HandSlots dealerCards_ = makeHand(noCard, noCard, noCard);
@@ -124,4 +136,6 @@ private:
     std::uint32_t dealNumber_ = 0;
     bool areStakesSet_ = false; // start-up reached the stakes, or a fallback can deal
     std::optional<SettledHand> lastHand_;
+    RuleSet chosenRules_;
+    RuleSet handRules_; // those chosen when the hand on the table was dealt
 };

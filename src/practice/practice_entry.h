@@ -27,6 +27,8 @@ public:
 
 public slots:
     void open();
+    // The rules the table deals under now; Practice follows them.
+    void setRules(const RuleSet& rules);
 
 private:
     QWidget& table;

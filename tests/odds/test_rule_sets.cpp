@@ -13,6 +13,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,9 +34,9 @@ bool sharesCard(const HandSlots& a, const HandSlots& b)
 }
 
 // The house edge the long way, apart from the fast counts: one hand of every suit class
-// settled against every dealer hand through the table's own settlement of whole hands, Play
-// taken where it returns more than Fold, each class weighed by its number of hands. Net
-// returns per unit Ante, over every deal.
+// settled against every dealer hand through the table's own settlement, Play taken where it
+// returns more than Fold, each class weighed by its number of hands. Net returns per unit
+// Ante, over every deal.
 struct SlowFigures
 {
     std::int64_t deals = 0;
@@ -49,25 +50,20 @@ SlowFigures settleEveryClass(const RuleSet& rules)
     const auto& enumeration = wholeEnumeration();
     SlowFigures figures;
     for (const odds::HandClass& handClass : wholeReport().classes) {
-        const HandSlots player = enumeration.hands[handClass.representative].cards;
+        const odds::RatedHand& player = enumeration.hands[handClass.representative];
         std::int64_t play = 0;
-        std::int64_t fold = 0;
         std::int64_t dealerHands = 0;
         for (const odds::RatedHand& dealer : enumeration.hands) {
-            if (sharesCard(player, dealer.cards))
+            if (sharesCard(player.cards, dealer.cards))
                 continue;
             ++dealerHands;
-            const SettledHand played = playedHand(rules, deck, player, dealer.cards, 1, 0);
-            play += played.lastWin - played.totalStake();
-            fold -= 1;
+            play += settleAnteAndPlay(rules, deck, player.cards, player.category, dealer.cards, dealer.category, 1)
+                        .returned - 2;
         }
+        const std::int64_t fold = -dealerHands;
         figures.deals += dealerHands * handClass.handCount;
-        if (play > fold) {
-            figures.netReturn += play * handClass.handCount;
-            figures.playedDeals += dealerHands * handClass.handCount;
-        } else {
-            figures.netReturn += fold * handClass.handCount;
-        }
+        figures.playedDeals += play > fold ? dealerHands * handClass.handCount : 0;
+        figures.netReturn += std::max(play, fold) * handClass.handCount;
     }
     return figures;
 }

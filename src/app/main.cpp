@@ -7,6 +7,7 @@
 #include "platform/ini_settings_store.h"
 #include "practice/practice_entry.h"
 #include "record/hand_record.h"
+#include "rules/rules_entry.h"
 #include "record/record_location.h"
 #include "sound/create_sound_manager.h"
 #include "sound/sound_manager.h"
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
     // Every hand is kept; the record opens after the table's first paint.
     const std::unique_ptr<HandRecord> record = recordTheTable(table);
     new Coach(table, table.news(), settings); // a child of the table
+    // "Rules…" (Ctrl+R): the stored rules reach the table here, before the first deal.
+    new RulesEntry(table, settings); // a child of the table
     // "Statistics…" (Ctrl+T) in the felt's right-click menu, reading the record.
     StatisticsEntry statistics(table, {[&record] { return record->isOn() ? record->location() : QString(); },
                                        [&record] { return record->firstIdOfThisRun(); }});

@@ -6,6 +6,7 @@
 #include "odds/class_counts.h"
 #include "odds/decision_values.h"
 #include "odds/hand_classes.h"
+#include "odds/rule_figures.h"
 #include "odds/strategy_card.h"
 #include "play/hand_settlement.h"
 #include "play/payouts.h"
@@ -124,6 +125,13 @@ private slots:
         QTEST(rounded(report.bestByHand.elementOfRisk()), "elementOfRisk");
         QTEST(rounded(report.pairPlusHouseEdge()), "pairPlusEdge");
         QCOMPARE(report.rules, set);
+        // The Rules dialog's figures, from the hand classes alone, are the same.
+        static const odds::ClassCounts counted = odds::countHandClasses(standardDeck());
+        const odds::RuleFigures figures = odds::ruleFigures(counted, set);
+        QCOMPARE(figures.anteEdge, report.bestByHand.houseEdge());
+        QCOMPARE(figures.elementOfRisk, report.bestByHand.elementOfRisk());
+        QCOMPARE(figures.playRate, report.bestByHand.playRate());
+        QCOMPARE(figures.pairPlusEdge, report.pairPlusHouseEdge());
     }
 
     // The fast counts against the table's settlement, deal by deal, under rule sets that

@@ -142,6 +142,7 @@ private:
 
     SettingsStore& settings;
     RuleSet feltRules; // the rules the felt shows
+    class RulesPayTable* rulesPayTable = nullptr; // made when the felt first shows other rules
     SoundManagerFactory makeSoundManager;
     DrawFunction draw;
     TableControls ui;

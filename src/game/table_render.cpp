@@ -3,6 +3,7 @@
 #include "game/main_window.h"
 
 #include "game/picture_box.h"
+#include "game/rules_pay_table.h"
 #include "game/table_accessibility.h"
 #include "platform/data_folder.h"
 #include "play/table_look.h"
@@ -21,6 +22,9 @@ void MainWindow::showRulesInForce()
         return;
     feltRules = state.rulesInForce();
     describeFelt(*this, feltRules);
+    if (!rulesPayTable)
+        rulesPayTable = new RulesPayTable(*this);
+    rulesPayTable->showRules(feltRules);
 }
 
 void MainWindow::render()

@@ -158,6 +158,7 @@ private:
     bool isTableReady = false; // the deck, the card back and all 52 faces are loaded
     bool isFocusHeld = false;  // while a handler runs, a closed control keeps the focus
     std::uint64_t handlersStarted = 0; // click handlers begun, to tell a late click
+    std::uint64_t revealsShown = 0;    // hands turned face up card by card
     TableNews* tableNews; // a child of the window
     struct StartUpNews
     {

@@ -9,16 +9,17 @@
 #include "practice/drill_view.h"
 #include "practice/score_text.h"
 #include "practice/strategy_page.h"
-
-#include "platform/window_placement.h"
+#include "practice/whole_pages.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -71,14 +72,26 @@ PracticeWindow::PracticeWindow(QWidget* table, PracticeSetup given)
     strategy = new StrategyPage(pages);
     strategy->setObjectName(QStringLiteral("strategyPage"));
     strategy->setCard(odds::strategyCard(deck, counted, setup.rules));
-    pages->addTab(drillPage, QStringLiteral("&Drills"));
-    pages->addTab(strategy, QStringLiteral("&Strategy"));
+    drillPage->setObjectName(QStringLiteral("drillPage"));
+    QScrollArea* drillArea = scrollingPage(drillPage, pages);
+    QScrollArea* strategyArea = scrollingPage(strategy, pages);
+    pages->addTab(drillArea, QStringLiteral("&Drills"));
+    pages->addTab(strategyArea, QStringLiteral("&Strategy"));
+    // Escape and Close shut the window, as they do Statistics; the session is kept as it goes.
+    auto* closeButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    closeButtons->setObjectName(QStringLiteral("practiceClose"));
+    connect(closeButtons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages);
+    layout->addWidget(pages, 1);
+    layout->addWidget(closeButtons);
 
     openStore(setup.recordFile);
     showScore();
     next();
+    resizeToShowWholePages(*this, {drillArea, strategyArea});
 }
 
 PracticeWindow::~PracticeWindow() = default;

@@ -3,6 +3,7 @@
 #include "statistics/history_model.h"
 
 #include "cards/card_text.h"
+#include "coach/coach_text.h"
 #include "record/record_query.h"
 #include "record/record_sql.h"
 #include "statistics/text_format.h"
@@ -248,9 +249,9 @@ QVariant HistoryModel::display(const RecordRow& row, int column) const
     case Decision: {
         const QString decision = row.isPlayed ? QStringLiteral("Play") : QStringLiteral("Fold");
         const std::optional<double> cost = decisionCost(row);
-        // A decision that was not the best is marked with what it cost.
+        // A decision that was not the best is marked with what it cost, as the coach says it.
         return cost && *cost > 0.0
-            ? QStringLiteral("%1 (cost %2)").arg(decision, QString::number(*cost, 'f', 1))
+            ? QStringLiteral("%1 (cost %2)").arg(decision, QString::fromStdString(differenceText(*cost)))
             : decision;
     }
     case PlayerCards: return cardsWithSymbols(row.playerCards);
@@ -258,7 +259,7 @@ QVariant HistoryModel::display(const RecordRow& row, int column) const
     case DealerCards: return cardsWithSymbols(row.dealerCards);
     case DealerHand: return QString::fromStdString(row.dealerHand);
     case Result: return QString::fromStdString(outcomeText(handOutcome(row)));
-    case Net: return creditsText(handNet(row));
+    case Net: return creditsText(std::int64_t{handNet(row)}); // the history's signed form
     case Balance: return countText(row.balanceAfter);
     default: return {};
     }

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -91,6 +92,22 @@ class TestPracticeWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // Escape closes Practice, as it closes Statistics, wherever the focus is; so does Close.
+    void escapeAndCloseShutTheWindow()
+    {
+        for (const bool isByKey : {true, false}) {
+            Practice practice;
+            QVERIFY(practice.window->isVisible());
+            if (isByKey) {
+                practice.key(Qt::Key_Escape);
+            } else {
+                auto* buttons = practice.control<QDialogButtonBox>("practiceClose");
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Close), Qt::LeftButton);
+            }
+            QVERIFY(!practice.window->isVisible());
+        }
+    }
+
     void initTestCase() { QVERIFY(QDir::setCurrent(QStringLiteral(TCP_TEST_ASSET_DIR))); }
 
     // Twenty drills by keyboard alone: access keys answer, Enter goes on. Each verdict is

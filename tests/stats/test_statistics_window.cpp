@@ -191,6 +191,20 @@ private slots:
         QCOMPARE(w.figure("Decisions that matched the best play"), "0 (0.0% of decisions valued)");
         QCOMPARE(w.figure("Credits given up by the other decisions, in all"), "0.4");
         QCOMPARE(w.figure("Credits given up per other decision, on average"), "0.40");
+
+        // Values that one decimal shows alike: the cost gets a second decimal, not "0.0".
+        RecordRow close = RecordScript(554).fold(5, 0, "Qh 6s 4d", "Jh 9c 8s").rows.front();
+        close.playValue = -4.96;
+        close.foldValue = -5.0;
+        w.store(close);
+        QCOMPARE(w.historyCell(0, HistoryModel::Decision), "Fold (cost 0.04)");
+        // Even values: no mistake, and nothing marked.
+        RecordRow even = RecordScript(553).fold(5, 0, "Qh 6s 4d", "Jh 9c 8s").rows.front();
+        even.playValue = -5.0;
+        even.foldValue = -5.0;
+        w.store(even);
+        QCOMPARE(w.historyCell(0, HistoryModel::Decision), "Fold");
+        QVERIFY(!w.history()->model()->index(0, HistoryModel::Decision).data(Qt::ForegroundRole).isValid());
     }
 
     // Clicking a header sorts by what the column means: amounts as numbers, hands by strength.

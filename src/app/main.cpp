@@ -3,10 +3,12 @@
 #include "app/table_record.h"
 #include "coach/coach.h"
 #include "game/main_window.h"
+#include "game/table_news.h"
 #include "platform/ini_settings_store.h"
 #include "platform/one_table.h"
 #include "practice/practice_entry.h"
 #include "record/hand_record.h"
+#include "rules/rules_entry.h"
 #include "record/record_location.h"
 #include "sound/create_sound_manager.h"
 #include "sound/sound_manager.h"
@@ -39,16 +41,19 @@ int main(int argc, char* argv[])
     // Every hand is kept; the record opens after the table's first paint.
     const std::unique_ptr<HandRecord> record = recordTheTable(table);
     new Coach(table, table.news(), settings); // a child of the table
+    // "Rules…" (Ctrl+R): the stored rules reach the table here, before the first deal.
+    new RulesEntry(table, settings); // a child of the table
     // "Statistics…" (Ctrl+T) in the felt's right-click menu, reading the record.
     StatisticsEntry statistics(table, {[&record] { return record->isOn() ? record->location() : QString(); },
                                        [&record] { return record->firstIdOfThisRun(); }});
     QObject::connect(record.get(), &HandRecord::rowAdded, &statistics, &StatisticsEntry::addRow);
     QObject::connect(record.get(), &HandRecord::opened, &statistics, &StatisticsEntry::reload);
     // "Practice…" (Ctrl+P): drills beside the table, kept in the record's own practice table.
-    auto* practice = new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}}); // a child of the table
+    auto* practice = new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}, table.chosenRules()}); // a child of the table
     // Practice opened while the record was still being checked or upgraded keeps its session
     // once the record is ready.
     QObject::connect(record.get(), &HandRecord::opened, practice, &PracticeEntry::recordOpened);
+    QObject::connect(&table.news(), &TableNews::rulesChosen, practice, &PracticeEntry::setRules);
     table.show();
     return app.exec();
 }

@@ -86,7 +86,7 @@ void TableLedger::fillDecisionValues(RecordRow& row, const SettledHand& hand)
     try {
         if (!decisions)
             decisions = std::make_unique<odds::DecisionTable>(deck);
-        const odds::DecisionValues values = decisions->values(hand.playerCards, {hand.anteBet, hand.pairPlusBet});
+        const odds::DecisionValues values = decisions->values(hand.rules, hand.playerCards, {hand.anteBet, hand.pairPlusBet});
         row.playValue = values.play();
         row.foldValue = values.fold();
     } catch (const std::exception&) {

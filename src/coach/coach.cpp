@@ -45,10 +45,11 @@ void Coach::onHandStarting()
     note->hide();
 }
 
-void Coach::onDecisionOpened(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet)
+void Coach::onDecisionOpened(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet, const RuleSet& rules)
 {
     openCards = playerCards;
     openStakes = {anteBet, pairPlusBet};
+    openRules = rules;
     openValues.reset();
     hint->setEnabled(true);
     // Worked out while the player thinks, once the deal is on screen, so that neither a hint
@@ -97,7 +98,7 @@ std::optional<odds::DecisionValues> Coach::valuesOfOpenHand()
     try {
         if (!decisions)
             decisions = std::make_unique<odds::DecisionTable>(standardDeck());
-        openValues = decisions->values(openCards, openStakes);
+        openValues = decisions->values(openRules, openCards, openStakes);
     } catch (const std::exception&) {
         isDecisionTableBroken = true;
     }

@@ -16,7 +16,7 @@ class QWidget;
 class SettingsStore;
 class TableNews;
 
-// The strategy coach beside the table. It only listens to the table's news and never touches
+// The strategy coach beside the table, at the rules of the hand in front of the player. It only listens to the table's news and never touches
 // the table's controls: "Hint" (Ctrl+H) shows what Play and Fold return for the hand in
 // front of the player; coach mode (Ctrl+G, remembered) speaks up after a decision that was
 // not the best. Its entries sit in the table's right-click menu, its balloon on the felt.
@@ -35,7 +35,7 @@ public:
 
 private slots:
     void onHandStarting();
-    void onDecisionOpened(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet);
+    void onDecisionOpened(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet, const RuleSet& rules);
     void onDecisionMade(bool isPlayed);
     void showHint();
     void onCoachModeToggled(bool isOn);
@@ -52,5 +52,6 @@ private:
 
     HandSlots openCards = makeHand(noCard, noCard, noCard);
     odds::Stakes openStakes;
+    RuleSet openRules;
     std::optional<odds::DecisionValues> openValues;
 };

@@ -8,6 +8,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+void MainWindow::chooseRules(const RuleSet& rules)
+{
+    state.chooseRules(rules);
+    showRulesInForce();
+}
+
 // Each handler hands its command to the state first. A command the state refuses (a late
 // click of an access key, after Enter has already moved the hand on) ends the handler there:
 // nothing is shown, heard, reported or paid.

@@ -50,7 +50,7 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     ui = findTableControls(*this);
     connectControls();
     nameTableControlsForScreenReaders(ui);
-    describeFelt(*this);
+    describeFelt(*this, state.chosenRules());
     nameSpeedButton(*ui.cmdSpeed, state.dealDelay());
     ui.cmdDeal->setFocus();
     state.tellTo(&tableNews->listener());

@@ -56,6 +56,10 @@ public:
     std::int16_t currentSoundLevel() const { return soundLevel; }
     // What the table tells the features beside it; see TableNews.
     TableNews& news() const { return *tableNews; }
+    // The rules for the hands to come: from the next deal on, never the hand on the table.
+    // The felt shows the rules in force.
+    void chooseRules(const RuleSet& rules);
+    const RuleSet& chosenRules() const { return state.chosenRules(); }
     TableSnapshot snapshot() const
     {
         return {state.credits(), state.anteBet(), state.pairPlusBet(), state.dealDelay(),
@@ -108,6 +112,7 @@ private:
     void requestEndOfHandSound(const SettledHand& hand);
 
     void render();
+    void showRulesInForce();
     void renderButtons(const TableButtons& buttons);
     void renderSpeed(std::int16_t dealDelay);
     void renderStakes(const TableLook& look);
@@ -129,6 +134,8 @@ private:
     void pickPicturesForScale(qreal devicePixelRatio);
 
     SettingsStore& settings;
+    RuleSet feltRules; // the rules the felt shows
+    class RulesPayTable* rulesPayTable = nullptr; // made when the felt first shows other rules
     SoundManagerFactory makeSoundManager;
     DrawFunction draw;
     TableControls ui;

@@ -6,7 +6,8 @@
 #include "game/accessible_interfaces.h"
 #include "game/table_controls.h"
 #include "platform/read_out_name.h"
-#include "play/payouts.h"
+#include "game/rules_caption.h"
+#include "play/rule_set.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,15 +33,15 @@ void describeReadOut(QLabel* readOut, const char* meaning, const char* descripti
 // "Straight Flush 40 to 1, ..." for the hands a table pays: the rows painted on the felt,
 // taken from the rules that pay them, so the two cannot drift apart.
 template <typename PaysPerUnit>
-QString payRows(PaysPerUnit pays)
+QStringList payRows(PaysPerUnit pays)
 {
     QStringList rows;
     for (const HandCategory hand : categoriesBestFirst) {
-        const std::int16_t odds = pays(hand, std::int16_t{1});
+        const int odds = pays(hand);
         if (odds > 0)
             rows << QString::fromUtf8(categoryName(hand)) + QStringLiteral(" %1 to 1").arg(odds);
     }
-    return rows.join(QStringLiteral(", "));
+    return rows;
 }
 } // namespace
 
@@ -81,17 +82,25 @@ void nameTableControlsForScreenReaders(const TableControls& ui)
     }
 }
 
-void describeFelt(QWidget& window)
+void describeFelt(QWidget& window, const RuleSet& rules)
 {
     auto* felt = window.findChild<QLabel*>(QStringLiteral("tableBackground"));
     if (felt == nullptr)
         return;
-    felt->setAccessibleName(QStringLiteral("Table felt: Pay Table and Ante Bet Bonus"));
-    felt->setAccessibleDescription(
-        QStringLiteral("Pay Table: ") + payRows(pairPlusPayout) + QStringLiteral(". Ante Bet Bonus: ")
-        + payRows(anteBonus)
-        + QStringLiteral(". Paid when player has a winning hand and the Dealer Qualifies with a"
-                         " hand of Queen High or better."));
+    QStringList pairPlusRows = payRows([&rules](HandCategory hand) { return pairPlusPay(rules, hand, false); });
+    if (rules.miniRoyal > 0)
+        pairPlusRows.prepend(QStringLiteral("Mini-royal %1 to 1").arg(rules.miniRoyal));
+    const QStringList bonusRows = payRows([&rules](HandCategory hand) { return anteBonusPay(rules, hand); });
+    const QString whenPaid = rules.anteBonusPaid == AnteBonusRule::WheneverPlayed
+        ? QStringLiteral(". Paid whenever the player plays.")
+        : QStringLiteral(". Paid when player has a winning hand and the Dealer Qualifies with a"
+                         " hand of Queen High or better.");
+    const QString name = rulesCaption(rules);
+    felt->setAccessibleName(QStringLiteral("Table felt: Pay Table and Ante Bet Bonus")
+                            + (name.isEmpty() ? QString() : QStringLiteral(", ") + name));
+    felt->setAccessibleDescription(QStringLiteral("Pay Table: ") + pairPlusRows.join(QStringLiteral(", "))
+                                   + QStringLiteral(". Ante Bet Bonus: ") + bonusRows.join(QStringLiteral(", "))
+                                   + whenPaid);
 }
 
 void nameCardBox(QLabel& box, const QString& shownCard)

@@ -8,6 +8,7 @@ class QLabel;
 class QPushButton;
 class QString;
 class QWidget;
+struct RuleSet;
 struct TableControls;
 
 // What a screen reader says for the table's controls whose look does not speak for itself:
@@ -17,7 +18,7 @@ void nameTableControlsForScreenReaders(const TableControls& ui);
 
 // The felt paints the pay table and the ante bonus table; a screen reader reads them from
 // the felt's name and description.
-void describeFelt(QWidget& window);
+void describeFelt(QWidget& window, const RuleSet& rules);
 
 // A card box names the card it shows, or that it is face down.
 void nameCardBox(QLabel& box, const QString& shownCard);

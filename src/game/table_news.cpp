@@ -18,10 +18,11 @@ public:
         news.tellStartUp();
         emit news.handStarting();
     }
-    void decisionOpened(const HandSlots& playerCards, std::int16_t anteBet, std::int16_t pairPlusBet) override
+    void decisionOpened(const HandSlots& playerCards, std::int16_t anteBet, std::int16_t pairPlusBet,
+                        const RuleSet& rules) override
     {
         news.tellStartUp();
-        emit news.decisionOpened(playerCards, anteBet, pairPlusBet);
+        emit news.decisionOpened(playerCards, anteBet, pairPlusBet, rules);
     }
     void decisionMade(bool isPlayed) override
     {
@@ -38,6 +39,8 @@ public:
         news.tellStartUp();
         emit news.balanceReset(before, credits);
     }
+    // Rules are chosen once while the table is built, before start-up is told.
+    void rulesChosen(const RuleSet& rules) override { emit news.rulesChosen(rules); }
     void cashedOut(std::int32_t credits) override
     {
         news.tellStartUp();

@@ -32,8 +32,8 @@ signals:
     void startedUp(qint32 credits, bool isFallback, qint64 timeMs);
     // A new hand is about to be dealt.
     void handStarting();
-    // Play and Fold are open for these cards (deck positions) and stakes.
-    void decisionOpened(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet);
+    // Play and Fold are open for these cards (deck positions) and stakes, under these rules.
+    void decisionOpened(const HandSlots& playerCards, qint16 anteBet, qint16 pairPlusBet, const RuleSet& rules);
     // The player chose, before the hand goes on.
     void decisionMade(bool isPlayed);
     // A hand ended, played or folded, with every amount and the balance after it.
@@ -41,6 +41,9 @@ signals:
     // Reset Balance replaced the balance, also while a hand waits.
     // before is the balance on the screen, which the stakes of a waiting hand have already left.
     void balanceReset(qint32 before, qint32 credits);
+    // The player chose the rules for the hands to come (also once at start-up, with those the
+    // settings hold); a hand on the table keeps the rules it was dealt under.
+    void rulesChosen(const RuleSet& rules);
     // Cash Out stored the balance; the table closes next.
     void cashedOut(qint32 credits);
 

@@ -3,6 +3,7 @@
 #include "game/main_window.h"
 
 #include "game/picture_box.h"
+#include "game/rules_pay_table.h"
 #include "game/table_accessibility.h"
 #include "platform/data_folder.h"
 #include "play/table_look.h"
@@ -13,9 +14,23 @@
 // The one place that draws the state: which buttons are open, every read-out, the tags and
 // the banners. Drawing a state twice changes nothing on screen. A part the look leaves
 // empty is not touched: before the first hand the layout's captions stay.
+// The felt changes only when the rules in force do: between hands those chosen for the next
+// deal, during a hand those it was dealt under.
+void MainWindow::showRulesInForce()
+{
+    if (state.rulesInForce() == feltRules)
+        return;
+    feltRules = state.rulesInForce();
+    describeFelt(*this, feltRules);
+    if (!rulesPayTable)
+        rulesPayTable = new RulesPayTable(*this);
+    rulesPayTable->showRules(feltRules);
+}
+
 void MainWindow::render()
 {
     const TableLook look = lookOf(state);
+    showRulesInForce();
     renderButtons(look.buttons);
     renderStakes(look);
     if (look.lastWin)

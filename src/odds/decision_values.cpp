@@ -3,18 +3,17 @@
 #include "odds/decision_values.h"
 
 #include "odds/strategy.h"
-#include "play/payouts.h"
+#include "play/rule_set.h"
 
 #include <algorithm>
 
 namespace odds {
 namespace {
-// The Pair Plus bet's net return for a played hand: its winnings, or the lost stake. Settled
-// per unit and then scaled, so that no stake can overflow the table's 16-bit amounts.
-std::int64_t pairPlusNet(const RatedHand& player, std::int32_t pairPlus)
+// The Pair Plus bet's net return for a hand it is settled on: its winnings, or the lost stake.
+std::int64_t pairPlusNet(const RuleSet& rules, const RatedHand& player, std::int32_t pairPlus)
 {
-    const PairPlusSettlement perUnit = settlePairPlus(player.category, 1);
-    return (std::int64_t{perUnit.returned} - 1) * pairPlus;
+    const int winnings = pairPlusWinningsOf(rules, player);
+    return player.category >= HandCategory::Pair ? std::int64_t{winnings} * pairPlus : -std::int64_t{pairPlus};
 }
 } // namespace
 
@@ -40,13 +39,16 @@ double decisionCost(double playValue, double foldValue, bool isPlayed)
     return givenUp > decisionTie ? givenUp : 0.0;
 }
 
-DecisionValues decisionValues(const RatedHand& player, const ShowdownCounts& counts, Stakes stakes)
+DecisionValues decisionValues(const RuleSet& rules, const RatedHand& player, const ShowdownCounts& counts,
+                              Stakes stakes)
 {
     DecisionValues values;
     values.dealerHands = counts.dealerHands;
-    values.playTotal = playReturn(counts, player.anteBonus) * stakes.ante
-        + pairPlusNet(player, stakes.pairPlus) * counts.dealerHands;
-    values.foldTotal = -std::int64_t{stakes.ante + stakes.pairPlus} * counts.dealerHands;
+    const std::int64_t pairPlus = pairPlusNet(rules, player, stakes.pairPlus);
+    const std::int64_t pairPlusOnFold =
+        rules.pairPlusOnFold == PairPlusOnFold::Paid ? pairPlus : -std::int64_t{stakes.pairPlus};
+    values.playTotal = playReturn(rules, counts, player.category) * stakes.ante + pairPlus * counts.dealerHands;
+    values.foldTotal = (-std::int64_t{stakes.ante} + pairPlusOnFold) * counts.dealerHands;
     return values;
 }
 
@@ -56,10 +58,10 @@ DecisionTable::DecisionTable(const Deck& deck)
 {
 }
 
-DecisionValues DecisionTable::values(const HandSlots& player, Stakes stakes) const
+DecisionValues DecisionTable::values(const RuleSet& rules, const HandSlots& player, Stakes stakes) const
 {
     const RatedHand rated = rateHand(deck, player);
-    return decisionValues(rated, countShowdowns(rated, dealer), stakes);
+    return decisionValues(rules, rated, countShowdowns(rated, dealer), stakes);
 }
 
 } // namespace odds

@@ -46,11 +46,12 @@ struct DecisionValues
     double cost(bool isPlayed) const { return decisionCost(play(), fold(), isPlayed); }
 };
 
-// How Play and Fold return for a hand whose showdowns are counted, at the given stakes.
-// A played hand settles the Ante and Play as the table does (a complete tie loses; the ante
-// bonus only when beating a qualifying dealer) and collects the Pair Plus; a folded one
-// loses both stakes.
-DecisionValues decisionValues(const RatedHand& player, const ShowdownCounts& counts, Stakes stakes);
+// How Play and Fold return for a hand whose showdowns are counted, at the given stakes and
+// under the given rules. A played hand settles the Ante and Play as the table does and
+// collects the Pair Plus; a folded one loses the Ante, and the Pair Plus unless the rules
+// settle it on the cards after a fold too.
+DecisionValues decisionValues(const RuleSet& rules, const RatedHand& player, const ShowdownCounts& counts,
+                              Stakes stakes);
 
 // Every hand of the deck rated once, ready to count any player hand against all dealer hands
 // in a few microseconds. Building it takes a few milliseconds; keep one and reuse it.
@@ -60,7 +61,7 @@ public:
     explicit DecisionTable(const Deck& deck);
 
     // `player` holds three distinct deck positions, in any order.
-    DecisionValues values(const HandSlots& player, Stakes stakes) const;
+    DecisionValues values(const RuleSet& rules, const HandSlots& player, Stakes stakes) const;
 
 private:
     Deck deck;

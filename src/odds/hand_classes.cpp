@@ -84,7 +84,7 @@ HandClass describeClass(const Deck& deck, const RatedHand& hand, std::size_t ind
     described.suits = hand.category == HandCategory::ThreeOfAKind ? "-" : suitsText(cards);
     described.category = hand.category;
     described.showdownKey = hand.showdownKey;
-    described.anteBonus = hand.anteBonus;
+    described.isMiniRoyal = hand.isMiniRoyal;
     described.representative = index;
     return described;
 }

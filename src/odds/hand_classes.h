@@ -18,7 +18,7 @@ struct HandClass
     std::string suits;  // "suited", "offsuit", or the two cards that share a suit ("Q,6 suited")
     HandCategory category = HandCategory::None;
     std::int32_t showdownKey = 0;
-    std::int16_t anteBonus = 0;        // per unit Ante
+    bool isMiniRoyal = false;          // suited Ace-King-Queen
     std::int32_t handCount = 0;        // hands of the deck in the class
     std::size_t representative = 0;    // index of its first hand in the rated hands
     ShowdownCounts counts;             // those of the representative

@@ -38,10 +38,19 @@ RatedHand rateHand(const Deck& deck, const HandSlots& cards)
     rated.showdownKey = showdownKey(deck, cards);
     rated.category = evaluateHand(deck, cards);
     rated.score = handScore(rated.category);
-    rated.anteBonus = anteBonus(rated.category, 1);
-    rated.pairPlusWinnings = pairPlusPayout(rated.category, 1);
+    rated.isMiniRoyal = isMiniRoyal(deck, cards);
     rated.qualifies = dealerQualifies(rated.category);
     return rated;
+}
+
+int anteBonusOf(const RuleSet& rules, const RatedHand& hand)
+{
+    return anteBonusPay(rules, hand.category);
+}
+
+int pairPlusWinningsOf(const RuleSet& rules, const RatedHand& hand)
+{
+    return pairPlusPay(rules, hand.category, hand.isMiniRoyal);
 }
 
 std::vector<RatedHand> rateAllHands(const Deck& deck)

@@ -4,6 +4,7 @@
 
 #include "cards/deal.h"
 #include "eval/hand_category.h"
+#include "play/rule_set.h"
 
 #include <cstdint>
 #include <string>
@@ -22,8 +23,7 @@ struct RatedHand
     std::int32_t showdownKey = 0;
     HandCategory category = HandCategory::None; // as evaluateHand gives it
     std::int16_t score = 0;     // handScore(category)
-    std::int16_t anteBonus = 0; // per unit Ante
-    std::int16_t pairPlusWinnings = 0; // per unit Pair Plus stake
+    bool isMiniRoyal = false;   // suited Ace-King-Queen, which some Pair Plus tables pay apart
     bool qualifies = false;     // as the dealer's hand
 };
 
@@ -31,10 +31,15 @@ struct RatedHand
 // then, between pairs, the pair's value and then the odd card; between any other hands of
 // one score, the highest card, the middle and the lowest, with Ace-Two-Three counting its
 // Ace low. The player beats a qualifying dealer exactly when the player's key is greater:
-// equal keys are a complete tie, which this table counts as a loss.
+// equal keys are a complete tie, which the rules count as a loss or a push.
 std::int32_t showdownKey(const Deck& deck, const HandSlots& hand);
 
 RatedHand rateHand(const Deck& deck, const HandSlots& cards);
+
+// What a hand pays per unit under the rules: its ante bonus, and its Pair Plus winnings
+// (0 below a Pair, where the stake is lost).
+int anteBonusOf(const RuleSet& rules, const RatedHand& hand);
+int pairPlusWinningsOf(const RuleSet& rules, const RatedHand& hand);
 
 // Every hand of the deck once, in ascending order of its cards.
 std::vector<RatedHand> rateAllHands(const Deck& deck);

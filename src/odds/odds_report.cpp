@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "odds/odds_report.h"
 
-#include "play/payouts.h"
+#include "play/rule_set.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ std::int32_t queenSixFourKey(const Deck& deck)
 }
 
 namespace {
-std::vector<CategoryOdds> categoryOdds(const Enumeration& enumeration)
+std::vector<CategoryOdds> categoryOdds(const Enumeration& enumeration, const RuleSet& rules)
 {
     std::vector<CategoryOdds> categories;
     for (const HandCategory ranked : categoriesBestFirst) {
@@ -48,8 +48,12 @@ std::vector<CategoryOdds> categoryOdds(const Enumeration& enumeration)
         category.category = ranked;
         category.hands = std::count_if(enumeration.hands.begin(), enumeration.hands.end(),
                                        [&](const RatedHand& hand) { return hand.category == ranked; });
-        category.pairPlusWinnings = pairPlusPayout(ranked, 1);
-        category.anteBonus = anteBonus(ranked, 1);
+        category.miniRoyalHands = std::count_if(enumeration.hands.begin(), enumeration.hands.end(),
+                                                [&](const RatedHand& hand) {
+                                                    return hand.category == ranked && hand.isMiniRoyal;
+                                                });
+        category.pairPlusWinnings = static_cast<std::int16_t>(pairPlusPay(rules, ranked, false));
+        category.anteBonus = static_cast<std::int16_t>(anteBonusPay(rules, ranked));
         if (category.hands > 0)
             categories.push_back(category);
     }
@@ -66,7 +70,8 @@ void countDealsAndPairPlus(const Enumeration& enumeration, OddsReport& report)
         report.qualifyingHands += hand.qualifies ? 1 : 0;
         report.qualifyingDeals += counts.dealerHands - counts.dealerNotQualifying;
         report.completeTieDeals += counts.completeTies;
-        report.pairPlusReturned += settlePairPlus(hand.category, 1).returned;
+        if (hand.category >= HandCategory::Pair)
+            report.pairPlusReturned += 1 + pairPlusWinningsOf(report.rules, hand);
     }
 }
 
@@ -82,31 +87,33 @@ PlayRule playRule(const OddsReport& report, const Enumeration& enumeration, std:
             rule.weakestCards = enumeration.hands[handClass.representative].cards;
         }
     }
-    rule.result = evaluateThreshold(enumeration.hands, enumeration.counts, weakestKey);
+    rule.result = evaluateThreshold(report.rules, enumeration.hands, enumeration.counts, weakestKey);
     return rule;
 }
 
 int classesAgainstRule(const OddsReport& report, std::int32_t weakestKey)
 {
     return static_cast<int>(std::count_if(report.classes.begin(), report.classes.end(), [&](const HandClass& c) {
-        return isWorthPlaying(c.counts, c.anteBonus) != (c.showdownKey >= weakestKey);
+        return isWorthPlaying(report.rules, c.counts, c.category) != (c.showdownKey >= weakestKey);
     }));
 }
 } // namespace
 
-OddsReport summarize(const Deck& deck, const Enumeration& enumeration)
+OddsReport summarize(const Deck& deck, const Enumeration& enumeration, const RuleSet& rules)
 {
     OddsReport report;
-    report.categories = categoryOdds(enumeration);
+    report.rules = rules;
+    report.categories = categoryOdds(enumeration, rules);
     countDealsAndPairPlus(enumeration, report);
     report.classes = handClasses(deck, enumeration.hands, enumeration.counts);
     report.isEveryClassCountedAlike = std::all_of(report.classes.begin(), report.classes.end(),
                                                   [](const HandClass& c) { return c.isCountedAlike; });
-    report.bestByHand = evaluateStrategy(enumeration.hands, enumeration.counts,
-                                         [](const RatedHand& hand, const ShowdownCounts& counts) {
-                                             return isWorthPlaying(counts, hand.anteBonus);
+    report.bestByHand = evaluateStrategy(rules, enumeration.hands, enumeration.counts,
+                                         [&rules](const RatedHand& hand, const ShowdownCounts& counts) {
+                                             return isWorthPlaying(rules, counts, hand.category);
                                          });
-    report.bestRule = playRule(report, enumeration, bestThresholdKey(enumeration.hands, enumeration.counts));
+    report.bestRule =
+        playRule(report, enumeration, bestThresholdKey(rules, enumeration.hands, enumeration.counts));
     report.queenSixFour = playRule(report, enumeration, queenSixFourKey(deck));
     report.classesAgainstBestRule = classesAgainstRule(report, report.bestRule.weakestKey);
     return report;

@@ -28,6 +28,7 @@ struct CategoryOdds
     std::int64_t hands = 0;
     std::int16_t pairPlusWinnings = 0; // to 1
     std::int16_t anteBonus = 0;        // times the Ante
+    std::int64_t miniRoyalHands = 0;   // of `hands`, suited Ace-King-Queen
 };
 
 struct PlayRule
@@ -41,6 +42,7 @@ struct PlayRule
 
 struct OddsReport
 {
+    RuleSet rules; // the rules every figure below is worked out under
     std::int64_t hands = 0;
     std::int64_t deals = 0;
     std::vector<CategoryOdds> categories; // best first; names no hand gets are left out
@@ -60,7 +62,7 @@ struct OddsReport
     double pairPlusHouseEdge() const;
 };
 
-OddsReport summarize(const Deck& deck, const Enumeration& enumeration);
+OddsReport summarize(const Deck& deck, const Enumeration& enumeration, const RuleSet& rules);
 
 // The showdown key of Queen-Six-Four, the weakest hand of the widely known rule.
 std::int32_t queenSixFourKey(const Deck& deck);

@@ -6,11 +6,14 @@
 
 namespace odds {
 
-std::int64_t playReturn(const ShowdownCounts& counts, int anteBonus)
+std::int64_t playReturn(const RuleSet& rules, const ShowdownCounts& counts, HandCategory category)
 {
-    return std::int64_t{counts.dealerNotQualifying}
-        + std::int64_t{counts.playerWins} * (2 + anteBonus)
-        - std::int64_t{counts.playerLoses} * 2;
+    const std::int64_t bonus = anteBonusPay(rules, category);
+    const std::int64_t ties = counts.completeTies;
+    const std::int64_t bonusDeals =
+        rules.anteBonusPaid == AnteBonusRule::WheneverPlayed ? counts.dealerHands : counts.playerWins;
+    return std::int64_t{counts.dealerNotQualifying} + std::int64_t{counts.playerWins} * 2
+        - (counts.playerLoses - ties) * 2 - (rules.ties == TieRule::Push ? 0 : ties * 2) + bonus * bonusDeals;
 }
 
 std::int64_t foldReturn(const ShowdownCounts& counts)
@@ -18,9 +21,9 @@ std::int64_t foldReturn(const ShowdownCounts& counts)
     return -std::int64_t{counts.dealerHands};
 }
 
-bool isWorthPlaying(const ShowdownCounts& counts, int anteBonus)
+bool isWorthPlaying(const RuleSet& rules, const ShowdownCounts& counts, HandCategory category)
 {
-    return playReturn(counts, anteBonus) > foldReturn(counts);
+    return playReturn(rules, counts, category) > foldReturn(counts);
 }
 
 double StrategyResult::playRate() const
@@ -38,7 +41,7 @@ double StrategyResult::elementOfRisk() const
     return -static_cast<double>(netReturn) / static_cast<double>(deals + playedDeals);
 }
 
-StrategyResult evaluateStrategy(std::span<const RatedHand> hands,
+StrategyResult evaluateStrategy(const RuleSet& rules, std::span<const RatedHand> hands,
                                 std::span<const ShowdownCounts> counts, const PlayDecision& decide)
 {
     StrategyResult result;
@@ -47,7 +50,7 @@ StrategyResult evaluateStrategy(std::span<const RatedHand> hands,
         result.deals += c.dealerHands;
         if (decide(hands[i], c)) {
             result.playedDeals += c.dealerHands;
-            result.netReturn += playReturn(c, hands[i].anteBonus);
+            result.netReturn += playReturn(rules, c, hands[i].category);
         } else {
             result.netReturn += foldReturn(c);
         }
@@ -55,20 +58,21 @@ StrategyResult evaluateStrategy(std::span<const RatedHand> hands,
     return result;
 }
 
-StrategyResult evaluateThreshold(std::span<const RatedHand> hands,
+StrategyResult evaluateThreshold(const RuleSet& rules, std::span<const RatedHand> hands,
                                  std::span<const ShowdownCounts> counts, std::int32_t weakestKey)
 {
-    return evaluateStrategy(hands, counts, [weakestKey](const RatedHand& hand, const ShowdownCounts&) {
+    return evaluateStrategy(rules, hands, counts, [weakestKey](const RatedHand& hand, const ShowdownCounts&) {
         return hand.showdownKey >= weakestKey;
     });
 }
 
-std::int32_t bestThresholdKey(std::span<const RatedHand> hands, std::span<const ShowdownCounts> counts)
+std::int32_t bestThresholdKey(const RuleSet& rules, std::span<const RatedHand> hands,
+                              std::span<const ShowdownCounts> counts)
 {
     // What playing rather than folding adds, summed over the hands of each key.
     std::map<std::int32_t, std::int64_t> gainOfKey;
     for (std::size_t i = 0; i < hands.size(); ++i)
-        gainOfKey[hands[i].showdownKey] += playReturn(counts[i], hands[i].anteBonus) - foldReturn(counts[i]);
+        gainOfKey[hands[i].showdownKey] += playReturn(rules, counts[i], hands[i].category) - foldReturn(counts[i]);
     // Lower the threshold one key at a time from the top, keeping the best total.
     std::int64_t gain = 0;
     std::int64_t bestGain = 0;

@@ -11,13 +11,15 @@
 
 namespace odds {
 
-// The net return of Play over all the player's dealer hands, in units of the Ante: a dealer
-// who does not qualify pays the Ante and gives the Play back (+1); a win pays both bets and
-// the ante bonus (+2 + bonus); a loss, a complete tie included, costs both (-2).
-std::int64_t playReturn(const ShowdownCounts& counts, int anteBonus);
+// The net return of Play over all the player's dealer hands, in units of the Ante, for a hand
+// of this category: a dealer who does not qualify pays the Ante and gives the Play back (+1);
+// a win pays both bets and the ante bonus (+2 + bonus); a loss costs both (-2); a complete
+// tie costs both or gives both back (0). When the rules pay the bonus whenever the player
+// plays, every deal carries it.
+std::int64_t playReturn(const RuleSet& rules, const ShowdownCounts& counts, HandCategory category);
 // Fold gives up the Ante in every deal.
 std::int64_t foldReturn(const ShowdownCounts& counts);
-bool isWorthPlaying(const ShowdownCounts& counts, int anteBonus);
+bool isWorthPlaying(const RuleSet& rules, const ShowdownCounts& counts, HandCategory category);
 
 // The Ante and Play bets over every deal under one way of deciding.
 struct StrategyResult
@@ -33,14 +35,15 @@ struct StrategyResult
 
 using PlayDecision = std::function<bool(const RatedHand&, const ShowdownCounts&)>;
 
-StrategyResult evaluateStrategy(std::span<const RatedHand> hands,
+StrategyResult evaluateStrategy(const RuleSet& rules, std::span<const RatedHand> hands,
                                 std::span<const ShowdownCounts> counts, const PlayDecision& decide);
 
 // "Play X or better": play every hand whose showdown key is at least `weakestKey`.
-StrategyResult evaluateThreshold(std::span<const RatedHand> hands,
+StrategyResult evaluateThreshold(const RuleSet& rules, std::span<const RatedHand> hands,
                                  std::span<const ShowdownCounts> counts, std::int32_t weakestKey);
 
 // The weakest hand (as a showdown key) of the best "X or better" rule.
-std::int32_t bestThresholdKey(std::span<const RatedHand> hands, std::span<const ShowdownCounts> counts);
+std::int32_t bestThresholdKey(const RuleSet& rules, std::span<const RatedHand> hands,
+                              std::span<const ShowdownCounts> counts);
 
 } // namespace odds

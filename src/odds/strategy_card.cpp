@@ -6,7 +6,7 @@
 #include "eval/hand_category.h"
 #include "odds/hand_words.h"
 #include "odds/strategy.h"
-#include "play/payouts.h"
+#include "play/rule_set.h"
 
 #include <algorithm>
 #include <array>
@@ -31,9 +31,9 @@ std::string nameOf(HandCategory category)
     return std::string(categoryName(category));
 }
 
-bool isPlayed(const HandClass& handClass)
+bool isPlayed(const RuleSet& rules, const HandClass& handClass)
 {
-    return isWorthPlaying(handClass.counts, handClass.anteBonus);
+    return isWorthPlaying(rules, handClass.counts, handClass.category);
 }
 
 // "a Pair", "a Straight", but "Three of a Kind" and "Queen High".
@@ -46,13 +46,13 @@ std::string withArticle(std::string_view category)
 }
 
 // The weakest category whose every class, and every better one's, is worth playing.
-HandCategory weakestAlwaysPlayed(const std::vector<HandClass>& classes)
+HandCategory weakestAlwaysPlayed(const RuleSet& rules, const std::vector<HandClass>& classes)
 {
     HandCategory weakest = HandCategory::StraightFlush;
     for (int c = static_cast<int>(HandCategory::StraightFlush); c > static_cast<int>(HandCategory::None); --c) {
         const auto category = static_cast<HandCategory>(c);
-        const bool isAllPlayed = std::all_of(classes.begin(), classes.end(), [category](const HandClass& h) {
-            return categoryOf(h) != category || isPlayed(h);
+        const bool isAllPlayed = std::all_of(classes.begin(), classes.end(), [&](const HandClass& h) {
+            return categoryOf(h) != category || isPlayed(rules, h);
         });
         if (!isAllPlayed)
             break;
@@ -62,12 +62,12 @@ HandCategory weakestAlwaysPlayed(const std::vector<HandClass>& classes)
 }
 
 // Whether most hands of one showdown key (one set of ranks, any suits) are worth playing.
-std::map<std::int32_t, bool, std::greater<>> playedKeys(const std::vector<HandClass>& classes)
+std::map<std::int32_t, bool, std::greater<>> playedKeys(const RuleSet& rules, const std::vector<HandClass>& classes)
 {
     std::map<std::int32_t, std::pair<int, int>, std::greater<>> tally; // played hands, all hands
     for (const HandClass& c : classes) {
         auto& [played, all] = tally[c.showdownKey];
-        played += isPlayed(c) ? c.handCount : 0;
+        played += isPlayed(rules, c) ? c.handCount : 0;
         all += c.handCount;
     }
     std::map<std::int32_t, bool, std::greater<>> keys;
@@ -77,10 +77,10 @@ std::map<std::int32_t, bool, std::greater<>> playedKeys(const std::vector<HandCl
 }
 
 // The plain rule "X or better": from the strongest key down, as long as most hands are played.
-std::int32_t plainRuleKey(const std::vector<HandClass>& classes)
+std::int32_t plainRuleKey(const RuleSet& rules, const std::vector<HandClass>& classes)
 {
     std::int32_t weakest = classes.front().showdownKey + 1;
-    for (const auto& [key, isKeyPlayed] : playedKeys(classes)) {
+    for (const auto& [key, isKeyPlayed] : playedKeys(rules, classes)) {
         if (!isKeyPlayed)
             break;
         weakest = key;
@@ -97,9 +97,9 @@ std::array<int, 3> valuesHighFirst(const Deck& deck, const HandSlots& cards)
     return values;
 }
 
-std::vector<BoundaryCell> boundaryOf(const Deck& deck, const ClassCounts& counted)
+std::vector<BoundaryCell> boundaryOf(const Deck& deck, const ClassCounts& counted, const RuleSet& rules)
 {
-    std::map<std::int32_t, bool, std::greater<>> keys = playedKeys(counted.classes);
+    std::map<std::int32_t, bool, std::greater<>> keys = playedKeys(rules, counted.classes);
     std::map<std::array<int, 3>, bool> playedRanks; // high-card hands only
     for (const HandClass& c : counted.classes) {
         if (categoryOf(c) <= HandCategory::AceHigh)
@@ -127,23 +127,23 @@ std::vector<BoundaryCell> boundaryOf(const Deck& deck, const ClassCounts& counte
 }
 
 // The weakest category that pays a Pair Plus bet.
-HandCategory weakestPairPlusWinner()
+HandCategory weakestPairPlusWinner(const RuleSet& rules)
 {
     HandCategory weakest = HandCategory::None;
     for (const HandCategory category : categoriesBestFirst)
-        if (pairPlusPayout(category, 1) > 0)
+        if (pairPlusPay(rules, category, false) > 0)
             weakest = category;
     return weakest;
 }
 
-std::vector<PairPlusChange> pairPlusChanges(const ClassCounts& counted, int ante)
+std::vector<PairPlusChange> pairPlusChanges(const ClassCounts& counted, const RuleSet& rules, int ante)
 {
     std::vector<PairPlusChange> changes;
     for (const HandClass& c : counted.classes) {
         const RatedHand& hand = counted.hands[c.representative];
-        const Best without = bestOf(decisionValues(hand, c.counts, {ante, 0}));
+        const Best without = bestOf(decisionValues(rules, hand, c.counts, {ante, 0}));
         for (int pairPlus = stakeStep; pairPlus <= largestStake; pairPlus += stakeStep) {
-            const Best with = bestOf(decisionValues(hand, c.counts, {ante, pairPlus}));
+            const Best with = bestOf(decisionValues(rules, hand, c.counts, {ante, pairPlus}));
             if (with != without) {
                 changes.push_back({c.ranks, c.suits, {ante, pairPlus}, with == Best::Play});
                 break; // the smallest Pair Plus stake that does it
@@ -153,9 +153,12 @@ std::vector<PairPlusChange> pairPlusChanges(const ClassCounts& counted, int ante
     return changes;
 }
 
-std::string pairPlusWords(const StrategyCard& card, HandCategory weakestPlayed)
+std::string pairPlusWords(const StrategyCard& card, const RuleSet& rules, HandCategory weakestPlayed)
 {
-    const HandCategory winnerCategory = weakestPairPlusWinner();
+    if (rules.pairPlusOnFold == PairPlusOnFold::Paid)
+        return "A Pair Plus stake never changes the best play: the Pair Plus is settled on the player's cards, "
+               "played or folded.";
+    const HandCategory winnerCategory = weakestPairPlusWinner(rules);
     const std::string winner = nameOf(winnerCategory);
     if (card.pairPlusChanges.empty() && winnerCategory >= weakestPlayed)
         return "A Pair Plus stake never changes the best play at any Ante from " + std::to_string(stakeStep)
@@ -173,12 +176,15 @@ std::string pairPlusWords(const StrategyCard& card, HandCategory weakestPlayed)
 }
 
 // With an Ante of 0, Play stakes nothing more: only the Pair Plus bet is at stake.
-std::string noAnteWords(const ClassCounts& counted)
+std::string noAnteWords(const ClassCounts& counted, const RuleSet& rules)
 {
+    if (rules.pairPlusOnFold == PairPlusOnFold::Paid)
+        return "With an Ante of 0, Play costs nothing and the Pair Plus is settled either way: Play and Fold "
+               "return the same.";
     std::vector<std::pair<HandCategory, Best>> bests;
     HandCategory weakestBetter = HandCategory::None;
     for (const HandClass& c : counted.classes) {
-        const Best best = bestOf(decisionValues(counted.hands[c.representative], c.counts, {0, stakeStep}));
+        const Best best = bestOf(decisionValues(rules, counted.hands[c.representative], c.counts, {0, stakeStep}));
         bests.emplace_back(categoryOf(c), best);
         if (best == Best::Play && (weakestBetter == HandCategory::None || categoryOf(c) < weakestBetter))
             weakestBetter = categoryOf(c);
@@ -200,28 +206,29 @@ std::string valueLetter(int value)
     return value >= 2 && value <= 14 ? letters[static_cast<std::size_t>(value)] : "";
 }
 
-StrategyCard strategyCard(const Deck& deck, const ClassCounts& counted)
+StrategyCard strategyCard(const Deck& deck, const ClassCounts& counted, const RuleSet& rules)
 {
     StrategyCard card;
-    const HandCategory weakest = weakestAlwaysPlayed(counted.classes);
+    card.rules = rules;
+    const HandCategory weakest = weakestAlwaysPlayed(rules, counted.classes);
     card.weakestCategory = nameOf(weakest);
-    card.weakestKey = plainRuleKey(counted.classes);
+    card.weakestKey = plainRuleKey(rules, counted.classes);
     for (const HandClass& c : counted.classes) {
         if (c.showdownKey >= card.weakestKey)
             card.weakestHand = handWords(deck, counted.hands[c.representative].cards);
-        if (isPlayed(c) != (c.showdownKey >= card.weakestKey))
-            card.exceptions.push_back({c.ranks, c.suits, nameOf(c.category), isPlayed(c)});
+        if (isPlayed(rules, c) != (c.showdownKey >= card.weakestKey))
+            card.exceptions.push_back({c.ranks, c.suits, nameOf(c.category), isPlayed(rules, c)});
     }
     const bool isRuleBelowCategory = weakest > HandCategory::AceHigh;
     card.bestPlay = (isRuleBelowCategory ? "Play " + withArticle(card.weakestCategory) + " or better; play " : "Play ")
         + card.weakestHand + " or better; fold the rest.";
-    card.boundary = boundaryOf(deck, counted);
+    card.boundary = boundaryOf(deck, counted, rules);
     for (int ante = stakeStep; ante <= largestStake; ante += stakeStep) {
-        const auto changes = pairPlusChanges(counted, ante);
+        const auto changes = pairPlusChanges(counted, rules, ante);
         card.pairPlusChanges.insert(card.pairPlusChanges.end(), changes.begin(), changes.end());
     }
-    card.pairPlusWords = pairPlusWords(card, weakest);
-    card.noAnteWords = noAnteWords(counted);
+    card.pairPlusWords = pairPlusWords(card, rules, weakest);
+    card.noAnteWords = noAnteWords(counted, rules);
     return card;
 }
 

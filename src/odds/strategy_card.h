@@ -41,9 +41,10 @@ struct PairPlusChange
     bool isPlayBetter = false; // with the Pair Plus; without it the other way or even
 };
 
-// This table's best play, worked out from the counts of every hand class.
+// The best play under one rule set, worked out from the counts of every hand class.
 struct StrategyCard
 {
+    RuleSet rules;               // the rules the card is worked out for
     std::string weakestCategory; // "Pair": this category and every better one are always played
     std::string weakestHand;     // "Queen-Six-Four": the weakest hand of the plain rule
     std::int32_t weakestKey = 0; // its showdown key
@@ -55,7 +56,7 @@ struct StrategyCard
     std::string noAnteWords;     // what is left to decide with an Ante of 0
 };
 
-StrategyCard strategyCard(const Deck& deck, const ClassCounts& counted);
+StrategyCard strategyCard(const Deck& deck, const ClassCounts& counted, const RuleSet& rules);
 
 // The card as lines of text for a person; the picture of the boundary as a small grid.
 std::vector<std::string> strategyCardText(const StrategyCard& card);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-std::int32_t winRatio(std::int16_t lastWin, std::int16_t totalStake)
+std::int32_t winRatio(std::int32_t lastWin, std::int16_t totalStake)
 {
     // Computed in double exactly as the ratio has always been; nearbyint in the default
     // rounding mode sends halves to the even neighbour.
@@ -12,7 +12,7 @@ std::int32_t winRatio(std::int16_t lastWin, std::int16_t totalStake)
     return static_cast<std::int32_t>(std::nearbyint(ratio));
 }
 
-std::string endOfHandSound(std::int16_t lastWin, std::int16_t totalStake, std::int16_t soundLevel,
+std::string endOfHandSound(std::int32_t lastWin, std::int16_t totalStake, std::int16_t soundLevel,
                            const DrawFunction& draw)
 {
     if (totalStake <= 0)

@@ -6,10 +6,11 @@
 #include "play/payouts.h"
 
 namespace {
-SettledHand namedHand(const Deck& deck, const HandSlots& playerCards, const HandSlots& dealerCards,
-                      std::int16_t anteBet, std::int16_t pairPlusBet)
+SettledHand namedHand(const RuleSet& rules, const Deck& deck, const HandSlots& playerCards,
+                      const HandSlots& dealerCards, std::int16_t anteBet, std::int16_t pairPlusBet)
 {
     SettledHand hand;
+    hand.rules = rules;
     hand.playerCards = playerCards;
     hand.dealerCards = dealerCards;
     hand.anteBet = anteBet;
@@ -19,19 +20,19 @@ SettledHand namedHand(const Deck& deck, const HandSlots& playerCards, const Hand
     return hand;
 }
 
-void payPairPlus(SettledHand& hand)
+void payPairPlus(const Deck& deck, SettledHand& hand)
 {
     const PairPlusSettlement pairPlus =
-        settlePairPlus(hand.playerCategory, hand.pairPlusBet);
+        settlePairPlus(hand.rules, deck, hand.playerCards, hand.playerCategory, hand.pairPlusBet);
     hand.pairPlusReturned = pairPlus.returned;
     hand.isPairPlusWon = pairPlus.isWon;
-    hand.lastWin = static_cast<std::int16_t>(hand.lastWin + pairPlus.returned);
+    hand.lastWin += pairPlus.returned;
 }
 
 void payAnteAndPlay(const Deck& deck, SettledHand& hand)
 {
     const AnteAndPlaySettlement antePlay = settleAnteAndPlay(
-        deck, hand.playerCards, hand.playerCategory, hand.dealerCards, hand.dealerCategory, hand.anteBet);
+        hand.rules, deck, hand.playerCards, hand.playerCategory, hand.dealerCards, hand.dealerCategory, hand.anteBet);
     hand.areAntePlayLabelsWritten = antePlay.labelsWritten;
     if (antePlay.labelsWritten) {
         hand.anteReturned = antePlay.anteLabel;
@@ -41,23 +42,26 @@ void payAnteAndPlay(const Deck& deck, SettledHand& hand)
     hand.isAnteWinShown = antePlay.showAnteWin;
     hand.isAnteBonusShown = antePlay.showAnteBonus;
     hand.isPlayWinShown = antePlay.showPlayWin;
-    hand.lastWin = static_cast<std::int16_t>(hand.lastWin + antePlay.returned);
+    hand.lastWin += antePlay.returned;
 }
 } // namespace
 
-SettledHand foldedHand(const Deck& deck, const HandSlots& playerCards, const HandSlots& dealerCards,
-                       std::int16_t anteBet, std::int16_t pairPlusBet)
+SettledHand foldedHand(const RuleSet& rules, const Deck& deck, const HandSlots& playerCards,
+                       const HandSlots& dealerCards, std::int16_t anteBet, std::int16_t pairPlusBet)
 {
-    return namedHand(deck, playerCards, dealerCards, anteBet, pairPlusBet);
+    SettledHand hand = namedHand(rules, deck, playerCards, dealerCards, anteBet, pairPlusBet);
+    if (rules.pairPlusOnFold == PairPlusOnFold::Paid)
+        payPairPlus(deck, hand);
+    return hand;
 }
 
-SettledHand playedHand(const Deck& deck, const HandSlots& playerCards, const HandSlots& dealerCards,
-                       std::int16_t anteBet, std::int16_t pairPlusBet)
+SettledHand playedHand(const RuleSet& rules, const Deck& deck, const HandSlots& playerCards,
+                       const HandSlots& dealerCards, std::int16_t anteBet, std::int16_t pairPlusBet)
 {
-    SettledHand hand = namedHand(deck, playerCards, dealerCards, anteBet, pairPlusBet);
+    SettledHand hand = namedHand(rules, deck, playerCards, dealerCards, anteBet, pairPlusBet);
     hand.isPlayed = true;
     hand.playBet = anteBet;
-    payPairPlus(hand);
+    payPairPlus(deck, hand);
     payAnteAndPlay(deck, hand);
     return hand;
 }

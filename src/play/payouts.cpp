@@ -5,22 +5,16 @@
 #include "eval/compare.h"
 
 namespace {
-std::int16_t times(int factor, int stake)
+std::int32_t times(int factor, int stake)
 {
-    return static_cast<std::int16_t>(factor * stake);
+    return factor * stake;
 }
 } // namespace
 
-std::int16_t pairPlusPayout(HandCategory category, const std::int16_t& stake)
+std::int32_t pairPlusPayout(const RuleSet& rules, HandCategory category, bool isMiniRoyalHand,
+                            std::int16_t stake)
 {
-    switch (category) {
-    case HandCategory::StraightFlush: return times(40, stake);
-    case HandCategory::ThreeOfAKind: return times(30, stake);
-    case HandCategory::Straight: return times(6, stake);
-    case HandCategory::Flush: return times(3, stake);
-    case HandCategory::Pair: return times(1, stake);
-    default: return 0;
-    }
+    return times(pairPlusPay(rules, category, isMiniRoyalHand), stake);
 }
 
 bool dealerQualifies(HandCategory dealerHand)
@@ -33,16 +27,10 @@ std::string dealerBannerName(HandCategory dealerHand)
     return dealerQualifies(dealerHand) ? std::string(categoryName(dealerHand)) : std::string("Did Not Qualify");
 }
 
-std::int16_t anteBonus(HandCategory playerHand, std::int16_t anteBet)
+std::int32_t anteBonus(const RuleSet& rules, HandCategory playerHand, std::int16_t anteBet)
 {
-    switch (playerHand) {
-    case HandCategory::StraightFlush: return times(5, anteBet);
-    case HandCategory::ThreeOfAKind: return times(4, anteBet);
-    case HandCategory::Straight: return times(1, anteBet);
-    default: return 0;
-    }
+    return times(anteBonusPay(rules, playerHand), anteBet);
 }
-
 bool playerBeatsDealer(const Deck& deck,
                        const HandSlots& playerCards, HandCategory playerHand,
                        const HandSlots& dealerCards, HandCategory dealerHand)
@@ -59,38 +47,51 @@ bool playerBeatsDealer(const Deck& deck,
     return compareHighCards(deck, playerCards, dealerCards) == Comparison::FirstHigher;
 }
 
-PairPlusSettlement settlePairPlus(HandCategory playerHand, std::int16_t pairPlusBet)
+PairPlusSettlement settlePairPlus(const RuleSet& rules, const Deck& deck, const HandSlots& playerCards,
+                                  HandCategory playerHand, std::int16_t pairPlusBet)
 {
     if (playerHand < HandCategory::Pair)
         return {};
-    return {static_cast<std::int16_t>(pairPlusBet + pairPlusPayout(playerHand, pairPlusBet)), true};
+    const bool isRoyal = playerHand == HandCategory::StraightFlush && isMiniRoyal(deck, playerCards);
+    return {pairPlusBet + pairPlusPayout(rules, playerHand, isRoyal, pairPlusBet), true};
 }
 
-AnteAndPlaySettlement settleAnteAndPlay(const Deck& deck,
+AnteAndPlaySettlement settleAnteAndPlay(const RuleSet& rules, const Deck& deck,
                                         const HandSlots& playerCards, HandCategory playerHand,
                                         const HandSlots& dealerCards, HandCategory dealerHand,
                                         std::int16_t anteBet)
 {
     AnteAndPlaySettlement result;
+    const std::int32_t bonus = anteBonus(rules, playerHand, anteBet);
+    const bool isBonusAlwaysPaid = rules.anteBonusPaid == AnteBonusRule::WheneverPlayed;
+    const std::int32_t bonusWhateverHappens = isBonusAlwaysPaid ? bonus : 0;
     if (!dealerQualifies(dealerHand)) {
-        // Ante paid even money, Play given back; no comparison, no bonus.
+        // Ante paid even money, Play given back; no comparison.
         result.showDidNotQualify = true;
         result.labelsWritten = true;
-        result.returned = times(3, anteBet);
-        result.anteLabel = times(2, anteBet);
+        result.returned = times(3, anteBet) + bonusWhateverHappens;
+        result.anteLabel = times(2, anteBet) + bonusWhateverHappens;
         result.playLabel = anteBet;
         return result;
     }
-    if (!playerBeatsDealer(deck, playerCards, playerHand, dealerCards, dealerHand))
+    if (playerBeatsDealer(deck, playerCards, playerHand, dealerCards, dealerHand)) {
+        result.labelsWritten = true;
+        result.showAnteBonus = bonus > 0;
+        result.showAnteWin = bonus == 0;
+        result.showPlayWin = true;
+        result.returned = 4 * anteBet + bonus;
+        result.anteLabel = 2 * anteBet + bonus;
+        result.playLabel = times(2, anteBet);
         return result;
-
-    const std::int16_t bonus = anteBonus(playerHand, anteBet);
-    result.labelsWritten = true;
-    result.showAnteBonus = bonus > 0;
-    result.showAnteWin = bonus == 0;
-    result.showPlayWin = true;
-    result.returned = static_cast<std::int16_t>(4 * anteBet + bonus);
-    result.anteLabel = static_cast<std::int16_t>(2 * anteBet + bonus);
-    result.playLabel = times(2, anteBet);
+    }
+    const bool isPush = rules.ties == TieRule::Push
+        && !playerBeatsDealer(deck, dealerCards, dealerHand, playerCards, playerHand);
+    // A push gives both stakes back; a loss keeps them. Either may still carry the bonus.
+    const std::int32_t stakesBack = isPush ? anteBet : 0;
+    result.labelsWritten = isPush || bonusWhateverHappens > 0;
+    result.showAnteBonus = bonusWhateverHappens > 0;
+    result.anteLabel = stakesBack + bonusWhateverHappens;
+    result.playLabel = stakesBack;
+    result.returned = result.anteLabel + result.playLabel;
     return result;
 }

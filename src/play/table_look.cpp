@@ -17,12 +17,13 @@ HandLook lookOfEndedHand(const SettledHand& hand)
     HandLook look;
     look.bet = hand.totalStake();
     look.playBet = hand.playBet;
+    // A Pair Plus that the rules settle on a fold shows as after a showdown.
+    look.pairPlusWin = hand.isPairPlusWon ? hand.pairPlusReturned : 0;
+    look.isPairPlusWinShown = hand.isPairPlusWon;
     if (!hand.isPlayed)
-        return look; // a fold shows no banner and no tag; the win labels keep the deal's 0
-    look.pairPlusWin = hand.isPairPlusWon ? hand.pairPlusReturned : std::int16_t{0};
+        return look; // a fold shows no banner and no other tag; the win labels keep the deal's 0
     look.anteWin = hand.anteReturned;
     look.playWin = hand.playReturned;
-    look.isPairPlusWinShown = hand.isPairPlusWon;
     look.isAnteWinShown = hand.isAnteWinShown;
     look.isAnteBonusShown = hand.isAnteBonusShown;
     look.isPlayWinShown = hand.isPlayWinShown;

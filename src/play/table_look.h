@@ -29,9 +29,9 @@ struct HandLook
 {
     std::int32_t bet = 0; // every stake of the hand
     std::int16_t playBet = 0;
-    std::int16_t pairPlusWin = 0;
-    std::int16_t anteWin = 0;
-    std::int16_t playWin = 0;
+    std::int32_t pairPlusWin = 0;
+    std::int32_t anteWin = 0;
+    std::int32_t playWin = 0;
     bool isPairPlusWinShown = false;
     bool isAnteWinShown = false;
     bool isAnteBonusShown = false;
@@ -53,7 +53,7 @@ struct TableLook
     std::int32_t credits = 0;
     std::optional<std::int16_t> anteBet;
     std::optional<std::int16_t> pairPlusBet;
-    std::optional<std::int16_t> lastWin; // the return of the last hand that ended
+    std::optional<std::int32_t> lastWin; // the return of the last hand that ended
     std::optional<HandLook> hand;
 };
 

@@ -78,13 +78,20 @@ DealResult TableState::startHand(const DrawFunction& draw, bool isMaxBet)
     }
     result.stakes = anteBet_ + pairPlusBet_;
     credits_ = addToBalance(credits_, -result.stakes);
+    handRules_ = chosenRules_;
     resetHands(playerCards_, dealerCards_, drawnCards_);
     dealCards(playerCards_, dealerCards_, drawnCards_, draw);
     ++dealNumber_;
     phase_ = TablePhase::AwaitingDecision;
     listener->handStarting();
-    listener->decisionOpened(playerCards_, anteBet_, pairPlusBet_);
+    listener->decisionOpened(playerCards_, anteBet_, pairPlusBet_, handRules_);
     return result;
+}
+
+void TableState::chooseRules(const RuleSet& rules)
+{
+    chosenRules_ = rules;
+    listener->rulesChosen(rules);
 }
 
 HandResult TableState::play()
@@ -94,7 +101,7 @@ HandResult TableState::play()
     listener->decisionMade(true);
     // The Play stake (the Ante again) leaves the balance, then the hand's whole return comes
     // back: both live in the settled hand, not in the table, so between hands they are gone.
-    SettledHand hand = playedHand(*deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
+    SettledHand hand = playedHand(handRules_, *deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
     credits_ = addToBalance(credits_, -hand.playBet);
     hand.creditsAfterStakes = credits_;
     credits_ = addToBalance(credits_, hand.lastWin);
@@ -106,8 +113,10 @@ HandResult TableState::fold()
     if (phase_ != TablePhase::AwaitingDecision)
         return {Refusal::WrongPhase, {}};
     listener->decisionMade(false);
-    SettledHand hand = foldedHand(*deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
+    SettledHand hand = foldedHand(handRules_, *deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
     hand.creditsAfterStakes = credits_;
+    // A fold returns nothing, unless the rules pay the Pair Plus on the player's cards alone.
+    credits_ = addToBalance(credits_, hand.lastWin);
     return endHand(hand);
 }
 

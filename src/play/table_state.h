@@ -5,6 +5,7 @@
 #include "cards/deal.h"
 #include "play/hand_settlement.h"
 #include "play/table_listener.h"
+#include "play/rule_set.h"
 
 #include <cstdint>
 #include <optional>
@@ -78,8 +79,19 @@ public:
     DealResult maxBet(const DrawFunction& draw);
     // Play: the Play stake (the Ante again) is taken and the hand settled at the showdown.
     HandResult play();
-    // Fold: the hand ends, nothing is paid whatever the cards are.
+    // Fold: the hand ends; nothing is paid but a Pair Plus the rules settle on a fold.
     HandResult fold();
+
+    // The rules for the hands to come: they take effect at the next deal, never in the
+    // middle of a hand. Allowed at any time.
+    void chooseRules(const RuleSet& rules);
+    const RuleSet& chosenRules() const { return chosenRules_; }
+    // The rules of the hand on the table while it waits for Play or Fold, the chosen ones
+    // otherwise.
+    const RuleSet& rulesInForce() const
+    {
+        return phase_ == TablePhase::AwaitingDecision ? handRules_ : chosenRules_;
+    }
 
     StakeResult stepAnte(int step);     // +5 or -5, between hands, within 0 to 100
     StakeResult stepPairPlus(int step);
@@ -127,4 +139,6 @@ private:
     bool areStakesSet_ = false; // start-up reached the stakes, or a fallback can deal
     std::optional<SettledHand> lastHand_;
     TableListener* listener; // never null: a listener that hears nothing stands in for none
+    RuleSet chosenRules_;
+    RuleSet handRules_; // those chosen when the hand on the table was dealt
 };

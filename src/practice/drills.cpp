@@ -11,21 +11,22 @@
 namespace practice {
 namespace {
 // How far Play and Fold lie apart per unit Ante, as a whole number over the class's deals.
-std::int64_t marginPerAnte(const odds::HandClass& handClass)
+std::int64_t marginPerAnte(const RuleSet& rules, const odds::HandClass& handClass)
 {
-    const std::int64_t gain = odds::playReturn(handClass.counts, handClass.anteBonus)
+    const std::int64_t gain = odds::playReturn(rules, handClass.counts, handClass.category)
         - odds::foldReturn(handClass.counts);
     return gain < 0 ? -gain : gain;
 }
 
-std::vector<HandSlots> nearestHands(const Deck& deck, const odds::ClassCounts& counted, std::size_t classCount)
+std::vector<HandSlots> nearestHands(const Deck& deck, const odds::ClassCounts& counted, const RuleSet& rules,
+                                   std::size_t classCount)
 {
     std::vector<const odds::HandClass*> nearest;
     for (const odds::HandClass& handClass : counted.classes)
         nearest.push_back(&handClass);
     // Every class is counted over the same 18,424 dealer hands, so the totals compare directly.
-    std::stable_sort(nearest.begin(), nearest.end(), [](const odds::HandClass* a, const odds::HandClass* b) {
-        return marginPerAnte(*a) < marginPerAnte(*b);
+    std::stable_sort(nearest.begin(), nearest.end(), [&rules](const odds::HandClass* a, const odds::HandClass* b) {
+        return marginPerAnte(rules, *a) < marginPerAnte(rules, *b);
     });
     nearest.resize(std::min(classCount, nearest.size()));
     std::set<std::int32_t> codes;
@@ -66,11 +67,11 @@ double Score::averageGivenUp() const
     return wrong == 0 ? 0.0 : givenUp / wrong;
 }
 
-DrillDealer::DrillDealer(const Deck& deck, const odds::ClassCounts& counted, DrawFunction draw,
-                         std::size_t closeCallClasses)
+DrillDealer::DrillDealer(const Deck& deck, const odds::ClassCounts& counted, const RuleSet& rules,
+                         DrawFunction draw, std::size_t closeCallClasses)
     : deck(deck)
     , draw(std::move(draw))
-    , closeCalls(nearestHands(deck, counted, closeCallClasses))
+    , closeCalls(nearestHands(deck, counted, rules, closeCallClasses))
 {
 }
 

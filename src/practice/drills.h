@@ -52,8 +52,9 @@ struct Score
 class DrillDealer
 {
 public:
-    // `closeCallClasses`: how many hand classes, nearest to even first, make the close calls.
-    DrillDealer(const Deck& deck, const odds::ClassCounts& counted, DrawFunction draw,
+    // `closeCallClasses`: how many hand classes, nearest to even first under the rules, make
+    // the close calls.
+    DrillDealer(const Deck& deck, const odds::ClassCounts& counted, const RuleSet& rules, DrawFunction draw,
                 std::size_t closeCallClasses = 40);
 
     Drill closeCall();

@@ -22,6 +22,13 @@ PracticeEntry::PracticeEntry(QWidget& table, PracticeSetup setup)
 
 PracticeEntry::~PracticeEntry() = default;
 
+void PracticeEntry::setRules(const RuleSet& rules)
+{
+    setup.rules = rules;
+    if (practiceWindow)
+        practiceWindow->setRules(rules);
+}
+
 void PracticeEntry::open()
 {
     if (!practiceWindow)

@@ -29,6 +29,8 @@ public slots:
     void open();
     // The table's hand record has opened; see PracticeWindow::recordOpened.
     void recordOpened();
+    // The rules the table deals under now; Practice follows them.
+    void setRules(const RuleSet& rules);
 
 private:
     QWidget& table;

@@ -60,7 +60,7 @@ PracticeWindow::PracticeWindow(QWidget* table, PracticeSetup given)
         setup.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     if (!setup.announce)
         setup.announce = [](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); };
-    dealer = std::make_unique<practice::DrillDealer>(deck, counted, setup.draw);
+    dealer = std::make_unique<practice::DrillDealer>(deck, counted, setup.rules, setup.draw);
     setObjectName(QStringLiteral("practiceWindow"));
     setWindowTitle(QStringLiteral("Practice"));
     setAccessibleName(QStringLiteral("Practice"));
@@ -71,7 +71,7 @@ PracticeWindow::PracticeWindow(QWidget* table, PracticeSetup given)
     buildDrillPage(*drillPage);
     strategy = new StrategyPage(pages);
     strategy->setObjectName(QStringLiteral("strategyPage"));
-    strategy->setCard(odds::strategyCard(deck, counted));
+    strategy->setCard(odds::strategyCard(deck, counted, setup.rules));
     drillPage->setObjectName(QStringLiteral("drillPage"));
     QScrollArea* drillArea = scrollingPage(drillPage, pages);
     QScrollArea* strategyArea = scrollingPage(strategy, pages);
@@ -95,6 +95,16 @@ PracticeWindow::PracticeWindow(QWidget* table, PracticeSetup given)
 }
 
 PracticeWindow::~PracticeWindow() = default;
+
+void PracticeWindow::setRules(const RuleSet& rules)
+{
+    if (rules == setup.rules)
+        return;
+    setup.rules = rules;
+    dealer = std::make_unique<practice::DrillDealer>(deck, counted, setup.rules, setup.draw);
+    strategy->setCard(odds::strategyCard(deck, counted, setup.rules));
+    next();
+}
 
 void PracticeWindow::buildDrillPage(QWidget& page)
 {
@@ -272,7 +282,7 @@ void PracticeWindow::answer(bool isPlayed)
     if (!current || isAnswered)
         return;
     isAnswered = true;
-    const practice::Verdict verdict = practice::judge(decisions.values(current->cards, current->stakes), isPlayed);
+    const practice::Verdict verdict = practice::judge(decisions.values(setup.rules, current->cards, current->stakes), isPlayed);
     session.score.add(verdict);
     const std::int64_t now = setup.nowMs();
     if (session.startedMs == 0)

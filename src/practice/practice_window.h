@@ -28,9 +28,10 @@ struct PracticeSetup
     DrawFunction draw;                               // empty: a random source of its own
     std::function<std::int64_t()> nowMs;             // empty: the clock
     std::function<void(QAccessibleEvent&)> announce; // empty: to the screen readers
+    RuleSet rules;                                   // the rules the drills and the card follow
 };
 
-// Drills on this table's best play, beside the table: a hand and its stakes, Play or Fold,
+// Drills on the best play under the table's rules, beside the table: a hand and its stakes, Play or Fold,
 // the verdict with both exact values, and the score, kept in the hand record's own
 // practice table. A "Strategy" page states the best play. Practice never touches the table:
 // its balance, stakes, hand and stored values stay as they are.
@@ -44,6 +45,9 @@ public:
 
     void showBesideTable();
     void chooseSource(practice::DrillSource source);
+    // New rules: the close calls, the verdicts and the Strategy page follow them from now on.
+    void setRules(const RuleSet& rules);
+    const RuleSet& rules() const { return setup.rules; }
 
     // The drill on show; none when the chosen source has none.
     const std::optional<practice::Drill>& drill() const { return current; }

@@ -55,10 +55,10 @@ RecordRow recordRowFromQuery(const QSqlQuery& query, std::string& damage)
     row.playerHand = next().toString().toStdString();
     row.dealerHand = next().toString().toStdString();
     row.dealerQualified = next().toBool();
-    row.anteReturned = number<std::int16_t>(next());
-    row.playReturned = number<std::int16_t>(next());
-    row.pairPlusReturned = number<std::int16_t>(next());
-    row.lastWin = number<std::int16_t>(next());
+    row.anteReturned = number<std::int32_t>(next());
+    row.playReturned = number<std::int32_t>(next());
+    row.pairPlusReturned = number<std::int32_t>(next());
+    row.lastWin = number<std::int32_t>(next());
     row.playValue = optionalFrom(next());
     row.foldValue = optionalFrom(next());
     if (damage.empty())

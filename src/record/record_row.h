@@ -42,10 +42,10 @@ struct RecordRow
     std::string dealerHand;
     bool dealerQualified = false;
     // What came back for each bet, stake included (0 for a lost bet).
-    std::int16_t anteReturned = 0;
-    std::int16_t playReturned = 0;
-    std::int16_t pairPlusReturned = 0;
-    std::int16_t lastWin = 0; // the sum of the three
+    std::int32_t anteReturned = 0;
+    std::int32_t playReturned = 0;
+    std::int32_t pairPlusReturned = 0;
+    std::int32_t lastWin = 0; // the sum of the three
 
     // The exact expected net return, in credits, of Play and of Fold for this hand and these
     // stakes, as the coach works them out; empty where they were not worked out.

@@ -235,7 +235,7 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
         row.balanceBefore = query.value(2).toInt();
         row.balanceAfter = query.value(3).toInt();
         // The series need only the hand's net: carry it in one return.
-        row.anteReturned = static_cast<std::int16_t>(query.value(4).toInt());
+        row.anteReturned = query.value(4).toInt();
         const bool isThisRun = integer(query, 0) >= firstIdOfThisRun;
         if (row.event == RecordEvent::Hand) {
             ++handsWalked;

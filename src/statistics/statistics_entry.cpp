@@ -70,5 +70,5 @@ void StatisticsEntry::startExactOdds()
             statisticsWindow->setExactExpectations(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run([] { return computeExactExpectations(1); }));
+    watcher->setFuture(QtConcurrent::run([] { return computeExactExpectations(RuleSet{}, 1); }));
 }

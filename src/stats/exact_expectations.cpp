@@ -5,10 +5,10 @@
 #include "odds/odds_report.h"
 #include "stats/hand_outcome.h"
 
-ExactExpectations computeExactExpectations(unsigned threadCount)
+ExactExpectations computeExactExpectations(const RuleSet& rules, unsigned threadCount)
 {
     const Deck& deck = standardDeck();
-    const odds::OddsReport report = odds::summarize(deck, odds::enumerateDeals(deck, threadCount));
+    const odds::OddsReport report = odds::summarize(deck, odds::enumerateDeals(deck, threadCount), rules);
     ExactExpectations expectations;
     expectations.houseEdges.anteAndPlay = report.bestByHand.houseEdge();
     expectations.houseEdges.pairPlus = report.pairPlusHouseEdge();

@@ -4,6 +4,7 @@
 
 #include "stats/fair_deal.h"
 #include "stats/hand_statistics.h"
+#include "play/rule_set.h"
 
 // The exact figures the record is measured against, from tcp-odds' enumeration of every
 // deal: the house edges, and how often a hand of each category is dealt.
@@ -13,5 +14,6 @@ struct ExactExpectations
     CategoryProbabilities categoryProbabilities{};
 };
 
-// Settles all 407,170,400 deals: about a second on one core, so never on the UI thread.
-ExactExpectations computeExactExpectations(unsigned threadCount = 1);
+// Settles all 407,170,400 deals under the rules: about a second on one core, so never on the
+// UI thread.
+ExactExpectations computeExactExpectations(const RuleSet& rules, unsigned threadCount = 1);

@@ -3,7 +3,9 @@
 #include "eval/classify.h"
 #include "play/balance.h"
 #include "play/end_of_hand.h"
+#include "play/hand_settlement.h"
 #include "play/payouts.h"
+#include "play/rule_set_text.h"
 #include "support/all_hands.h"
 #include "support/card_notation.h"
 
@@ -34,6 +36,43 @@ QString shownPictures(const PairPlusSettlement& pairPlus, const AnteAndPlaySettl
     if (antePlay.showPlayWin)
         shown << QStringLiteral("PLAY");
     return shown.join(QLatin1Char(' '));
+}
+
+// A rule set from its name and changes: "casino", "table ties=push miniroyal=100".
+RuleSet rulesFrom(const QString& text)
+{
+    const QStringList words = text.split(QLatin1Char(' '));
+    RuleSet rules = namedRules(namedRulesFromText(words.first().toStdString()).value());
+    for (const QString& word : words.mid(1)) {
+        const std::string key = word.section(QLatin1Char('='), 0, 0).toStdString();
+        const std::string value = word.section(QLatin1Char('='), 1).toStdString();
+        if (key == "ties")
+            rules.ties = tieRuleFromText(value).value();
+        else if (key == "bonus")
+            rules.anteBonusPaid = anteBonusRuleFromText(value).value();
+        else if (key == "fold")
+            rules.pairPlusOnFold = pairPlusOnFoldFromText(value).value();
+        else if (key == "ante")
+            rules.anteBonus = anteBonusTableFromText(value).value();
+        else if (key == "pairplus")
+            rules.pairPlus = pairPlusTableFromText(value).value();
+        else if (key == "miniroyal")
+            rules.miniRoyal = payFromText(value).value();
+        else
+            throw std::invalid_argument(key);
+    }
+    return rules;
+}
+
+QString shownPictures(const SettledHand& hand)
+{
+    PairPlusSettlement pairPlus{hand.pairPlusReturned, hand.isPairPlusWon};
+    AnteAndPlaySettlement antePlay;
+    antePlay.showDidNotQualify = hand.isDidNotQualifyShown;
+    antePlay.showAnteWin = hand.isAnteWinShown;
+    antePlay.showAnteBonus = hand.isAnteBonusShown;
+    antePlay.showPlayWin = hand.isPlayWinShown;
+    return shownPictures(pairPlus, antePlay);
 }
 } // namespace
 
@@ -110,8 +149,9 @@ private slots:
         const HandCategory playerHand = evaluateHand(deck, playerCards);
         const HandCategory dealerHand = evaluateHand(deck, dealerCards);
 
-        const auto pp = settlePairPlus(playerHand, static_cast<std::int16_t>(pairPlus));
-        const auto ap = settleAnteAndPlay(deck, playerCards, playerHand, dealerCards, dealerHand,
+        const RuleSet thisTable;
+        const auto pp = settlePairPlus(thisTable, deck, playerCards, playerHand, static_cast<std::int16_t>(pairPlus));
+        const auto ap = settleAnteAndPlay(thisTable, deck, playerCards, playerHand, dealerCards, dealerHand,
                                           static_cast<std::int16_t>(ante));
         // A Pair or better on a Pair Plus stake of 0 shows the tag with the label 0.
         QCOMPARE(pp.isWon ? int(pp.returned) : -1, pairPlusLabel < 0 ? -1 : pairPlusLabel);
@@ -123,6 +163,107 @@ private slots:
 
         const std::int32_t afterPlay = balance - 2 * ante - pairPlus;
         QTEST(int(addToBalance(afterPlay, lastWin)), "balanceAfter");
+    }
+
+    // Each rule dimension, with the hands that tell its two settings apart. Stakes: Ante 10
+    // (Play 10 when played), Pair Plus 5, or 100 and 100 for "max". A label the settlement
+    // leaves alone: -1.
+    void settlesUnderEveryRule_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("dealer");
+        QTest::addColumn<bool>("isPlayed");
+        QTest::addColumn<bool>("isMax");
+        QTest::addColumn<int>("pairPlusLabel");
+        QTest::addColumn<int>("anteLabel");
+        QTest::addColumn<int>("playLabel");
+        QTest::addColumn<QString>("pictures");
+        QTest::addColumn<int>("lastWin");
+
+        // Ties.
+        QTest::newRow("tie, ties lose") << "table" << "Ks 9h 4d" << "Kc 9d 4h" << true << false
+            << -1 << -1 << -1 << "" << 0;
+        QTest::newRow("tie, ties push") << "table ties=push" << "Ks 9h 4d" << "Kc 9d 4h" << true << false
+            << -1 << 10 << 10 << "" << 20;
+        QTest::newRow("pair tie pushes, Pair Plus paid") << "casino" << "9s 9h Qd" << "9c 9d Qs" << true << false
+            << 10 << 10 << 10 << "PP" << 30;
+        QTest::newRow("push only on a complete tie") << "casino" << "9s 9h Jd" << "9c 9d Qs" << true << false
+            << 10 << -1 << -1 << "PP" << 10;
+        QTest::newRow("A-2-3 ties A-2-3, pushed") << "table ties=push" << "As 2h 3d" << "Ac 2d 3s" << true << false
+            << 35 << 10 << 10 << "PP" << 55;
+
+        // When the ante bonus is paid.
+        QTest::newRow("losing Straight, bonus on beating") << "table" << "5s 6h 7d" << "9s 10s Js" << true << false
+            << 35 << -1 << -1 << "PP" << 35;
+        QTest::newRow("losing Straight, bonus whenever played") << "casino" << "5s 6h 7d" << "9s 10s Js" << true
+            << false << 35 << 10 << 0 << "PP BONUS" << 45;
+        QTest::newRow("Straight v non-qualifier, bonus whenever played") << "casino" << "5s 6h 7d" << "Jc 8d 4s"
+            << true << false << 35 << 30 << 10 << "PP DNQ" << 75;
+        QTest::newRow("Straight v non-qualifier, bonus on beating") << "table" << "5s 6h 7d" << "Jc 8d 4s" << true
+            << false << 35 << 20 << 10 << "PP DNQ" << 65;
+        QTest::newRow("tied Straights, push and bonus") << "casino" << "5s 6h 7d" << "5c 6d 7s" << true << false
+            << 35 << 20 << 10 << "PP BONUS" << 65;
+        QTest::newRow("winning Straight, either rule") << "casino" << "5s 6h 7d" << "9s 9h 2c" << true << false
+            << 35 << 30 << 20 << "PP BONUS PLAY" << 85;
+
+        // The Pair Plus on a fold.
+        QTest::newRow("folded Pair, Pair Plus lost") << "table" << "9s 9h 2d" << "Kc 8d 4s" << false << false
+            << -1 << -1 << -1 << "" << 0;
+        QTest::newRow("folded Pair, Pair Plus paid") << "casino" << "9s 9h 2d" << "Kc 8d 4s" << false << false
+            << 10 << -1 << -1 << "PP" << 10;
+        QTest::newRow("folded King High, Pair Plus paid: lost") << "casino" << "Ks 9h 2d" << "Qc 8d 4s" << false
+            << false << -1 << -1 << -1 << "" << 0;
+
+        // The mini-royal.
+        QTest::newRow("mini-royal, none") << "table" << "Qh Kh Ah" << "Kc Kd 2s" << true << false
+            << 205 << 70 << 20 << "PP BONUS PLAY" << 295;
+        QTest::newRow("mini-royal 100") << "table miniroyal=100" << "Qh Kh Ah" << "Kc Kd 2s" << true << false
+            << 505 << 70 << 20 << "PP BONUS PLAY" << 595;
+        QTest::newRow("other Straight Flush, mini-royal 100") << "table miniroyal=100" << "Jh Qh Kh" << "Kc Kd 2s"
+            << true << false << 205 << 70 << 20 << "PP BONUS PLAY" << 295;
+        QTest::newRow("mini-royal folded, paid") << "casino miniroyal=50" << "Qh Kh Ah" << "Kc Kd 2s" << false
+            << false << 255 << -1 << -1 << "PP" << 255;
+
+        // Other pay tables.
+        QTest::newRow("Flush at 35-25-5-4-1") << "table ante=4-3-1 pairplus=35-25-5-4-1" << "2h 7h Jh"
+            << "9s 9d 2c" << true << false << 25 << 20 << 20 << "PP WIN PLAY" << 65;
+        QTest::newRow("Trips at 4-3-1 and 35-25-5-4-1") << "table ante=4-3-1 pairplus=35-25-5-4-1" << "8s 8h 8d"
+            << "3c 4d 5s" << true << false << 130 << 50 << 20 << "PP BONUS PLAY" << 200;
+        QTest::newRow("Pair paying 0 gives the stake back") << "table pairplus=40-30-6-3-0" << "9s 9h Kd"
+            << "9c 9d Qs" << true << false << 5 << 20 << 20 << "PP WIN PLAY" << 45;
+        QTest::newRow("Straight bonus 0: a plain win") << "table ante=5-4-0" << "5s 6h 7d" << "9s 9h 2c" << true
+            << false << 35 << 20 << 20 << "PP WIN PLAY" << 75;
+        QTest::newRow("largest pays, Max Bet") << "casino ante=1000-0-0 pairplus=1000-0-0-0-0 miniroyal=1000"
+            << "Qh Kh Ah" << "Kc Kd 2s" << true << true << 100100 << 100200 << 200 << "PP BONUS PLAY" << 200500;
+    }
+
+    void settlesUnderEveryRule()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, player);
+        QFETCH(QString, dealer);
+        QFETCH(bool, isPlayed);
+        QFETCH(bool, isMax);
+        QFETCH(int, pairPlusLabel);
+        QFETCH(int, anteLabel);
+        QFETCH(int, playLabel);
+
+        const RuleSet set = rulesFrom(rules);
+        const HandSlots playerCards = notation::hand(player.toStdString());
+        const HandSlots dealerCards = notation::hand(dealer.toStdString());
+        const auto ante = static_cast<std::int16_t>(isMax ? 100 : 10);
+        const auto pairPlus = static_cast<std::int16_t>(isMax ? 100 : 5);
+        const SettledHand hand = isPlayed
+            ? playedHand(set, standardDeck(), playerCards, dealerCards, ante, pairPlus)
+            : foldedHand(set, standardDeck(), playerCards, dealerCards, ante, pairPlus);
+        QCOMPARE(hand.isPairPlusWon ? int(hand.pairPlusReturned) : -1, pairPlusLabel);
+        QCOMPARE(hand.areAntePlayLabelsWritten ? int(hand.anteReturned) : -1, anteLabel);
+        QCOMPARE(hand.areAntePlayLabelsWritten ? int(hand.playReturned) : -1, playLabel);
+        QTEST(shownPictures(hand), "pictures");
+        QTEST(int(hand.lastWin), "lastWin");
+        QCOMPARE(hand.lastWin, hand.pairPlusReturned + hand.anteReturned + hand.playReturned);
+        QCOMPARE(hand.rules, set);
     }
 
     void pairPlusPayTable_data()
@@ -142,7 +283,7 @@ private slots:
     {
         QFETCH(QString, name);
         const std::int16_t stake = 10;
-        QTEST(int(pairPlusPayout(named(name), stake)), "winnings");
+        QTEST(int(pairPlusPayout(RuleSet{}, named(name), false, stake)), "winnings");
     }
 
     void dealerBannerFollowsQualification()

@@ -61,7 +61,7 @@ public:
         add("started up " + std::to_string(credits) + (isFallback ? " by fallback" : ""));
     }
     void handStarting() override { add("hand starting"); }
-    void decisionOpened(const HandSlots& cards, std::int16_t ante, std::int16_t pairPlus) override
+    void decisionOpened(const HandSlots& cards, std::int16_t ante, std::int16_t pairPlus, const RuleSet&) override
     {
         add("decision opened " + cardsText(cards) + " " + std::to_string(ante) + "+" + std::to_string(pairPlus));
     }
@@ -75,6 +75,7 @@ public:
     {
         add("balance reset " + std::to_string(before) + " to " + std::to_string(credits));
     }
+    void rulesChosen(const RuleSet&) override { add("rules chosen"); }
     void cashedOut(std::int32_t credits) override { add("cashed out " + std::to_string(credits)); }
 
     // The lines heard since the last call.
@@ -85,8 +86,28 @@ private:
     void add(std::string line) { lines.push_back(std::move(line)); }
 };
 
-enum class Command { Deal, MaxBet, Play, Fold, AnteUp, AnteDown, PairPlusUp, PairPlusDown, NewBalance, Speed };
-constexpr int commandCount = 10;
+enum class Command { Deal, MaxBet, Play, Fold, AnteUp, AnteDown, PairPlusUp, PairPlusDown, NewBalance, Speed, Rules };
+constexpr int commandCount = 11;
+
+// Any rule set: each part drawn, the pays from 0 to the largest, most of them small.
+RuleSet randomRules(std::mt19937& chance)
+{
+    const auto coin = [&chance] { return std::uniform_int_distribution<int>(0, 1)(chance) == 1; };
+    const auto pay = [&chance] {
+        const int top = std::uniform_int_distribution<int>(0, 9)(chance) == 0 ? largestPay : 50;
+        return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, top)(chance));
+    };
+    RuleSet rules;
+    rules.ties = coin() ? TieRule::Push : TieRule::Lose;
+    rules.anteBonusPaid = coin() ? AnteBonusRule::WheneverPlayed : AnteBonusRule::OnBeatingDealer;
+    rules.pairPlusOnFold = coin() ? PairPlusOnFold::Paid : PairPlusOnFold::Lost;
+    for (auto& each : rules.anteBonus)
+        each = pay();
+    for (auto& each : rules.pairPlus)
+        each = pay();
+    rules.miniRoyal = coin() ? pay() : std::int16_t{0};
+    return rules;
+}
 } // namespace
 
 class TestTableState : public QObject
@@ -227,10 +248,11 @@ private slots:
         QVERIFY(!buttonsOf(state).isPairPlusUpOpen);
     }
 
-    // Long random runs of every command, those the phase refuses included. After each
-    // command: the balance is the start plus every stake taken, every return and every new
-    // balance; each deal ends exactly once; the stakes stay 0 to 100 in steps of 5; no card
-    // shows twice in a deal; the buttons open are exactly the commands that can act.
+    // Long random runs of every command, those the phase refuses included, new rules among
+    // them at any moment. After each command: the balance is the start plus every stake taken,
+    // every return and every new balance; each deal ends exactly once, settled under the rules
+    // chosen before it was dealt; the stakes stay 0 to 100 in steps of 5; no card shows twice
+    // in a deal; the buttons open are exactly the commands that can act.
     void randomCommandsKeepTheBooks_data()
     {
         QTest::addColumn<unsigned>("seed");
@@ -251,6 +273,7 @@ private slots:
         std::int64_t expected = state.credits();
         std::uint32_t deals = 0;
         std::set<std::uint32_t> ended;
+        RuleSet dealtRules; // the rules chosen when the hand on the table was dealt
         for (int step = 0; step < 20000; ++step) {
             const auto command = static_cast<Command>(std::uniform_int_distribution<int>(0, commandCount - 1)(chance));
             const TableState before = state;
@@ -264,6 +287,8 @@ private slots:
                 QCOMPARE(isDone, command == Command::Deal ? open.isDealOpen && isWithinCreditLimit(before.credits())
                                                           : open.isMaxBetOpen && isWithinCreditLimit(before.credits()));
                 if (isDone) {
+                    dealtRules = before.chosenRules();
+                    QCOMPARE(state.rulesInForce(), dealtRules);
                     expected -= dealt.stakes;
                     QCOMPARE(dealt.stakes, state.anteBet() + state.pairPlusBet());
                     QCOMPARE(state.dealNumber(), ++deals);
@@ -290,13 +315,24 @@ private slots:
                     QCOMPARE(result.hand.dealNumber, deals);
                     expected += result.hand.lastWin - result.hand.playBet;
                     QCOMPARE(result.hand.credits, state.credits());
-                    QVERIFY(result.hand.isPlayed || result.hand.lastWin == 0);
-                    QCOMPARE(result.hand.playBet, result.hand.isPlayed ? result.hand.anteBet : 0);
-                    QCOMPARE(result.hand.creditsAfterStakes, before.credits() - result.hand.playBet);
-                    QCOMPARE(std::int64_t{result.hand.credits}, std::int64_t{result.hand.creditsAfterStakes} + result.hand.lastWin);
+                    const SettledHand& hand = result.hand;
+                    QCOMPARE(hand.playBet, hand.isPlayed ? hand.anteBet : 0);
+                    QCOMPARE(hand.creditsAfterStakes, before.credits() - hand.playBet);
+                    QCOMPARE(std::int64_t{hand.credits}, std::int64_t{hand.creditsAfterStakes} + hand.lastWin);
                     QCOMPARE(news.take(), (std::vector<std::string>{
-                                              result.hand.isPlayed ? "played" : "folded",
+                                              hand.isPlayed ? "played" : "folded",
                                               "hand " + std::to_string(deals) + " settled, balance " + std::to_string(state.credits())}));
+                    QCOMPARE(hand.rules, dealtRules);
+                    const SettledHand replayed = hand.isPlayed
+                        ? playedHand(dealtRules, standardDeck(), hand.playerCards, hand.dealerCards, hand.anteBet,
+                                     hand.pairPlusBet)
+                        : foldedHand(dealtRules, standardDeck(), hand.playerCards, hand.dealerCards, hand.anteBet,
+                                     hand.pairPlusBet);
+                    QCOMPARE(hand.lastWin, replayed.lastWin);
+                    QCOMPARE(hand.lastWin, hand.pairPlusReturned + hand.anteReturned + hand.playReturned);
+                    if (!hand.isPlayed && dealtRules.pairPlusOnFold == PairPlusOnFold::Lost)
+                        QCOMPARE(hand.lastWin, 0);
+                    QCOMPARE(state.rulesInForce(), state.chosenRules());
                 }
                 break;
             }
@@ -327,6 +363,18 @@ private slots:
                 state.stepSpeed();
                 isDone = true;
                 break;
+            case Command::Rules: {
+                const RuleSet rules = std::uniform_int_distribution<int>(0, 3)(chance) == 0 ? RuleSet{}
+                                                                                             : randomRules(chance);
+                state.chooseRules(rules);
+                QCOMPARE(state.chosenRules(), rules);
+                QCOMPARE(news.take(), std::vector<std::string>{"rules chosen"});
+                // A hand on the table keeps the rules it was dealt under.
+                if (before.phase() == TablePhase::AwaitingDecision)
+                    QCOMPARE(state.rulesInForce(), dealtRules);
+                isDone = true;
+                break;
+            }
             }
             if (!isDone) {
                 QCOMPARE(state.credits(), before.credits());

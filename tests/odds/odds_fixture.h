@@ -16,7 +16,7 @@ inline const odds::Enumeration& wholeEnumeration()
 
 inline const odds::OddsReport& wholeReport()
 {
-    static const odds::OddsReport report = odds::summarize(standardDeck(), wholeEnumeration());
+    static const odds::OddsReport report = odds::summarize(standardDeck(), wholeEnumeration(), RuleSet{});
     return report;
 }
 

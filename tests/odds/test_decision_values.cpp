@@ -6,7 +6,8 @@
 #include "eval/classify.h"
 #include "odds/decision_values.h"
 #include "odds/hand_words.h"
-#include "play/payouts.h"
+#include "play/hand_settlement.h"
+#include "play/rule_set_text.h"
 
 #include <QTest>
 
@@ -28,20 +29,23 @@ bool sharesCard(const HandSlots& a, const HandSlots& b)
 
 // Play settled deal by deal through the table's own settlement, with real stakes: what
 // comes back less the Ante, Play and Pair Plus stakes taken.
-std::int64_t playedDealByDeal(const HandSlots& player, odds::Stakes stakes)
+// Both decisions settled deal by deal as the table settles a whole hand, under the rules.
+odds::DecisionValues decidedDealByDeal(const RuleSet& rules, const HandSlots& player, odds::Stakes stakes)
 {
     const Deck& deck = standardDeck();
-    const HandCategory playerHand = evaluateHand(deck, player);
     const auto ante = static_cast<std::int16_t>(stakes.ante);
-    const std::int64_t pairPlusBack = settlePairPlus(playerHand, static_cast<std::int16_t>(stakes.pairPlus)).returned;
-    std::int64_t total = 0;
+    const auto pairPlus = static_cast<std::int16_t>(stakes.pairPlus);
+    odds::DecisionValues values;
     for (const HandSlots& dealer : allThreeCardHands()) {
         if (sharesCard(player, dealer))
             continue;
-        const auto settled = settleAnteAndPlay(deck, player, playerHand, dealer, evaluateHand(deck, dealer), ante);
-        total += settled.returned + pairPlusBack - 2 * stakes.ante - stakes.pairPlus;
+        ++values.dealerHands;
+        const SettledHand played = playedHand(rules, deck, player, dealer, ante, pairPlus);
+        const SettledHand folded = foldedHand(rules, deck, player, dealer, ante, pairPlus);
+        values.playTotal += played.lastWin - played.totalStake();
+        values.foldTotal += folded.lastWin - folded.totalStake();
     }
-    return total;
+    return values;
 }
 } // namespace
 
@@ -88,7 +92,7 @@ private slots:
         QFETCH(int, ante);
         QFETCH(int, pairPlus);
         QFETCH(QString, better);
-        const odds::DecisionValues values = decisionTable().values(notation::hand(cards.toStdString()), {ante, pairPlus});
+        const odds::DecisionValues values = decisionTable().values(RuleSet{}, notation::hand(cards.toStdString()), {ante, pairPlus});
         QCOMPARE(values.dealerHands, 18424);
         QTEST(qint64(values.playTotal), "playTotal");
         QTEST(qint64(values.foldTotal), "foldTotal");
@@ -103,28 +107,52 @@ private slots:
     {
         const HandSlots cards = notation::hand("Qh 6s 4d");
         for (const HandSlots& order : allOrders(cards))
-            QCOMPARE(decisionTable().values(order, {5, 5}).playTotal, decisionTable().values(cards, {5, 5}).playTotal);
+            QCOMPARE(decisionTable().values(RuleSet{}, order, {5, 5}).playTotal,
+                     decisionTable().values(RuleSet{}, cards, {5, 5}).playTotal);
     }
 
-    void playAgreesWithTheTablesSettlement_data()
+    // Under each rule set: this table's, Casino's, and sets that change one thing each.
+    void decisionsAgreeWithTheTablesSettlement_data()
     {
+        QTest::addColumn<QString>("rules");
         QTest::addColumn<QString>("cards");
         QTest::addColumn<int>("ante");
         QTest::addColumn<int>("pairPlus");
-        QTest::newRow("straight flush, the bonus and 40 to 1") << "Ah 2h 3h" << 100 << 100;
-        QTest::newRow("straight") << "9c Td Js" << 15 << 5;
-        QTest::newRow("pair of Nines") << "9s 9h Qd" << 5 << 10;
-        QTest::newRow("Queen-Six-Four") << "Qc 6d 4s" << 25 << 0;
-        QTest::newRow("Jack High, never qualifying") << "Jd 8d 3c" << 5 << 5;
+        const RuleSet casino = namedRules(NamedRules::Casino);
+        RuleSet royal;
+        royal.pairPlus = {40, 30, 5, 4, 1};
+        royal.miniRoyal = 100;
+        RuleSet pushOnly;
+        pushOnly.ties = TieRule::Push;
+        pushOnly.anteBonus = {4, 3, 1};
+        for (const RuleSet& rules : {RuleSet{}, casino, royal, pushOnly}) {
+            const QString name = QString::fromStdString(ruleSetText(rules));
+            const auto row = [&](const char* what, const char* cards, int ante, int pairPlus) {
+                QTest::newRow(qPrintable(name + QStringLiteral(": ") + QLatin1String(what)))
+                    << name << cards << ante << pairPlus;
+            };
+            row("straight flush, the bonus and the top pay", "Ah 2h 3h", 100, 100);
+            row("mini-royal", "Qd Kd Ad", 10, 5);
+            row("straight", "9c Td Js", 15, 5);
+            row("pair of Nines", "9s 9h Qd", 5, 10);
+            row("Queen-Six-Four", "Qc 6d 4s", 25, 0);
+            row("Jack High, never qualifying", "Jd 8d 3c", 5, 5);
+        }
     }
 
-    void playAgreesWithTheTablesSettlement()
+    void decisionsAgreeWithTheTablesSettlement()
     {
+        QFETCH(QString, rules);
         QFETCH(QString, cards);
         QFETCH(int, ante);
         QFETCH(int, pairPlus);
+        const RuleSet set = ruleSetFromText(rules.toStdString()).value();
         const HandSlots hand = notation::hand(cards.toStdString());
-        QCOMPARE(decisionTable().values(hand, {ante, pairPlus}).playTotal, playedDealByDeal(hand, {ante, pairPlus}));
+        const odds::DecisionValues fast = decisionTable().values(set, hand, {ante, pairPlus});
+        const odds::DecisionValues slow = decidedDealByDeal(set, hand, {ante, pairPlus});
+        QCOMPARE(fast.dealerHands, slow.dealerHands);
+        QCOMPARE(fast.playTotal, slow.playTotal);
+        QCOMPARE(fast.foldTotal, slow.foldTotal);
     }
 
     // The best decision for every hand, summed over every deal, is the enumeration's best play.
@@ -134,9 +162,9 @@ private slots:
         std::int64_t pairPlusTotal = 0;
         std::int64_t deals = 0;
         for (const HandSlots& hand : allThreeCardHands()) {
-            const odds::DecisionValues ante = decisionTable().values(hand, {1, 0});
+            const odds::DecisionValues ante = decisionTable().values(RuleSet{}, hand, {1, 0});
             bestTotal += std::max(ante.playTotal, ante.foldTotal);
-            pairPlusTotal += decisionTable().values(hand, {0, 1}).playTotal;
+            pairPlusTotal += decisionTable().values(RuleSet{}, hand, {0, 1}).playTotal;
             deals += ante.dealerHands;
         }
         QCOMPARE(deals, std::int64_t{22100} * 18424);

@@ -161,7 +161,7 @@ private slots:
         QTEST(counts.playerLoses, "loses");
         QTEST(counts.completeTies, "ties");
         const auto& rated = wholeEnumeration().hands.at(ratedIndex(hand(cards)));
-        QTEST(qint64(odds::playReturn(counts, rated.anteBonus)), "playReturn");
+        QTEST(qint64(odds::playReturn(RuleSet{}, counts, rated.category)), "playReturn");
     }
 
     void fastCountsMatchTheGamesSettlement_data()
@@ -186,10 +186,10 @@ private slots:
         QFETCH(QString, cards);
         const std::size_t index = ratedIndex(hand(cards));
         const auto& rated = wholeEnumeration().hands.at(index);
-        const odds::DirectTally direct = odds::settleEveryDealerHand(standardDeck(), rated.cards,
+        const odds::DirectTally direct = odds::settleEveryDealerHand(standardDeck(), RuleSet{}, rated.cards,
                                                                      wholeEnumeration().hands);
         QCOMPARE(direct.counts, wholeEnumeration().counts.at(index));
-        QCOMPARE(direct.playReturn, odds::playReturn(direct.counts, rated.anteBonus));
+        QCOMPARE(direct.playReturn, odds::playReturn(RuleSet{}, direct.counts, rated.category));
     }
 
     // A spread of player hands, each against every dealer hand, settled both ways.
@@ -197,10 +197,10 @@ private slots:
     {
         const auto& enumeration = wholeEnumeration();
         for (std::size_t i = 0; i < enumeration.hands.size(); i += 211) {
-            const odds::DirectTally direct = odds::settleEveryDealerHand(standardDeck(), enumeration.hands[i].cards,
+            const odds::DirectTally direct = odds::settleEveryDealerHand(standardDeck(), RuleSet{}, enumeration.hands[i].cards,
                                                                          enumeration.hands);
             QCOMPARE(direct.counts, enumeration.counts[i]);
-            QCOMPARE(direct.playReturn, odds::playReturn(direct.counts, enumeration.hands[i].anteBonus));
+            QCOMPARE(direct.playReturn, odds::playReturn(RuleSet{}, direct.counts, enumeration.hands[i].category));
         }
     }
 
@@ -222,13 +222,13 @@ private slots:
         for (const auto& rated : e.hands)
             keys.insert(rated.showdownKey);
         for (const std::int32_t key : keys) {
-            const odds::StrategyResult rule = odds::evaluateThreshold(e.hands, e.counts, key);
+            const odds::StrategyResult rule = odds::evaluateThreshold(RuleSet{}, e.hands, e.counts, key);
             QVERIFY(rule.netReturn <= report.bestRule.result.netReturn);
         }
         QVERIFY(report.bestRule.result.netReturn <= report.bestByHand.netReturn);
         QVERIFY(report.queenSixFour.result.netReturn <= report.bestRule.result.netReturn);
         // Folding everything loses the Ante in every deal.
-        const odds::StrategyResult foldAll = odds::evaluateThreshold(e.hands, e.counts, *keys.rbegin() + 1);
+        const odds::StrategyResult foldAll = odds::evaluateThreshold(RuleSet{}, e.hands, e.counts, *keys.rbegin() + 1);
         QCOMPARE(foldAll.netReturn, -report.deals);
         QCOMPARE(foldAll.playedDeals, std::int64_t{0});
         QCOMPARE(foldAll.houseEdge(), 1.0);
@@ -252,7 +252,7 @@ private slots:
     {
         const odds::OddsReport& report = wholeReport();
         const odds::MonteCarloResult sampled = odds::runMonteCarlo(
-            standardDeck(), 200000, 7, report.bestRule.weakestCards, report.queenSixFour.weakestCards);
+            standardDeck(), RuleSet{}, 200000, 7, report.bestRule.weakestCards, report.queenSixFour.weakestCards);
         const auto near = [](const odds::SampleMean& s, double exact) {
             return std::abs(s.mean() - exact) < 5 * s.standardError();
         };

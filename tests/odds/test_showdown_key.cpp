@@ -114,8 +114,7 @@ private slots:
             QCOMPARE(rated[i].cards, all[i]);
             QCOMPARE(rated[i].category, category);
             QCOMPARE(rated[i].qualifies, dealerQualifies(category));
-            QCOMPARE(rated[i].anteBonus, anteBonus(category, 1));
-            QCOMPARE(rated[i].pairPlusWinnings, pairPlusPayout(category, 1));
+            QCOMPARE(rated[i].isMiniRoyal, isMiniRoyal(standardDeck(), rated[i].cards));
             QCOMPARE(rated[i].cardMask, (1ULL << all[i][0]) | (1ULL << all[i][1]) | (1ULL << all[i][2]));
         }
     }

@@ -63,7 +63,7 @@ QString better(const odds::DecisionValues& values)
 practice::DrillDealer seededDealer(unsigned seed)
 {
     auto engine = std::make_shared<std::mt19937>(seed);
-    return practice::DrillDealer(deck(), counted(), [engine](std::int16_t n) {
+    return practice::DrillDealer(deck(), counted(), RuleSet{}, [engine](std::int16_t n) {
         return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, n)(*engine));
     });
 }
@@ -83,7 +83,7 @@ void checkBestPlay()
     QFETCH(int, ante);
     QFETCH(int, pairPlus);
     QFETCH(QString, best);
-    const odds::DecisionValues values = decisions().values(notation::hand(cards.toStdString()), {ante, pairPlus});
+    const odds::DecisionValues values = decisions().values(RuleSet{}, notation::hand(cards.toStdString()), {ante, pairPlus});
     QCOMPARE(better(values), best);
     QCOMPARE(practice::judge(values, true).isRight, best != QLatin1String("fold"));
     QCOMPARE(practice::judge(values, false).isRight, best != QLatin1String("play"));
@@ -137,9 +137,9 @@ private slots:
         const HandSlots pair = notation::hand("2s 2h 3d");
         const HandSlots highCard = notation::hand("Qh 6s 3d");
         // Folding a pair gives up the stake and its even-money winnings on top.
-        QCOMPARE(decisions().values(pair, {5, 20}).margin() - decisions().values(pair, {5, 0}).margin(), 40.0);
-        QCOMPARE(decisions().values(highCard, {5, 20}).margin(), decisions().values(highCard, {5, 0}).margin());
-        QVERIFY(odds::strategyCard(deck(), counted()).pairPlusChanges.empty());
+        QCOMPARE(decisions().values(RuleSet{}, pair, {5, 20}).margin() - decisions().values(RuleSet{}, pair, {5, 0}).margin(), 40.0);
+        QCOMPARE(decisions().values(RuleSet{}, highCard, {5, 20}).margin(), decisions().values(RuleSet{}, highCard, {5, 0}).margin());
+        QVERIFY(odds::strategyCard(deck(), counted(), RuleSet{}).pairPlusChanges.empty());
     }
 
     // The drills' verdicts and values agree with tcp-odds --hand, close calls and any hand alike.
@@ -150,7 +150,7 @@ private slots:
             const practice::Drill drill = i % 2 == 0 ? dealer.closeCall() : dealer.anyHand();
             QVERIFY(drill.stakes.ante >= 5 && drill.stakes.ante <= 100 && drill.stakes.ante % 5 == 0);
             QVERIFY(drill.stakes.pairPlus >= 0 && drill.stakes.pairPlus <= 100 && drill.stakes.pairPlus % 5 == 0);
-            const odds::DecisionValues values = decisions().values(drill.cards, drill.stakes);
+            const odds::DecisionValues values = decisions().values(RuleSet{}, drill.cards, drill.stakes);
             const QJsonObject told = runOdds({QStringLiteral("--hand"), cardsText(drill.cards), QStringLiteral("--ante"),
                                               QString::number(drill.stakes.ante), QStringLiteral("--pair-plus"),
                                               QString::number(drill.stakes.pairPlus), QStringLiteral("--json")});
@@ -171,12 +171,12 @@ private slots:
         QVERIFY(hands.size() >= 40);
         double widest = 0.0;
         for (const HandSlots& hand : hands)
-            widest = std::max(widest, decisions().values(hand, {1, 0}).margin());
+            widest = std::max(widest, decisions().values(RuleSet{}, hand, {1, 0}).margin());
         // Every other hand lies at least as far from even.
         for (const odds::HandClass& handClass : counted().classes) {
             const HandSlots& hand = counted().hands[handClass.representative].cards;
             if (std::find(hands.begin(), hands.end(), hand) == hands.end())
-                QVERIFY(decisions().values(hand, {1, 0}).margin() >= widest);
+                QVERIFY(decisions().values(RuleSet{}, hand, {1, 0}).margin() >= widest);
         }
         QVERIFY(std::any_of(hands.begin(), hands.end(),
                             [](const HandSlots& hand) { return odds::handWords(deck(), hand) == "Queen-Six-Four"; }));
@@ -205,7 +205,7 @@ private slots:
         QFETCH(int, ante);
         QFETCH(bool, isPlayed);
         QFETCH(QString, said);
-        const odds::DecisionValues values = decisions().values(notation::hand(cards.toStdString()), {ante, 0});
+        const odds::DecisionValues values = decisions().values(RuleSet{}, notation::hand(cards.toStdString()), {ante, 0});
         const practice::Verdict verdict = practice::judge(values, isPlayed);
         QCOMPARE(QString::fromStdString(verdictText(verdict.isRight, verdict.values)), said);
         QCOMPARE(verdict.cost, verdict.isRight ? 0.0 : values.margin());
@@ -215,8 +215,8 @@ private slots:
     {
         practice::Score score;
         QCOMPARE(QString::fromStdString(practice::scoreText(score)), QStringLiteral("Drills: 0. Right: 0."));
-        const odds::DecisionValues playBetter = decisions().values(notation::hand("Qh 6s 4d"), {100, 0});
-        const odds::DecisionValues foldBetter = decisions().values(notation::hand("Qh 6s 3d"), {100, 0});
+        const odds::DecisionValues playBetter = decisions().values(RuleSet{}, notation::hand("Qh 6s 4d"), {100, 0});
+        const odds::DecisionValues foldBetter = decisions().values(RuleSet{}, notation::hand("Qh 6s 3d"), {100, 0});
         score.add(practice::judge(playBetter, true));
         score.add(practice::judge(playBetter, false)); // gives up 0.38
         score.add(practice::judge(foldBetter, false));
@@ -237,8 +237,8 @@ private slots:
     // agrees with it, and so does every hand class's own best play.
     void theStrategyCardAgreesWithTheWholeEnumeration()
     {
-        const odds::StrategyCard card = odds::strategyCard(deck(), counted());
-        const odds::OddsReport report = odds::summarize(deck(), odds::enumerateDeals(deck()));
+        const odds::StrategyCard card = odds::strategyCard(deck(), counted(), RuleSet{});
+        const odds::OddsReport report = odds::summarize(deck(), odds::enumerateDeals(deck()), RuleSet{});
         QCOMPARE(card.weakestKey, report.bestRule.weakestKey);
         QCOMPARE(static_cast<int>(card.exceptions.size()), report.classesAgainstBestRule);
         QCOMPARE(card.weakestHand, std::string("Queen-Six-Four"));
@@ -251,7 +251,7 @@ private slots:
     // Each cell of the boundary is the lowest third card worth playing, hand class by hand class.
     void theBoundaryHoldsForEveryHighCardHand()
     {
-        const odds::StrategyCard card = odds::strategyCard(deck(), counted());
+        const odds::StrategyCard card = odds::strategyCard(deck(), counted(), RuleSet{});
         int checked = 0;
         for (const odds::HandClass& handClass : counted().classes) {
             if (handClass.category > HandCategory::AceHigh)
@@ -265,7 +265,7 @@ private slots:
             });
             QVERIFY(cell != card.boundary.end());
             const bool isPlayedByCard = cell->lowestThird != 0 && values[2] >= cell->lowestThird;
-            QCOMPARE(isPlayedByCard, odds::isWorthPlaying(handClass.counts, handClass.anteBonus));
+            QCOMPARE(isPlayedByCard, odds::isWorthPlaying(RuleSet{}, handClass.counts, handClass.category));
             ++checked;
         }
         QVERIFY(checked > 0);
@@ -276,7 +276,7 @@ private slots:
 
     void theOddsToolPrintsTheSameCard()
     {
-        const odds::StrategyCard card = odds::strategyCard(deck(), counted());
+        const odds::StrategyCard card = odds::strategyCard(deck(), counted(), RuleSet{});
         const QJsonObject json = runOdds({QStringLiteral("--strategy"), QStringLiteral("--json")});
         QCOMPARE(json.value(QLatin1String("bestPlay")).toString().toStdString(), card.bestPlay);
         QCOMPARE(json.value(QLatin1String("pairPlus")).toString().toStdString(), card.pairPlusWords);

@@ -26,7 +26,7 @@ RecordRow valuedHand(const odds::DecisionTable& table, RecordScript& script, int
 {
     script.hand(ante, pairPlus, cards, "Jc Td 8s", isPlayed);
     RecordRow row = script.rows.back();
-    const odds::DecisionValues values = table.values(notation::hand(cards), {ante, pairPlus});
+    const odds::DecisionValues values = table.values(RuleSet{}, notation::hand(cards), {ante, pairPlus});
     row.playValue = values.play();
     row.foldValue = values.fold();
     return row;
@@ -34,7 +34,7 @@ RecordRow valuedHand(const odds::DecisionTable& table, RecordScript& script, int
 
 double costOf(const odds::DecisionTable& table, int ante, int pairPlus, const std::string& cards, bool isPlayed)
 {
-    return table.values(notation::hand(cards), {ante, pairPlus}).cost(isPlayed);
+    return table.values(RuleSet{}, notation::hand(cards), {ante, pairPlus}).cost(isPlayed);
 }
 
 // Runs statements on the file through a connection of the test's own.

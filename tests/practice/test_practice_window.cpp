@@ -82,7 +82,7 @@ void writeRecord(const QString& path, const std::vector<std::pair<std::string, b
     for (const auto& [cards, isPlayed] : hands) {
         script.hand(10, 0, cards, "Jc Td 8s", isPlayed);
         RecordRow row = script.rows.back();
-        const odds::DecisionValues values = decisionTable().values(notation::hand(cards), {10, 0});
+        const odds::DecisionValues values = decisionTable().values(RuleSet{}, notation::hand(cards), {10, 0});
         row.playValue = values.play();
         row.foldValue = values.fold();
         QCOMPARE(record.append(row), QString());
@@ -145,7 +145,7 @@ private slots:
             QCOMPARE(practice.control("drillPairPlus")->accessibleName(),
                      QStringLiteral("Pair Plus stake: %1").arg(drill.stakes.pairPlus));
 
-            const odds::DecisionValues values = decisionTable().values(drill.cards, drill.stakes);
+            const odds::DecisionValues values = decisionTable().values(RuleSet{}, drill.cards, drill.stakes);
             const bool isBestPlay = !values.isFoldBetter();
             const bool isPlayed = i % 4 == 0 ? !isBestPlay : isBestPlay; // every fourth answer wrong
             // An access key presses its button the way Qt animates it, a moment later.
@@ -173,7 +173,7 @@ private slots:
     {
         Practice practice;
         const practice::Drill drill = *practice.window->drill();
-        const odds::DecisionValues values = decisionTable().values(drill.cards, drill.stakes);
+        const odds::DecisionValues values = decisionTable().values(RuleSet{}, drill.cards, drill.stakes);
         QTest::mouseClick(practice.control("practiceFold"), Qt::LeftButton);
         QCOMPARE(practice.text("verdict").startsWith(QStringLiteral("Right.")), !values.isPlayBetter());
         QVERIFY(!practice.control("practicePlay")->isEnabled());
@@ -190,7 +190,7 @@ private slots:
         Practice practice;
         for (int i = 0; i < 10; ++i) {
             const practice::Drill drill = *practice.window->drill();
-            const odds::DecisionValues perAnte = decisionTable().values(drill.cards, {1, 0});
+            const odds::DecisionValues perAnte = decisionTable().values(RuleSet{}, drill.cards, {1, 0});
             QVERIFY2(perAnte.margin() < 0.1, qPrintable(QString::number(perAnte.margin())));
             practice.window->answer(true);
             practice.window->next();

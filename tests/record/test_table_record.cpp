@@ -142,7 +142,7 @@ private slots:
         won.lastWin = 30;
         // What Play and Fold were worth at these stakes, as the odds tables count them.
         const odds::DecisionValues worth =
-            odds::DecisionTable(standardDeck()).values(notation::hand("As Ah Kd"), {5, 5});
+            odds::DecisionTable(standardDeck()).values(RuleSet{}, notation::hand("As Ah Kd"), {5, 5});
         won.playValue = worth.play();
         won.foldValue = worth.fold();
         QCOMPARE(recordRows::differences(rows[1], won), QString());

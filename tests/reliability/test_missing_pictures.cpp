@@ -38,8 +38,8 @@ ExpectedHand settle(const std::string& player, const std::string& dealer, int an
     const HandCategory dealerHand = evaluateHand(deck, dealerCards);
     hand.playerName = categoryName(playerHand);
     hand.dealerBanner = dealerBannerName(dealerHand);
-    hand.pairPlus = settlePairPlus(playerHand, static_cast<std::int16_t>(pairPlus));
-    hand.antePlay = settleAnteAndPlay(deck, playerCards, playerHand, dealerCards, dealerHand,
+    hand.pairPlus = settlePairPlus(RuleSet{}, deck, playerCards, playerHand, static_cast<std::int16_t>(pairPlus));
+    hand.antePlay = settleAnteAndPlay(RuleSet{}, deck, playerCards, playerHand, dealerCards, dealerHand,
                                       static_cast<std::int16_t>(ante));
     return hand;
 }

@@ -31,7 +31,7 @@ inline ExpectedShowdown expectedShowdown(const Deck& deck, const HandSlots& play
     const HandCategory dealerHand = evaluateHand(deck, dealer);
     showdown.playerName = categoryName(playerHand);
     showdown.dealerBanner = dealerBannerName(dealerHand);
-    showdown.pairPlus = settlePairPlus(playerHand, pairPlusBet);
-    showdown.antePlay = settleAnteAndPlay(deck, player, playerHand, dealer, dealerHand, anteBet);
+    showdown.pairPlus = settlePairPlus(RuleSet{}, deck, player, playerHand, pairPlusBet);
+    showdown.antePlay = settleAnteAndPlay(RuleSet{}, deck, player, playerHand, dealer, dealerHand, anteBet);
     return showdown;
 }

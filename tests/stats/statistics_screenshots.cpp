@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
     }
     StatisticsWindow window;
     window.setRecord(record, script.rows[runStart].id);
-    window.setExactExpectations(computeExactExpectations(0));
+    window.setExactExpectations(computeExactExpectations(RuleSet{}, 0));
     window.show();
     while (window.isReading())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -163,7 +163,7 @@ private slots:
     // ones tcp-odds prints.
     void exactExpectationsFromTheEnumeration()
     {
-        const ExactExpectations exact = computeExactExpectations(0);
+        const ExactExpectations exact = computeExactExpectations(RuleSet{}, 0);
         QCOMPARE(QString::number(exact.houseEdges.anteAndPlay * 100, 'f', 4), "5.1734");
         QCOMPARE(QString::number(exact.houseEdges.pairPlus * 100, 'f', 4), "7.2760");
         for (std::size_t c = 0; c < fairDealCategoryCount; ++c)

@@ -56,15 +56,15 @@ public:
         row.dealerHand = categoryName(dealerHand);
         row.dealerQualified = dealerQualifies(dealerHand);
         if (isPlayed) {
-            row.pairPlusReturned = settlePairPlus(playerHand, row.pairPlusBet).returned;
-            const AnteAndPlaySettlement settled = settleAnteAndPlay(standardDeck(), playerCards, playerHand,
+            row.pairPlusReturned = settlePairPlus(RuleSet{}, standardDeck(), playerCards, playerHand, row.pairPlusBet).returned;
+            const AnteAndPlaySettlement settled = settleAnteAndPlay(RuleSet{}, standardDeck(), playerCards, playerHand,
                                                                     dealerCards, dealerHand, row.anteBet);
             if (settled.labelsWritten) {
                 row.anteReturned = settled.anteLabel;
                 row.playReturned = settled.playLabel;
             }
         }
-        row.lastWin = static_cast<std::int16_t>(row.anteReturned + row.playReturned + row.pairPlusReturned);
+        row.lastWin = row.anteReturned + row.playReturned + row.pairPlusReturned;
         balance += row.lastWin - row.anteBet - row.pairPlusBet - row.playBet;
         row.balanceAfter = balance;
         rows.push_back(row);

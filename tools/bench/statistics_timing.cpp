@@ -134,17 +134,18 @@ void makeRecord(const QString& path, int hands)
             const auto ante = static_cast<std::int16_t>(5 + 5 * (hand / 300 % 4));
             const auto pairPlus = static_cast<std::int16_t>(hand % 3 == 0 ? 0 : 5);
             const bool isPlayed = playerHand >= HandCategory::QueenHigh || hand % 11 == 0;
-            std::int16_t anteReturned = 0, playReturned = 0, pairPlusReturned = 0;
+            std::int32_t anteReturned = 0, playReturned = 0, pairPlusReturned = 0;
+            const RuleSet rules;
             if (isPlayed) {
-                pairPlusReturned = settlePairPlus(playerHand, pairPlus).returned;
-                const AnteAndPlaySettlement settled = settleAnteAndPlay(deck, player, playerHand, dealer, dealerHand, ante);
+                pairPlusReturned = settlePairPlus(rules, deck, player, playerHand, pairPlus).returned;
+                const AnteAndPlaySettlement settled = settleAnteAndPlay(rules, deck, player, playerHand, dealer, dealerHand, ante);
                 if (settled.labelsWritten) {
                     anteReturned = settled.anteLabel;
                     playReturned = settled.playLabel;
                 }
             }
             const std::int16_t playBet = isPlayed ? ante : 0;
-            const auto lastWin = static_cast<std::int16_t>(anteReturned + playReturned + pairPlusReturned);
+            const std::int32_t lastWin = anteReturned + playReturned + pairPlusReturned;
             const std::int64_t after = balance + lastWin - ante - pairPlus - playBet;
             const bool isValued = hand % 2 == 0;
             const QVariantList values{

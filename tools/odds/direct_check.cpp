@@ -18,7 +18,7 @@ bool sharesCard(const HandSlots& a, const HandSlots& b)
 }
 } // namespace
 
-DirectTally settleEveryDealerHand(const Deck& deck, const HandSlots& playerCards,
+DirectTally settleEveryDealerHand(const Deck& deck, const RuleSet& rules, const HandSlots& playerCards,
                                   std::span<const RatedHand> hands)
 {
     const HandCategory playerHand = evaluateHand(deck, playerCards);
@@ -27,7 +27,7 @@ DirectTally settleEveryDealerHand(const Deck& deck, const HandSlots& playerCards
         if (sharesCard(playerCards, dealer.cards))
             continue;
         ++tally.counts.dealerHands;
-        const auto settled = settleAnteAndPlay(deck, playerCards, playerHand, dealer.cards, dealer.category, 1);
+        const auto settled = settleAnteAndPlay(rules, deck, playerCards, playerHand, dealer.cards, dealer.category, 1);
         tally.playReturn += settled.returned - 2; // both stakes left the balance
         if (settled.showDidNotQualify)
             ++tally.counts.dealerNotQualifying;
@@ -48,11 +48,11 @@ DirectCheck checkEveryClass(const Deck& deck, const Enumeration& enumeration, co
     DirectCheck check;
     for (const HandClass& handClass : report.classes) {
         const RatedHand& player = enumeration.hands[handClass.representative];
-        const DirectTally tally = settleEveryDealerHand(deck, player.cards, enumeration.hands);
+        const DirectTally tally = settleEveryDealerHand(deck, report.rules, player.cards, enumeration.hands);
         ++check.classesChecked;
         check.dealsSettled += tally.counts.dealerHands;
         if (!(tally.counts == handClass.counts)
-            || tally.playReturn != playReturn(handClass.counts, player.anteBonus))
+            || tally.playReturn != playReturn(report.rules, handClass.counts, player.category))
             ++check.classesDisagreeing;
     }
     return check;

@@ -18,7 +18,7 @@ struct DirectTally
     std::int64_t playReturn = 0; // net, in units of the Ante, over all those deals
 };
 
-DirectTally settleEveryDealerHand(const Deck& deck, const HandSlots& playerCards,
+DirectTally settleEveryDealerHand(const Deck& deck, const RuleSet& rules, const HandSlots& playerCards,
                                   std::span<const RatedHand> hands);
 
 // Settles every class representative that way and compares it with its fast counts and

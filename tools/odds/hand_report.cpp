@@ -7,6 +7,7 @@
 #include "cards/card_text.h"
 #include "eval/classify.h"
 #include "odds/hand_words.h"
+#include "play/rule_set_text.h"
 
 #include <cstdio>
 #include <ostream>
@@ -31,8 +32,8 @@ std::string exact(double value)
 }
 } // namespace
 
-HandReport reportHand(const Deck& deck, const DecisionTable& table, const HandSlots& cards,
-                      Stakes stakes, bool isPerUnitAnte)
+HandReport reportHand(const Deck& deck, const DecisionTable& table, const RuleSet& rules,
+                      const HandSlots& cards, Stakes stakes, bool isPerUnitAnte)
 {
     HandReport report;
     report.cards = cards;
@@ -41,8 +42,9 @@ HandReport reportHand(const Deck& deck, const DecisionTable& table, const HandSl
     report.category = evaluateHand(deck, cards);
     report.words = handWords(deck, cards);
     report.stakes = stakes;
+    report.rules = rules;
     report.isPerUnitAnte = isPerUnitAnte;
-    report.values = table.values(cards, stakes);
+    report.values = table.values(rules, cards, stakes);
     return report;
 }
 
@@ -74,6 +76,7 @@ void writeHandJson(std::ostream& out, const HandReport& report)
         << "  \"hand\": \"" << report.cardsText << "\",\n"
         << "  \"words\": \"" << report.words << "\",\n"
         << "  \"name\": \"" << categoryName(report.category) << "\",\n"
+        << "  \"rules\": \"" << ruleSetText(report.rules) << "\",\n"
         << "  \"ante\": " << report.stakes.ante << ",\n"
         << "  \"pairPlus\": " << report.stakes.pairPlus << ",\n"
         << "  \"unit\": \"" << (report.isPerUnitAnte ? "ante" : "credits") << "\",\n"

@@ -17,12 +17,13 @@ struct HandReport
     HandCategory category = HandCategory::None;
     std::string words;     // "Queen-Six-Four"
     Stakes stakes;
+    RuleSet rules;
     bool isPerUnitAnte = true; // no stakes were given: the figures are per unit Ante
     DecisionValues values;
 };
 
-HandReport reportHand(const Deck& deck, const DecisionTable& table, const HandSlots& cards,
-                      Stakes stakes, bool isPerUnitAnte);
+HandReport reportHand(const Deck& deck, const DecisionTable& table, const RuleSet& rules,
+                      const HandSlots& cards, Stakes stakes, bool isPerUnitAnte);
 
 void writeHandText(std::ostream& out, const HandReport& report);
 void writeHandJson(std::ostream& out, const HandReport& report);

@@ -5,12 +5,14 @@
 #include "hand_text.h"
 #include "monte_carlo.h"
 #include "report_text.h"
+#include "rule_options.h"
 #include "strategy_report.h"
 
 #include "odds/odds_report.h"
 
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -18,11 +20,13 @@ const char* const usage =
     "Usage: tcp-odds [--help] [--json] [--summary] [--monte-carlo N] [--seed S] [--direct-check] [--threads N]\n"
     "       tcp-odds --hand \"Qh 6s 4d\" [--ante N] [--pair-plus M] [--json]\n"
     "       tcp-odds --strategy [--json]\n"
-    "Exact odds and the best play of this table's Three Card Poker, by enumerating every deal.\n"
+    "       any of these with the rule options below\n"
+    "Exact odds and the best play of Three Card Poker, by enumerating every deal.\n"
     "  --hand CARDS     what Play and Fold return for one hand, against every dealer hand;\n"
     "                   ranks A K Q J T (or 10) 9 .. 2 or the game's 1 .. 13, suits s h d c\n"
     "  --ante N         with --hand: the Ante (and Play) in credits; figures then in credits\n"
-    "  --pair-plus M    with --hand: the Pair Plus stake in credits (default 0)\n"
+    "  --pair-plus M    with --hand: the Pair Plus stake in credits (default 0); with a pay\n"
+    "                   table (40-30-6-4-1) it sets the Pair Plus pays instead, see below\n"
     "  --strategy       the best play in words, how a Pair Plus stake changes it, the card-removal\n"
     "                   exceptions and, for each highest and second card of a high-card hand,\n"
     "                   the lowest third card worth playing\n"
@@ -45,6 +49,13 @@ struct Options
     std::optional<std::string> hand;
     std::optional<long long> ante;
     std::optional<long long> pairPlus;
+    odds::RuleOptions rules;
+};
+
+// A value a rule option cannot take: the program says which and why, and exits 2.
+struct BadRuleOption : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
 };
 
 // A stake given on the command line; the bound keeps every sum far inside 64 bits.
@@ -63,7 +74,14 @@ std::optional<Options> parseOptions(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--json")
+        std::string error;
+        const odds::RuleOptionRead rule =
+            hasValue ? odds::readRuleOption(options.rules, arg, argv[i + 1], error) : odds::RuleOptionRead::NotARuleOption;
+        if (rule == odds::RuleOptionRead::Bad)
+            throw BadRuleOption(error);
+        if (rule == odds::RuleOptionRead::Read)
+            ++i;
+        else if (arg == "--json")
             options.isJson = true;
         else if (arg == "--summary")
             options.withEveryHand = false;
@@ -108,7 +126,8 @@ int runHand(const Options& options)
     stakes.ante = static_cast<std::int32_t>(options.ante.value_or(1));
     stakes.pairPlus = static_cast<std::int32_t>(options.pairPlus.value_or(0));
     const bool isPerUnitAnte = !options.ante && !options.pairPlus;
-    const odds::HandReport report = odds::reportHand(deck, table, read.cards, stakes, isPerUnitAnte);
+    const odds::HandReport report =
+        odds::reportHand(deck, table, options.rules.rules(), read.cards, stakes, isPerUnitAnte);
     if (options.isJson)
         odds::writeHandJson(std::cout, report);
     else
@@ -119,7 +138,7 @@ int runHand(const Options& options)
 int runStrategy(const Options& options)
 {
     const Deck& deck = standardDeck();
-    const odds::StrategyCard card = odds::strategyCard(deck, odds::countHandClasses(deck));
+    const odds::StrategyCard card = odds::strategyCard(deck, odds::countHandClasses(deck), options.rules.rules());
     if (options.isJson)
         odds::writeStrategyJson(std::cout, card);
     else
@@ -135,10 +154,10 @@ int run(const Options& options)
         return runStrategy(options);
     const Deck& deck = standardDeck();
     const odds::Enumeration enumeration = odds::enumerateDeals(deck, options.threads);
-    const odds::OddsReport report = odds::summarize(deck, enumeration);
+    const odds::OddsReport report = odds::summarize(deck, enumeration, options.rules.rules());
     std::optional<odds::MonteCarloResult> monteCarlo;
     if (options.monteCarloDeals > 0)
-        monteCarlo = odds::runMonteCarlo(deck, options.monteCarloDeals, options.seed,
+        monteCarlo = odds::runMonteCarlo(deck, report.rules, options.monteCarloDeals, options.seed,
                                          report.bestRule.weakestCards, report.queenSixFour.weakestCards);
     std::optional<odds::DirectCheck> directCheck;
     if (options.withDirectCheck)
@@ -160,12 +179,15 @@ int run(const Options& options)
 int main(int argc, char** argv)
 {
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::cout << usage;
+        std::cout << usage << odds::ruleOptionsUsage;
         return 0;
     }
     std::optional<Options> options;
     try {
         options = parseOptions(argc, argv);
+    } catch (const BadRuleOption& bad) {
+        std::cerr << "tcp-odds: " << bad.what() << "\n";
+        return 2;
     } catch (const std::exception&) {
         options.reset(); // a number that does not parse
     }

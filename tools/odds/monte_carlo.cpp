@@ -40,16 +40,16 @@ struct RuleHand
 };
 
 // Net return per unit Ante of one deal under "play X or better".
-double anteAndPlayNet(const Deck& deck, const RuleHand& weakest, const HandSlots& player,
+double anteAndPlayNet(const Deck& deck, const RuleSet& rules, const RuleHand& weakest, const HandSlots& player,
                       HandCategory playerHand, const HandSlots& dealer, HandCategory dealerHand)
 {
     if (playerBeatsDealer(deck, weakest.cards, weakest.category, player, playerHand))
         return -1.0; // below X: fold, the Ante is lost
-    return settleAnteAndPlay(deck, player, playerHand, dealer, dealerHand, 1).returned - 2.0;
+    return settleAnteAndPlay(rules, deck, player, playerHand, dealer, dealerHand, 1).returned - 2.0;
 }
 } // namespace
 
-MonteCarloResult runMonteCarlo(const Deck& deck, std::int64_t deals, std::uint64_t seed,
+MonteCarloResult runMonteCarlo(const Deck& deck, const RuleSet& rules, std::int64_t deals, std::uint64_t seed,
                                const HandSlots& bestRuleWeakest, const HandSlots& queenSixFourWeakest)
 {
     seedRandom(seed);
@@ -64,10 +64,10 @@ MonteCarloResult runMonteCarlo(const Deck& deck, std::int64_t deals, std::uint64
         const HandCategory playerHand = evaluateHand(deck, player);
         const HandCategory dealerHand = evaluateHand(deck, dealer);
         ++result.deals;
-        result.pairPlus.add(settlePairPlus(playerHand, 1).returned - 1.0);
+        result.pairPlus.add(settlePairPlus(rules, deck, player, playerHand, 1).returned - 1.0);
         result.dealerQualifies.add(dealerQualifies(dealerHand) ? 1.0 : 0.0);
-        result.bestRule.add(anteAndPlayNet(deck, best, player, playerHand, dealer, dealerHand));
-        result.queenSixFour.add(anteAndPlayNet(deck, q64, player, playerHand, dealer, dealerHand));
+        result.bestRule.add(anteAndPlayNet(deck, rules, best, player, playerHand, dealer, dealerHand));
+        result.queenSixFour.add(anteAndPlayNet(deck, rules, q64, player, playerHand, dealer, dealerHand));
     }
     return result;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cards/deal.h"
+#include "play/rule_set.h"
 
 #include <cstdint>
 
@@ -32,7 +33,7 @@ struct MonteCarloResult
 // Random deals through the game's own deal and settlement code (randomInt, dealCards,
 // evaluateHand, settlePairPlus, settleAnteAndPlay), playing each "X or better" rule by
 // asking the game whether X beats the player's hand.
-MonteCarloResult runMonteCarlo(const Deck& deck, std::int64_t deals, std::uint64_t seed,
+MonteCarloResult runMonteCarlo(const Deck& deck, const RuleSet& rules, std::int64_t deals, std::uint64_t seed,
                                const HandSlots& bestRuleWeakest, const HandSlots& queenSixFourWeakest);
 
 } // namespace odds

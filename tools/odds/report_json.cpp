@@ -6,6 +6,7 @@
 #include "monte_carlo.h"
 #include "text_format.h"
 #include "odds/odds_report.h"
+#include "play/rule_set_text.h"
 
 #include <cstdio>
 #include <ostream>
@@ -96,9 +97,9 @@ std::string handClasses(const OddsReport& report)
                               {"playerWins", number(std::int64_t{c.counts.playerWins})},
                               {"playerLoses", number(std::int64_t{c.counts.playerLoses})},
                               {"completeTies", number(std::int64_t{c.counts.completeTies})},
-                              {"play", number(static_cast<double>(playReturn(c.counts, c.anteBonus)) / dealerHands)},
+                              {"play", number(static_cast<double>(playReturn(report.rules, c.counts, c.category)) / dealerHands)},
                               {"fold", number(-1.0)},
-                              {"best", quoted(isWorthPlaying(c.counts, c.anteBonus) ? "Play" : "Fold")}}));
+                              {"best", quoted(isWorthPlaying(report.rules, c.counts, c.category) ? "Play" : "Fold")}}));
     }
     return array(items);
 }
@@ -110,7 +111,9 @@ std::string sample(const SampleMean& s)
 
 Fields reportFields(const OddsReport& report)
 {
+    // The rules first, then every figure worked out under them.
     return {
+        {"rules", quoted(ruleSetText(report.rules))},
         {"hands", number(report.hands)},
         {"deals", number(report.deals)},
         {"categories", categories(report)},

@@ -5,6 +5,7 @@
 #include "direct_check.h"
 #include "monte_carlo.h"
 #include "odds/odds_report.h"
+#include "play/rule_set_text.h"
 #include "text_format.h"
 
 #include <ostream>
@@ -26,7 +27,11 @@ void writeCategories(std::ostream& out, const OddsReport& report)
     const double qualifies = static_cast<double>(report.qualifyingHands) / static_cast<double>(report.hands);
     out << "Dealer qualifies (Queen High or better): " << report.qualifyingHands << " of "
         << report.hands << " hands, " << percent(qualifies) << "\n";
-    out << "Complete ties (lost by the player when played): " << report.completeTieDeals << " of "
+    if (report.rules.miniRoyal > 0)
+        out << "Mini-royal (suited Ace-King-Queen, a Straight Flush): Pair Plus pays " << report.rules.miniRoyal
+            << " to 1\n";
+    out << (report.rules.ties == TieRule::Push ? "Complete ties (pushed when played): "
+                                               : "Complete ties (lost by the player when played): ") << report.completeTieDeals << " of "
         << report.deals << " deals, "
         << percent(static_cast<double>(report.completeTieDeals) / static_cast<double>(report.deals)) << "\n\n";
 }
@@ -69,12 +74,12 @@ void writeEveryHand(std::ostream& out, const OddsReport& report)
         << padLeft("Play", 10) << padLeft("Fold", 9) << "  Best\n";
     for (const HandClass& c : report.classes) {
         const double dealerHands = c.counts.dealerHands;
-        const double play = static_cast<double>(playReturn(c.counts, c.anteBonus)) / dealerHands;
+        const double play = static_cast<double>(playReturn(report.rules, c.counts, c.category)) / dealerHands;
         out << "  " << padRight(c.ranks, 9) << padRight(c.suits, 14) << padRight(std::string(categoryName(c.category)), 16)
             << padLeft(std::to_string(c.handCount), 6) << padLeft(std::to_string(c.counts.dealerNotQualifying), 11)
             << padLeft(std::to_string(c.counts.playerWins), 7) << padLeft(std::to_string(c.counts.playerLoses), 7)
             << padLeft(std::to_string(c.counts.completeTies), 6) << padLeft(fixed(play, 5), 10)
-            << padLeft(fixed(-1.0, 5), 9) << "  " << (isWorthPlaying(c.counts, c.anteBonus) ? "Play" : "Fold") << "\n";
+            << padLeft(fixed(-1.0, 5), 9) << "  " << (isWorthPlaying(report.rules, c.counts, c.category) ? "Play" : "Fold") << "\n";
     }
 }
 std::string estimate(const SampleMean& sample)
@@ -85,7 +90,10 @@ std::string estimate(const SampleMean& sample)
 
 void writeText(std::ostream& out, const OddsReport& report, bool withEveryHand)
 {
-    out << "Trivela Three Card Poker: exact odds by full enumeration\n"
+    out << "Trivela Three Card Poker: exact odds by full enumeration\n";
+    if (report.rules != RuleSet{})
+        out << "Rules: " << ruleSetText(report.rules) << "\n";
+    out
         << report.hands << " player hands x " << report.deals / report.hands << " dealer hands = "
         << report.deals << " deals\n\n";
     writeCategories(out, report);

@@ -4,6 +4,8 @@
 
 #include "text_format.h"
 
+#include "play/rule_set_text.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -58,6 +60,7 @@ void writeStrategyText(std::ostream& out, const StrategyCard& card)
 void writeStrategyJson(std::ostream& out, const StrategyCard& card)
 {
     out << "{\n"
+        << "  \"rules\": " << quoted(ruleSetText(card.rules)) << ",\n"
         << "  \"bestPlay\": " << quoted(card.bestPlay) << ",\n"
         << "  \"weakestCategory\": " << quoted(card.weakestCategory) << ",\n"
         << "  \"weakestHand\": " << quoted(card.weakestHand) << ",\n"

@@ -11,7 +11,7 @@ void wholeEnumeration(benchmark::State& state)
     const auto threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
         const odds::Enumeration enumeration = odds::enumerateDeals(standardDeck(), threads);
-        odds::OddsReport report = odds::summarize(standardDeck(), enumeration);
+        odds::OddsReport report = odds::summarize(standardDeck(), enumeration, RuleSet{});
         benchmark::DoNotOptimize(report);
     }
 }

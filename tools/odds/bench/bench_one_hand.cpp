@@ -16,7 +16,7 @@ void valuesOfOneHand(benchmark::State& state)
                                          makeHand(39, 20, 1)};
     std::size_t next = 0;
     for (auto _ : state) {
-        odds::DecisionValues values = table.values(hands[next], {25, 5});
+        odds::DecisionValues values = table.values(RuleSet{}, hands[next], {25, 5});
         benchmark::DoNotOptimize(values);
         next = (next + 1) % hands.size();
     }

@@ -10,11 +10,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QAudioDevice>
+#include <QAudioSink>
+#include <QTimer>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -42,6 +49,8 @@ private slots:
     void stopThreadEndsItEarly();
     void quittingWaitsForTheSound();
     void missingFilePlaysTheAlert();
+    void stuckAudioThreadHoldsNoSound();
+    void stuckAudioThreadHoldsNoClose();
     void quittingWithoutServerStillReturns();
     void quittingInChildWithoutServer();
 
@@ -150,6 +159,110 @@ void TestRealPlayback::missingFilePlaysTheAlert()
     qInfo("the alert took %lld ms", clock.elapsed());
     QVERIFY(clock.elapsed() >= 150);
     QVERIFY(clock.elapsed() <= 250 + slackMs);
+}
+
+namespace {
+// A sink start that sticks until the test lets it go, as Qt 6.4's PulseAudio sink sticks for
+// good once a stalled server has let its stream fail.
+struct Gate
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isOpen = false;
+
+    void pass()
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return isOpen; });
+    }
+    void open()
+    {
+        const std::lock_guard lock(mutex);
+        isOpen = true;
+        changed.notify_all();
+    }
+};
+} // namespace
+
+// The first sound sticks in its start: it is given up within its bound, the sounds stay
+// silent for the retry delay, and then play on a new audio thread. With the goodbye stuck,
+// Cash Out still goes on at once.
+void TestRealPlayback::stuckAudioThreadHoldsNoSound()
+{
+    REQUIRE_SOUND_SERVER();
+    const QString tone = writeTone(u"tone300.wav"_qs, 300);
+    QVERIFY(!writeTone(u"quitting/1.wav"_qs, 300).isEmpty());
+    const auto gate = std::make_shared<Gate>();
+    auto starts = std::make_shared<std::atomic<int>>(0);
+    const auto stickOnce = [gate, starts](int stuck) {
+        return [gate, starts, stuck](QAudioSink& sink, QIODevice& source) {
+            if (starts->fetch_add(1) == stuck)
+                gate->pass();
+            else
+                sink.start(&source);
+        };
+    };
+    const qint64 boundMs = 300 + QtAudioOutput::margin.count() + QtAudioOutput::answerBound.count();
+    {
+        constexpr std::chrono::milliseconds retryDelay{1000};
+        QtAudioOutput output(stickOnce(0), retryDelay);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(output.play(tone, {}));
+        qInfo("a sound stuck in its start was given up after %lld ms", clock.elapsed());
+        QVERIFY2(clock.elapsed() <= boundMs + slackMs, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(output.leftBehind(), 1);
+        clock.restart();
+        QVERIFY(output.play(tone, {}));
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(starts->load(), 1);
+        std::this_thread::sleep_for(retryDelay);
+        clock.restart();
+        QVERIFY(output.play(tone, {}));
+        qInfo("after the retry delay, a sound played for %lld ms", clock.elapsed());
+        QVERIFY2(clock.elapsed() >= 250 && clock.elapsed() <= 300 + playedOutMs,
+                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(starts->load(), 2);
+        QCOMPARE(output.leftBehind(), 1);
+    }
+    starts->store(0);
+    {
+        MemorySettingsStore store;
+        QElapsedTimer clock;
+        clock.start();
+        {
+            frmSoundManager manager(store, soundsFolder.path(), std::make_unique<QtAudioOutput>(stickOnce(0)));
+            manager.setPlayStatus(true);
+            manager.pumpTheJam(u"quitting"_qs);
+        }
+        qInfo("Cash Out with its goodbye stuck took %lld ms", clock.elapsed());
+        QVERIFY2(clock.elapsed() <= boundMs + slackMs, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(store.game(storedKeys::quittingCounter), u"2"_qs);
+    }
+    gate->open();
+}
+
+// The audio thread sticks after a sound has played: closing waits for it only a moment.
+void TestRealPlayback::stuckAudioThreadHoldsNoClose()
+{
+    REQUIRE_SOUND_SERVER();
+    const QString tone = writeTone(u"tone300.wav"_qs, 300);
+    const auto gate = std::make_shared<Gate>();
+    auto output = std::make_unique<QtAudioOutput>([gate](QAudioSink& sink, QIODevice& source) {
+        sink.start(&source);
+        // On the audio thread, a while after the sound has ended.
+        QTimer::singleShot(1000, [gate] { gate->pass(); });
+    });
+    QVERIFY(output->play(tone, {}));
+    QThread::msleep(1300);
+    QCOMPARE(output->leftBehind(), 0);
+    QElapsedTimer clock;
+    clock.start();
+    output.reset();
+    qInfo("closing with the audio thread stuck took %lld ms", clock.elapsed());
+    QVERIFY2(clock.elapsed() <= QtAudioOutput::answerBound.count() + slackMs,
+             qPrintable(QString::number(clock.elapsed())));
+    gate->open();
 }
 
 // Runs this test program again with the sound server out of reach.

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <random>
 
@@ -182,22 +184,39 @@ void PracticeWindow::chooseSource(practice::DrillSource chosen)
     next();
 }
 
+// The mistakes are read on a worker: the query scans every hand of the record, and the
+// table and this window go on meanwhile. The first of them is shown when they come.
 void PracticeWindow::loadMistakes()
 {
     nextMistake = 0;
     mistakes.clear();
+    const int asked = ++mistakesAsked;
     if (!store) {
         sourceNote->setText(QStringLiteral("My mistakes come from the hand record, and there is none."));
         return;
     }
-    const QString problem = store->readMistakes(mistakes, mistakesDrilled);
-    if (!problem.isEmpty())
-        sourceNote->setText(QStringLiteral("The hand record cannot be read: %1.").arg(problem));
+    sourceNote->setText(QStringLiteral("Reading your mistakes from the hand record…"));
+    auto* reading = new QFutureWatcher<MistakesRead>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading, asked] {
+        reading->deleteLater();
+        if (asked == mistakesAsked && source == practice::DrillSource::MyMistakes)
+            showMistakes(reading->result());
+    });
+    reading->setFuture(QtConcurrent::run(&readMistakesFrom, setup.recordFile, mistakesDrilled));
+}
+
+void PracticeWindow::showMistakes(MistakesRead read)
+{
+    mistakes = std::move(read.mistakes);
+    nextMistake = 0;
+    if (!read.problem.isEmpty())
+        sourceNote->setText(QStringLiteral("The hand record cannot be read: %1.").arg(read.problem));
     else if (mistakes.empty())
         sourceNote->setText(QStringLiteral("No mistakes yet: every hand in your record was played or folded as "
                                            "well as it could be. Try close calls or any hand."));
     else
         sourceNote->setText(QStringLiteral("%1 hands you got wrong, the costliest first.").arg(mistakes.size()));
+    next();
 }
 
 void PracticeWindow::next()

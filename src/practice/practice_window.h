@@ -59,6 +59,7 @@ private:
     void buildDrillPage(QWidget& page);
     void openStore(const QString& recordFile);
     void loadMistakes();
+    void showMistakes(MistakesRead read);
     void showDrill(std::optional<practice::Drill> drill);
     void showVerdict(const practice::Verdict& verdict);
     void saveSession();
@@ -75,6 +76,7 @@ private:
     PracticeSession session;
     std::vector<RecordedMistake> mistakes;
     std::size_t nextMistake = 0;
+    int mistakesAsked = 0; // counts the readings asked for: only the last one is shown
     practice::DrillSource source = practice::DrillSource::CloseCalls;
     std::optional<practice::Drill> current;
     bool isAnswered = false;

@@ -4,6 +4,7 @@
 
 #include "coach/coach_text.h"
 #include "odds/strategy_card.h"
+#include "platform/background_pool.h"
 #include "platform/window_placement.h"
 #include "practice/accuracy_chart.h"
 #include "practice/drill_view.h"
@@ -199,10 +200,21 @@ void PracticeWindow::loadMistakes()
     auto* reading = new QFutureWatcher<MistakesRead>(this);
     connect(reading, &QFutureWatcherBase::finished, this, [this, reading, asked] {
         reading->deleteLater();
+        forgetFinishedReadings();
         if (asked == mistakesAsked && source == practice::DrillSource::MyMistakes)
             showMistakes(reading->result());
     });
-    reading->setFuture(QtConcurrent::run(&readMistakesFrom, setup.recordFile, mistakesDrilled));
+    reading->setFuture(QtConcurrent::run(&backgroundPool(), &readMistakesFrom, setup.recordFile, mistakesDrilled));
+    mistakesReadings.addFuture(reading->future());
+}
+
+void PracticeWindow::forgetFinishedReadings()
+{
+    const QList<QFuture<MistakesRead>> readings = mistakesReadings.futures();
+    mistakesReadings.clearFutures();
+    for (const QFuture<MistakesRead>& reading : readings)
+        if (!reading.isFinished())
+            mistakesReadings.addFuture(reading);
 }
 
 void PracticeWindow::showMistakes(MistakesRead read)

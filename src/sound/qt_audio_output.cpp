@@ -3,6 +3,7 @@
 #include "sound/qt_audio_output.h"
 
 #include "sound/alert_tone.h"
+#include "sound/sound_server_probe.h"
 #include "sound/wave_file.h"
 
 #include <QAudioSink>
@@ -78,10 +79,12 @@ void rememberGivenUp(const QThread& thread)
 }
 } // namespace
 
-QtAudioOutput::QtAudioOutput(SinkSession::StartSink startSink, std::chrono::milliseconds retryDelay)
+QtAudioOutput::QtAudioOutput(SinkSession::StartSink startSink, std::chrono::milliseconds retryDelay,
+                             std::function<bool()> serverAnswers)
     : startSink(startSink ? std::move(startSink)
                           : [](QAudioSink& sink, QIODevice& source) { sink.start(&source); }),
-      retryDelay(retryDelay)
+      retryDelay(retryDelay),
+      serverAnswers(serverAnswers ? std::move(serverAnswers) : &soundServerAnswers)
 {
 }
 
@@ -113,6 +116,13 @@ QtAudioOutput::AudioThread* QtAudioOutput::audioThread()
     const std::lock_guard lock(mutex);
     if (current != nullptr)
         return current;
+    // Qt gives up on a server that is not there at its first use: the first audio thread waits
+    // for one, and each sound until then is silent.
+    if (!hasFoundServer) {
+        if (!serverAnswers())
+            return nullptr;
+        hasFoundServer = true;
+    }
     if (lastLeft != nullptr) {
         if (lastLeft->thread.isFinished())
             delete lastLeft;

@@ -6,6 +6,7 @@
 #include "sound/sink_session.h"
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 
 struct WaveSound;
@@ -36,8 +37,10 @@ public:
     // each one holds a thread that never returns.
     static constexpr int mostGivenUp = 8;
 
+    // serverAnswers: whether a sound server is there to try (soundServerAnswers by default).
     explicit QtAudioOutput(SinkSession::StartSink startSink = {},
-                           std::chrono::milliseconds retryDelay = retryAfter);
+                           std::chrono::milliseconds retryDelay = retryAfter,
+                           std::function<bool()> serverAnswers = {});
     ~QtAudioOutput() override;
     QtAudioOutput(const QtAudioOutput&) = delete;
     QtAudioOutput& operator=(const QtAudioOutput&) = delete;
@@ -58,6 +61,7 @@ private:
 
     const SinkSession::StartSink startSink;
     const std::chrono::milliseconds retryDelay;
+    const std::function<bool()> serverAnswers;
     mutable std::mutex mutex;
     // Guarded by mutex. None until the first sound, and after one was left behind.
     AudioThread* current = nullptr;
@@ -66,4 +70,6 @@ private:
     std::chrono::steady_clock::time_point leftAt;
     int leftBehindCount = 0;
     int givenUpCount = 0;
+    // Until then, Qt's audio is not touched: see soundServerAnswers().
+    bool hasFoundServer = false;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "sound/frm_sound_manager.h"
 #include "sound/qt_audio_output.h"
+#include "sound/sound_server_probe.h"
 #include "sound/sound_worker.h"
 
 #include "support/memory_settings_store.h"
@@ -18,7 +19,12 @@
 #include <QTest>
 #include <QThread>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -51,6 +57,8 @@ private slots:
     void missingFilePlaysTheAlert();
     void stuckAudioThreadHoldsNoSound();
     void stuckAudioThreadHoldsNoClose();
+    void probeFollowsTheServerSocket();
+    void aServerThatComesLaterIsFound();
     void quittingWithoutServerStillReturns();
     void quittingInChildWithoutServer();
 
@@ -263,6 +271,61 @@ void TestRealPlayback::stuckAudioThreadHoldsNoClose()
     QVERIFY2(clock.elapsed() <= QtAudioOutput::answerBound.count() + slackMs,
              qPrintable(QString::number(clock.elapsed())));
     gate->open();
+}
+
+// The probe answers whether something listens on the socket the sound library would try.
+void TestRealPlayback::probeFollowsTheServerSocket()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"native"_qs);
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(path));
+    QCOMPARE(soundServerSocket(), path);
+    QVERIFY(!soundServerAnswers()); // nothing there
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    QCOMPARE(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    QCOMPARE(::listen(listener, 4), 0);
+    QVERIFY(soundServerAnswers());
+    ::close(listener);
+    QVERIFY(!soundServerAnswers()); // the socket file is left, but nobody answers
+    qputenv("PULSE_SERVER", "tcp:sound.example:4713");
+    QVERIFY(soundServerAnswers()); // left to the library
+    if (saved.isEmpty())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", saved);
+}
+
+// Until a server answers, sounds are silent and Qt's audio is left alone (Qt 6.4 would give up
+// on it for the whole run); the first sound after the server has come is heard.
+void TestRealPlayback::aServerThatComesLaterIsFound()
+{
+    REQUIRE_SOUND_SERVER();
+    const QString tone = writeTone(u"tone300.wav"_qs, 300);
+    auto isThere = std::make_shared<std::atomic<bool>>(false);
+    auto starts = std::make_shared<std::atomic<int>>(0);
+    QtAudioOutput output(
+        [starts](QAudioSink& sink, QIODevice& source) {
+            ++*starts;
+            sink.start(&source);
+        },
+        QtAudioOutput::retryAfter, [isThere] { return isThere->load(); });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(output.play(tone, {}));
+    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(starts->load(), 0);
+    isThere->store(true);
+    clock.restart();
+    QVERIFY(output.play(tone, {}));
+    qInfo("once the server answers, a sound played for %lld ms", clock.elapsed());
+    QVERIFY2(clock.elapsed() >= 250 && clock.elapsed() <= 300 + playedOutMs,
+             qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(starts->load(), 1);
 }
 
 // Runs this test program again with the sound server out of reach.

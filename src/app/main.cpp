@@ -4,6 +4,7 @@
 #include "coach/coach.h"
 #include "game/main_window.h"
 #include "platform/ini_settings_store.h"
+#include "platform/one_table.h"
 #include "practice/practice_entry.h"
 #include "record/hand_record.h"
 #include "record/record_location.h"
@@ -20,8 +21,21 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.trivela.ThreeCardPoker"));
+    // A second game on the same balance brings this table to the front and ends: two tables
+    // would each store their own balance, and the later Cash Out would erase the other's.
+    OneTable oneTable(IniSettingsStore::filePath(storedKeys::gameApplication));
+    if (!oneTable.claim()) {
+        qInfo("A Three Card Poker table is already open on this balance: it has been brought to the front.");
+        return 0;
+    }
     IniSettingsStore settings;
     MainWindow table(settings, [&settings] { return createSoundManager(settings); });
+    QObject::connect(&oneTable, &OneTable::anotherStarted, &table, [&table] {
+        table.setWindowState(table.windowState() & ~Qt::WindowMinimized);
+        table.show();
+        table.raise();
+        table.activateWindow();
+    });
     // Every hand is kept; the record opens after the table's first paint.
     const std::unique_ptr<HandRecord> record = recordTheTable(table);
     new Coach(table, table.news(), settings); // a child of the table
@@ -31,7 +45,10 @@ int main(int argc, char* argv[])
     QObject::connect(record.get(), &HandRecord::rowAdded, &statistics, &StatisticsEntry::addRow);
     QObject::connect(record.get(), &HandRecord::opened, &statistics, &StatisticsEntry::reload);
     // "Practice…" (Ctrl+P): drills beside the table, kept in the record's own practice table.
-    new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}}); // a child of the table
+    auto* practice = new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}}); // a child of the table
+    // Practice opened while the record was still being checked or upgraded keeps its session
+    // once the record is ready.
+    QObject::connect(record.get(), &HandRecord::opened, practice, &PracticeEntry::recordOpened);
     table.show();
     return app.exec();
 }

@@ -2,9 +2,55 @@
 // SPDX-License-Identifier: MIT
 #include "art/picture_loader.h"
 
+#include "art/gif_reader.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
+
+#include <array>
+#include <cstring>
+
+namespace {
+bool isGif(const QString& path)
+{
+    return path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive);
+}
+
+// The picture in a file: our own GIFs through giflib, anything else through Qt's readers.
+QImage readFile(const QString& path)
+{
+    if (!isGif(path))
+        return QImage(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QImage picture = readSimpleGif(bytes);
+    if (picture.isNull()) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        picture = QImageReader(&buffer, "gif").read();
+    }
+    return picture;
+}
+
+// The picture's size from its header, without decoding it. A GIF keeps it in bytes 6 to 9.
+QSize readSize(const QString& path)
+{
+    if (!isGif(path))
+        return QImageReader(path).size();
+    QFile file(path);
+    std::array<unsigned char, 10> header{};
+    if (!file.open(QIODevice::ReadOnly)
+        || file.read(reinterpret_cast<char*>(header.data()), header.size()) != qint64(header.size())
+        || (std::memcmp(header.data(), "GIF87a", 6) != 0 && std::memcmp(header.data(), "GIF89a", 6) != 0))
+        return {};
+    return QSize(header[6] | header[7] << 8, header[8] | header[9] << 8);
+}
+} // namespace
 
 QString doubleSizePath(const QString& path)
 {
@@ -15,17 +61,17 @@ QString doubleSizePath(const QString& path)
     return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
-QPixmap loadPicture(const QString& path, qreal devicePixelRatio)
+QImage readPicture(const QString& path, qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 1.0)
-        return QPixmap(path);
+        return readFile(path);
     // The header alone gives the layout size; the small picture is decoded only if needed.
-    const QSize layoutSize = QImageReader(path).size();
-    if (!layoutSize.isValid())
+    const QSize layoutSize = readSize(path);
+    if (!layoutSize.isValid() || layoutSize.isEmpty())
         return {};
-    QImage large = QImageReader(doubleSizePath(path)).read();
+    QImage large = readFile(doubleSizePath(path));
     if (large.size() != layoutSize * 2)
-        return QPixmap(path);
+        return readFile(path);
     if (devicePixelRatio < 2.0) {
         // One picture pixel to one screen pixel, so the screen does no scaling of its own.
         const QSize screenSize = (QSizeF(layoutSize) * devicePixelRatio).toSize();
@@ -34,5 +80,10 @@ QPixmap loadPicture(const QString& path, qreal devicePixelRatio)
     } else {
         large.setDevicePixelRatio(2.0);
     }
-    return QPixmap::fromImage(std::move(large));
+    return large;
+}
+
+QPixmap loadPicture(const QString& path, qreal devicePixelRatio)
+{
+    return QPixmap::fromImage(readPicture(path, devicePixelRatio));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -18,3 +19,6 @@ QString doubleSizePath(const QString& path);
 // that only costs sharpness. A null picture when the file itself cannot be read, at any ratio,
 // so a missing picture fails the same way on every screen.
 QPixmap loadPicture(const QString& path, qreal devicePixelRatio);
+// The same as a QImage, which any thread may read; loadPicture() makes the QPixmap of it on the
+// user-interface thread.
+QImage readPicture(const QString& path, qreal devicePixelRatio);

@@ -122,6 +122,13 @@ std::string valueName(int storedValue)
     return std::string(valueNames[static_cast<std::size_t>(storedValue - 1)]);
 }
 
+std::string suitName(int suit)
+{
+    if (suit < 1 || suit > 4)
+        return {};
+    return std::string(suitNames[static_cast<std::size_t>(suit - 1)]);
+}
+
 std::string spokenName(DeckPosition position)
 {
     if (!isDeckPosition(position))

@@ -36,5 +36,7 @@ std::string shortValueText(int storedValue);
 
 // "Ace" to "King" for a stored value 1-13; empty for any other value.
 std::string valueName(int storedValue);
+// "spades", "hearts", "diamonds", "clubs" for a suit 1-4; empty for any other suit.
+std::string suitName(int suit);
 // A card as a person says it: "Queen of hearts", "Ace of spades".
 std::string spokenName(DeckPosition position);

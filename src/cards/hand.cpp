@@ -16,33 +16,33 @@ std::size_t checkedSlot(int slot)
 
 void cHand::setCard(std::int16_t slot, std::int16_t position)
 {
-    slots[checkedSlot(slot)] = position;
+    positions[checkedSlot(slot)] = position;
 }
 
 std::int16_t cHand::getCard(std::int16_t slot) const
 {
-    return slots[checkedSlot(slot)];
+    return positions[checkedSlot(slot)];
 }
 
 void cHand::setHand(std::span<const std::int16_t> cards)
 {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
+    for (std::size_t i = 0; i < positions.size(); ++i) {
         if (i >= cards.size())
             throw std::out_of_range("cHand::setHand: the source has no index " + std::to_string(i));
-        slots[i] = cards[i];
+        positions[i] = cards[i];
     }
 }
 
 void cHand::getHand(std::span<std::int16_t> cards) const
 {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
+    for (std::size_t i = 0; i < positions.size(); ++i) {
         if (i >= cards.size())
             throw std::out_of_range("cHand::getHand: the target has no index " + std::to_string(i));
-        cards[i] = slots[i];
+        cards[i] = positions[i];
     }
 }
 
 void cHand::reset()
 {
-    slots.fill(-1);
+    positions.fill(-1);
 }

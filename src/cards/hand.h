@@ -23,5 +23,5 @@ public:
     void reset();
 
 private:
-    std::array<std::int16_t, slotCount> slots{};
+    std::array<std::int16_t, slotCount> positions{};
 };

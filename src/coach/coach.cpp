@@ -4,7 +4,6 @@
 
 #include "coach/coach_text.h"
 #include "game/table_news.h"
-#include "odds/hand_words.h"
 #include "platform/settings_store.h"
 
 #include <QAction>
@@ -68,7 +67,7 @@ void Coach::onDecisionMade(bool isPlayed)
         return;
     // A fold turns the cards face down: the note names them.
     const Deck& deck = standardDeck();
-    const std::string hand = isPlayed ? odds::handWords(deck, openCards) : foldedHandText(deck, openCards);
+    const std::string hand = isPlayed ? handName(deck, openCards) : foldedHandText(deck, openCards);
     const std::string said = mistakeText(hand, isPlayed, *values);
     if (!said.empty())
         note->say(QString::fromStdString(said));

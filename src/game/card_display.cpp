@@ -34,6 +34,7 @@ void MainWindow::showDealerCards()
 // card too. The pause is read card by card, so the speed button counts from the next card.
 void MainWindow::showFaces(const std::array<QLabel*, 3>& boxes, const HandSlots& cards)
 {
+    ++revealsShown;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         showLoadedPicture(*boxes[i], cardManager->getImage(cards[i]), cardManager->imageFile(cards[i]));
         nameCardBox(*boxes[i], QString::fromStdString(spokenName(cards[i])));

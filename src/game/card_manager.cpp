@@ -4,6 +4,10 @@
 
 #include "art/picture_loader.h"
 
+#include <QThread>
+
+#include <algorithm>
+
 PictureLoadError::PictureLoadError(const QString& path)
     : std::runtime_error("cannot load the picture " + path.toStdString())
 {
@@ -17,13 +21,55 @@ QPixmap loadPictureOrFail(const QString& path, qreal devicePixelRatio)
     return picture;
 }
 
+FaceFiles::FaceFiles(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio)
+{
+    for (std::size_t position = 0; position < deckSize; ++position)
+        files.push_back(cardsFolder + QString::fromStdString(deck[position].toString()) + QStringLiteral(".gif"));
+    // Each worker reads every n-th file: the faces at 2x are alike in size, so the parts are even.
+    const auto workers = static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, 4));
+    for (std::size_t first = 0; first < workers; ++first) {
+        parts.push_back(std::async(std::launch::async, [paths = files, first, workers, devicePixelRatio] {
+            std::vector<QImage> pictures;
+            for (std::size_t position = first; position < paths.size(); position += workers)
+                pictures.push_back(readPicture(paths[position], devicePixelRatio));
+            return pictures;
+        }));
+    }
+}
+
+FaceFiles::~FaceFiles()
+{
+    for (auto& part : parts)
+        if (part.valid())
+            part.wait();
+}
+
+std::vector<std::pair<QString, QImage>> FaceFiles::take()
+{
+    std::vector<std::vector<QImage>> read;
+    for (auto& part : parts)
+        read.push_back(part.get());
+    std::vector<std::pair<QString, QImage>> faces;
+    for (std::size_t position = 0; position < files.size(); ++position)
+        faces.emplace_back(files[position], std::move(read[position % read.size()][position / read.size()]));
+    return faces;
+}
+
 void cCardManager::init(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio)
 {
-    for (std::size_t position = 0; position < images.size(); ++position) {
-        const QString stem = QString::fromStdString(deck[position].toString());
-        const QString file = cardsFolder + stem + QStringLiteral(".gif");
-        images[position] = loadPictureOrFail(file, devicePixelRatio);
+    FaceFiles faces(deck, cardsFolder, devicePixelRatio);
+    init(faces);
+}
+
+void cCardManager::init(FaceFiles& faces)
+{
+    std::size_t position = 0;
+    for (auto& [file, picture] : faces.take()) {
+        if (picture.isNull())
+            throw PictureLoadError(file);
+        images[position] = std::move(picture);
         files[position] = file;
+        ++position;
     }
 }
 
@@ -32,17 +78,17 @@ void cCardManager::loadForScale(qreal devicePixelRatio)
     for (std::size_t position = 0; position < images.size(); ++position) {
         if (files[position].isEmpty())
             continue;
-        const QPixmap picture = loadPicture(files[position], devicePixelRatio);
+        QImage picture = readPicture(files[position], devicePixelRatio);
         if (!picture.isNull())
-            images[position] = picture;
+            images[position] = std::move(picture);
     }
 }
 
-const QPixmap& cCardManager::getImage(DeckPosition position) const
+QPixmap cCardManager::getImage(DeckPosition position) const
 {
     if (!isDeckPosition(position))
         throw std::out_of_range("getImage: not a deck position");
-    return images[static_cast<std::size_t>(position)];
+    return QPixmap::fromImage(images[static_cast<std::size_t>(position)]);
 }
 
 const QString& cCardManager::imageFile(DeckPosition position) const

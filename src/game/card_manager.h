@@ -7,8 +7,12 @@
 #include <QPixmap>
 #include <QString>
 
+#include <QImage>
+
 #include <array>
+#include <future>
 #include <stdexcept>
+#include <vector>
 
 // A picture file that is missing or cannot be read.
 class PictureLoadError : public std::runtime_error
@@ -21,24 +25,46 @@ public:
 // art/picture_loader.h), or PictureLoadError when the file cannot be read.
 QPixmap loadPictureOrFail(const QString& path, qreal devicePixelRatio);
 
-// The 52 card faces, loaded once at start-up so that no card is read from a file in play.
+// The 52 face files of a deck, "<cardsFolder><card text>.gif", read on worker threads from the
+// moment it is made, so that start-up can go on meanwhile. Destroying it waits for the workers.
+class FaceFiles
+{
+public:
+    FaceFiles(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio);
+    FaceFiles(const FaceFiles&) = delete;
+    FaceFiles& operator=(const FaceFiles&) = delete;
+    ~FaceFiles();
+
+    // The file of each deck position and its picture (null if it could not be read), in deck
+    // order, once every worker is done.
+    std::vector<std::pair<QString, QImage>> take();
+
+private:
+    std::vector<QString> files;
+    std::vector<std::future<std::vector<QImage>>> parts;
+};
+
+// The 52 card faces, loaded once at start-up so that no card is read from a file in play. They
+// are kept as read (one byte a pixel for the generated faces) and drawn when handed out.
 class cCardManager
 {
 public:
-    // Load the face of every deck position from "<cardsFolder><card text>.gif", position 0
-    // first, drawn for a screen of devicePixelRatio. A missing face throws PictureLoadError
-    // there: the faces before it stay loaded, the later ones stay empty.
+    // Load the face of every deck position from "<cardsFolder><card text>.gif", drawn for a
+    // screen of devicePixelRatio. The first face in deck order that cannot be read throws
+    // PictureLoadError: the faces before it stay loaded, the later ones stay empty.
     void init(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio = 1.0);
+    // The same with faces already being read.
+    void init(FaceFiles& faces);
     // Loads every face that init loaded again for a screen of another scale; a face that can
     // no longer be read keeps the picture it has.
     void loadForScale(qreal devicePixelRatio);
-    // The cached face of a deck position (an empty picture if it never loaded);
+    // The face of a deck position, ready to draw (an empty picture if it never loaded);
     // std::out_of_range outside 0-51.
-    const QPixmap& getImage(DeckPosition position) const;
+    QPixmap getImage(DeckPosition position) const;
     // The file that face came from.
     const QString& imageFile(DeckPosition position) const;
 
 private:
-    std::array<QPixmap, deckSize> images;
+    std::array<QImage, deckSize> images;
     std::array<QString, deckSize> files;
 };

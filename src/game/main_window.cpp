@@ -8,6 +8,7 @@
 #include "game/table_accessibility.h"
 #include "game/screen_scale_watch.h"
 #include "game/table_layout.h"
+#include "game/waiting_input.h"
 #include "platform/message_box.h"
 #include "sound/sound_manager.h"
 
@@ -122,9 +123,11 @@ void MainWindow::onEnterPressed()
 // it takes one step and never travels the tab order through other controls (a screen reader
 // would read each of them, and leaving the sound list would check its level for nothing).
 // If the handler leaves the focus on a closed control, it moves on as Qt would move it.
+// A handler that showed cards ends by dropping the input made while they came.
 void MainWindow::runClickHandler(void (MainWindow::*handler)())
 {
     ++handlersStarted;
+    const std::uint64_t revealsBefore = revealsShown;
     {
         const QScopedValueRollback hold(isFocusHeld, true);
         (this->*handler)();
@@ -132,6 +135,8 @@ void MainWindow::runClickHandler(void (MainWindow::*handler)())
     QWidget* focused = focusWidget();
     if (focused != nullptr && !focused->isEnabled() && !focusNextChild())
         focused->clearFocus();
+    if (revealsShown != revealsBefore)
+        dropWaitingInput();
 }
 
 bool MainWindow::focusNextPrevChild(bool next)

@@ -90,6 +90,8 @@ private:
     void connectControls();
     void runClickHandler(void (MainWindow::*handler)());
     void startUp();
+    void fallBack();
+    QString readStored(const QString& key, const QString& fallback) const;
     void runStartUpSteps();
     void makeSoundDeckAndPictures();
     void readStoredValues();
@@ -151,6 +153,7 @@ private:
     bool isTableReady = false; // the deck, the card back and all 52 faces are loaded
     bool isFocusHeld = false;  // while a handler runs, a closed control keeps the focus
     std::uint64_t handlersStarted = 0; // click handlers begun, to tell a late click
+    std::uint64_t revealsShown = 0;    // hands turned face up card by card
     TableNews* tableNews; // a child of the window
     struct StartUpNews
     {

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
 
+#include "game/start_up_notice.h"
 #include "game/stored_values.h"
+#include "platform/message_box.h"
 #include "platform/data_folder.h"
 #include "platform/settings_store.h"
 #include "sound/sound_manager.h"
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <exception>
 
@@ -18,10 +21,22 @@ const QStringList soundLevelNames = {
     QStringLiteral("0 - Mute"), QStringLiteral("1 - Little"), QStringLiteral("2 - A Bit"),
     QStringLiteral("3 - Some"), QStringLiteral("4 - More"),   QStringLiteral("5 - Always!"),
 };
+
+// The text stored under key, converted; text that does not convert throws, naming the key.
+template <typename Convert>
+auto converted(const QString& key, const QString& text, Convert convert)
+{
+    try {
+        return convert(text);
+    } catch (const StoredValueError&) {
+        throw UnusableStoredValue(key, text);
+    }
+}
 } // namespace
 
 // One guard covers the whole start-up: whatever fails, the player gets 1000 credits and
-// the steps after the failing one do not run. Nothing is reported.
+// the steps after the failing one do not run. A stored value that could not be used is told
+// once, when the table is on the screen: it cost the player the stored balance.
 void MainWindow::startUp()
 {
     try {
@@ -29,11 +44,23 @@ void MainWindow::startUp()
         state.openForHands();
         render();
         reportStartUp(false);
+    } catch (const UnusableStoredValue& value) {
+        const std::optional<std::int32_t> storedBalance =
+            value.key == storedKeys::balance ? std::nullopt : std::optional(state.credits());
+        fallBack();
+        const QString message =
+            unusableValueMessage(settings.location(storedKeys::gameApplication), value, storedBalance);
+        QTimer::singleShot(0, this, [this, message] { showGameMessage(this, message); });
     } catch (const std::exception&) {
-        state.fallBack(isTableReady);
-        offerOnlyWhatStartUpMade();
-        reportStartUp(true);
+        fallBack();
     }
+}
+
+void MainWindow::fallBack()
+{
+    state.fallBack(isTableReady);
+    offerOnlyWhatStartUpMade();
+    reportStartUp(true);
 }
 
 // The order of these steps is the game's: a failure leaves everything after it undone.
@@ -46,21 +73,23 @@ void MainWindow::runStartUpSteps()
 
 void MainWindow::makeSoundDeckAndPictures()
 {
+    // The faces are read on worker threads while the sound manager starts and the back loads.
+    const QString cardsFolder = gameDataFolder(QStringLiteral("Cards"));
+    FaceFiles faces(state.deck(), cardsFolder, devicePixelRatio());
     soundManager = makeSoundManager();
     isDeckBuilt = true; // the shared deck, built once for the whole game
-    const QString cardsFolder = gameDataFolder(QStringLiteral("Cards"));
     cardBackFile = cardsFolder + QStringLiteral("back.gif");
     cardBack = loadPictureOrFail(cardBackFile, devicePixelRatio());
     showCardBacks();
     cardManager = std::make_unique<cCardManager>();
-    cardManager->init(state.deck(), cardsFolder, devicePixelRatio());
+    cardManager->init(faces);
     isTableReady = true;
 }
 
 void MainWindow::readStoredValues()
 {
-    state.takeStoredBalance(startingBalance(settings.read(storedKeys::gameApplication, storedKeys::gameSection,
-                                                          storedKeys::balance, QStringLiteral("0"))));
+    state.takeStoredBalance(
+        converted(storedKeys::balance, readStored(storedKeys::balance, QStringLiteral("0")), startingBalance));
     ui.lblCredits->setText(QString::number(state.credits()));
     ui.dealerResults->hide();
     ui.playerResults->hide();
@@ -82,6 +111,12 @@ void MainWindow::setTableForTheFirstHand()
     onSpeedClicked();
 }
 
+// The text stored under one of the table's keys.
+QString MainWindow::readStored(const QString& key, const QString& fallback) const
+{
+    return settings.read(storedKeys::gameApplication, storedKeys::gameSection, key, fallback);
+}
+
 // Filling the list selects nothing: its text stays as built until a level is selected.
 void MainWindow::fillSoundList()
 {
@@ -95,11 +130,10 @@ void MainWindow::fillSoundList()
 // The stored level selects an item of the list; an index the list does not have fails.
 void MainWindow::readSoundLevel()
 {
-    const std::int16_t stored = storedInt16(settings.read(
-        storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
-        QStringLiteral("1")));
+    const QString text = readStored(storedKeys::soundLevel, QStringLiteral("1"));
+    const std::int16_t stored = converted(storedKeys::soundLevel, text, storedInt16);
     if (stored < -1 || stored >= ui.cboPlaySounds->count())
-        throw StoredValueError("no sound level " + std::to_string(stored));
+        throw UnusableStoredValue(storedKeys::soundLevel, text);
     ui.cboPlaySounds->setCurrentIndex(stored);
     soundLevel = static_cast<std::int16_t>(ui.cboPlaySounds->currentIndex());
 }

@@ -14,6 +14,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A stored value that start-up cannot use, named by its key, with the text that was stored.
+class UnusableStoredValue : public StoredValueError
+{
+public:
+    UnusableStoredValue(const QString& key, const QString& text)
+        : StoredValueError("unusable stored " + key.toStdString() + ": " + text.toStdString()),
+          key(key), text(text)
+    {
+    }
+    QString key;
+    QString text;
+};
+
 // Stored numbers are plain decimal text with an optional sign; surrounding blanks are
 // allowed. Empty text, other characters, or a number outside the type's range throw
 // StoredValueError.

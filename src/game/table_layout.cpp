@@ -3,6 +3,7 @@
 #include "game/table_layout.h"
 
 #include "game/picture_box.h"
+#include "game/read_out.h"
 #include "platform/layout_font.h"
 
 #include <QComboBox>
@@ -65,7 +66,7 @@ QWidget* makeBanner(QWidget& window, const ControlSpec& layoutRow)
 
 QWidget* makeReadOut(QWidget& window, const ControlSpec& layoutRow)
 {
-    auto* label = new QLabel(qText(layoutRow.text), &window);
+    auto* label = new ReadOut(qText(layoutRow.text), &window);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(layoutFont(QStringLiteral("Arial"), 9.75));
     setColours(*label, Qt::white, QColor(255, 0, 0));

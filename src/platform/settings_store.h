@@ -33,6 +33,8 @@ public:
     // Reports whether the value reached the store; a failure never throws.
     [[nodiscard]] virtual SettingsWrite write(const QString& application, const QString& section,
                                               const QString& key, const QString& value) = 0;
+    // Where an application's values live, as the player would look for them (a file's path).
+    virtual QString location(const QString& application) const = 0;
 };
 
 // Every stored name, once. These are an on-disk format: never rename them.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/unwritable_file.h"
 
+#include "platform/disk_space.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,5 +26,7 @@ QString whyUnwritable(const QString& path)
     if (!probe.open(QIODevice::WriteOnly))
         return probe.errorString();
     probe.cancelWriting();
+    if (isDiskFull(folder.absoluteFilePath()))
+        return QStringLiteral("the disk is full");
     return QStringLiteral("the disk did not take the file (it may be full)");
 }

@@ -2,10 +2,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
-// Moves a window that belongs to the table to the right of the table where the screen has
-// room, so that the table stays in sight; nothing happens without a table or a screen.
+// Where a window of the given size goes beside the table: wholly on the screen, and hiding
+// as little as the screen allows of the table first, then of the windows already open
+// beside it (Statistics and Practice side by side, not one on the other). Beside the
+// table, to its right where there is room, is tried first.
+QPoint placeBeside(const QRect& screen, const QRect& table, const QList<QRect>& openWindows, QSize size);
+
+// Moves a window that belongs to the table to its place beside the table (above), made
+// smaller first if the screen is smaller than the window; nothing happens without a table
+// or a screen.
 void placeBesideTable(QWidget& window);
 
 // Brings a window beside the table to the front: placed beside the table the first time

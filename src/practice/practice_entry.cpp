@@ -28,3 +28,9 @@ void PracticeEntry::open()
         practiceWindow = new PracticeWindow(&table, setup);
     practiceWindow->showBesideTable();
 }
+
+void PracticeEntry::recordOpened()
+{
+    if (practiceWindow)
+        practiceWindow->recordOpened();
+}

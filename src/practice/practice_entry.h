@@ -27,6 +27,8 @@ public:
 
 public slots:
     void open();
+    // The table's hand record has opened; see PracticeWindow::recordOpened.
+    void recordOpened();
 
 private:
     QWidget& table;

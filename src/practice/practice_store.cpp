@@ -120,8 +120,11 @@ QString PracticeStore::readSessions(std::vector<PracticeSession>& sessions) cons
         return notOpen();
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.setForwardOnly(true);
+    // A session with more right answers than drills, or fewer than none, is none the game
+    // wrote: it is left out rather than drawn above 100%.
     if (!query.exec(QStringLiteral("SELECT id, started_ms, ended_ms, drills, right_answers, credits_given_up"
-                                   " FROM practice_session ORDER BY id")))
+                                   " FROM practice_session"
+                                   " WHERE drills >= 0 AND right_answers BETWEEN 0 AND drills ORDER BY id")))
         return failure(query);
     while (query.next()) {
         PracticeSession session;

@@ -50,7 +50,8 @@ public:
     QString open();
     // The hands played or folded against the better decision, costliest first, at most `limit`.
     QString readMistakes(std::vector<RecordedMistake>& mistakes, int limit) const;
-    // Every stored session, oldest first.
+    // Every stored session, oldest first; a session whose counts no game could have written
+    // (more right answers than drills) is left out.
     QString readSessions(std::vector<PracticeSession>& sessions) const;
     // Stores a new session (giving it its id) or brings a stored one up to date.
     QString save(PracticeSession& session);

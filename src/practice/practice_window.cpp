@@ -10,17 +10,18 @@
 #include "practice/drill_view.h"
 #include "practice/score_text.h"
 #include "practice/strategy_page.h"
-
-#include "platform/window_placement.h"
+#include "practice/whole_pages.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -74,14 +75,26 @@ PracticeWindow::PracticeWindow(QWidget* table, PracticeSetup given)
     strategy = new StrategyPage(pages);
     strategy->setObjectName(QStringLiteral("strategyPage"));
     strategy->setCard(odds::strategyCard(deck, counted));
-    pages->addTab(drillPage, QStringLiteral("&Drills"));
-    pages->addTab(strategy, QStringLiteral("&Strategy"));
+    drillPage->setObjectName(QStringLiteral("drillPage"));
+    QScrollArea* drillArea = scrollingPage(drillPage, pages);
+    QScrollArea* strategyArea = scrollingPage(strategy, pages);
+    pages->addTab(drillArea, QStringLiteral("&Drills"));
+    pages->addTab(strategyArea, QStringLiteral("&Strategy"));
+    // Escape and Close shut the window, as they do Statistics; the session is kept as it goes.
+    auto* closeButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    closeButtons->setObjectName(QStringLiteral("practiceClose"));
+    connect(closeButtons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages);
+    layout->addWidget(pages, 1);
+    layout->addWidget(closeButtons);
 
     openStore(setup.recordFile);
     showScore();
     next();
+    resizeToShowWholePages(*this, {drillArea, strategyArea});
 }
 
 PracticeWindow::~PracticeWindow() = default;
@@ -173,6 +186,16 @@ void PracticeWindow::openStore(const QString& recordFile)
     keptNote->setText(storeProblem.isEmpty() ? QString()
                                              : QStringLiteral("Practice is not kept: %1.").arg(storeProblem));
     keptNote->setVisible(!storeProblem.isEmpty());
+}
+
+void PracticeWindow::recordOpened()
+{
+    if (setup.recordFile.isEmpty() || storeProblem.isEmpty())
+        return;
+    openStore(setup.recordFile);
+    if (session.score.drills > 0)
+        saveSession();
+    showScore();
 }
 
 void PracticeWindow::chooseSource(practice::DrillSource chosen)

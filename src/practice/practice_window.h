@@ -55,6 +55,9 @@ public:
 public slots:
     void answer(bool isPlayed);
     void next();
+    // The table's hand record has opened, made or upgraded: a record that Practice could not
+    // use before may now keep this session, with what was drilled so far.
+    void recordOpened();
 
 private:
     void buildDrillPage(QWidget& page);

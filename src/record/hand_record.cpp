@@ -46,6 +46,11 @@ void HandRecord::finishOpening(const QString& preparationFailure)
         return;
     }
     state = State::On;
+    if (const QString aside = recordStore->movedAsideTo(); !aside.isEmpty()) {
+        tell(QStringLiteral("The hand record %1 was damaged. It is kept as %2, and a new record starts "
+                            "with this session: Statistics and My mistakes count the hands from now on.")
+                 .arg(recordStore->location(), aside));
+    }
     std::vector<RecordRow> rows;
     rows.swap(waiting);
     for (RecordRow& row : rows)
@@ -88,8 +93,6 @@ void HandRecord::store(RecordRow row)
     emit rowAdded(row);
 }
 
-// The message waits for the event loop: a fault found at settlement must not hold up the
-// hand behind a modal box.
 void HandRecord::turnOff(const QString& reason)
 {
     const bool wasOn = state == State::On;
@@ -101,9 +104,14 @@ void HandRecord::turnOff(const QString& reason)
         : QStringLiteral("The record keeps every earlier session's hands and the %1 hand%2 of this session "
                          "before now; the game goes on, but the hands from now on are not recorded.")
               .arg(handsStored).arg(handsStored == 1 ? QString() : QStringLiteral("s"));
-    const QString message = QStringLiteral("The hand record %1 cannot be %2: %3.\r\n\r\n%4")
-                                .arg(recordStore->location(), wasOn ? QStringLiteral("written") : QStringLiteral("used"),
-                                     reason, kept);
+    tell(QStringLiteral("The hand record %1 cannot be %2: %3.\r\n\r\n%4")
+             .arg(recordStore->location(), wasOn ? QStringLiteral("written") : QStringLiteral("used"), reason, kept));
+}
+
+// The message waits for the event loop: a fault found at settlement must not hold up the
+// hand behind a modal box.
+void HandRecord::tell(const QString& message)
+{
     QTimer::singleShot(0, this, [this, message] {
         if (showMessage)
             showMessage(message);

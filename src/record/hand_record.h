@@ -29,7 +29,8 @@ class HandRecord : public QObject
     Q_OBJECT
 
 public:
-    // showMessage tells the player; it is called at most once, after the current event.
+    // showMessage tells the player, after the current event: once when the record cannot be
+    // used, and once when a damaged record was moved aside and a new one started.
     HandRecord(std::unique_ptr<RecordStore> store, std::function<void(const QString&)> showMessage,
                QObject* parent = nullptr);
     ~HandRecord() override;
@@ -60,6 +61,7 @@ private:
     void finishOpening(const QString& preparation);
     void store(RecordRow row);
     void turnOff(const QString& reason);
+    void tell(const QString& message);
 
     std::unique_ptr<RecordStore> recordStore;
     std::function<void(const QString&)> showMessage;

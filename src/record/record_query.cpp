@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <set>
 
 namespace {
 std::optional<double> optionalFrom(const QVariant& value)
@@ -60,7 +61,28 @@ RecordRow recordRowFromQuery(const QSqlQuery& query, std::string& damage)
     row.lastWin = number<std::int16_t>(next());
     row.playValue = optionalFrom(next());
     row.foldValue = optionalFrom(next());
+    if (damage.empty())
+        damage = handDamage(row);
     return row;
+}
+
+std::string handDamage(const RecordRow& row)
+{
+    if (row.event != RecordEvent::Hand)
+        return {};
+    std::set<DeckPosition> cards;
+    for (const RecordCards& hand : {row.playerCards, row.dealerCards})
+        for (const DeckPosition card : hand)
+            if (card != noCard)
+                cards.insert(card);
+    if (cards.size() != row.playerCards.size() + row.dealerCards.size())
+        return "its cards are not six different cards";
+    if (row.anteBet < 0 || row.pairPlusBet < 0 || row.anteReturned < 0 || row.playReturned < 0
+        || row.pairPlusReturned < 0 || row.lastWin < 0)
+        return "a stake or a return below 0";
+    if (row.playBet != 0 && row.playBet != row.anteBet)
+        return "its Play stake is neither 0 nor the Ante";
+    return {};
 }
 
 QString recordColumnsSql()

@@ -34,4 +34,7 @@ public:
     virtual std::int64_t nextId(QString* failure = nullptr) const = 0;
     // What the player is told the record is: a file name, or a name for a fake.
     virtual QString location() const = 0;
+    // Where a damaged record was moved at the last opening, kept for the player, before a
+    // new one started in its place; empty when none was.
+    virtual QString movedAsideTo() const { return {}; }
 };

@@ -5,6 +5,7 @@
 // damaged file moved aside, and the upgrade to the current schema.
 #include "record/sqlite_record_store.h"
 
+#include "platform/disk_space.h"
 #include "record/record_sql.h"
 #include "record/sqlite_schema.h"
 
@@ -75,7 +76,12 @@ QString SqliteRecordStore::takeLock()
     lock.reset();
     if (error == QLockFile::LockFailedError)
         return QStringLiteral("another Three Card Poker table is using it");
-    return QStringLiteral("its folder cannot be written");
+    if (error == QLockFile::PermissionError)
+        return QStringLiteral("its folder cannot be written");
+    // The lock file was made but its few bytes found no room.
+    if (isDiskFull(QFileInfo(filePath).absolutePath()))
+        return QStringLiteral("the disk is full");
+    return QStringLiteral("its lock file %1 cannot be written").arg(QFileInfo(filePath).fileName() + QStringLiteral(".lock"));
 }
 
 // SQLite makes the -wal and -shm files with the permissions of the record itself, so a run

@@ -39,8 +39,7 @@ public:
     std::int64_t nextId(QString* failure = nullptr) const override;
     QString location() const override { return filePath; }
 
-    // Where a damaged file was moved at the last open; empty when none was.
-    QString movedAsideTo() const { return damagedCopy; }
+    QString movedAsideTo() const override { return damagedCopy; }
 
     // The schema this code writes.
     static constexpr int schemaVersion = 4;

@@ -39,8 +39,10 @@ const QList<QStringList>& upgradeSteps()
         // 1 -> 2: the coach's expected values of Play and Fold for each hand.
         {QStringLiteral("ALTER TABLE hand_record ADD COLUMN play_value REAL"),
          QStringLiteral("ALTER TABLE hand_record ADD COLUMN fold_value REAL")},
-        // 2 -> 3: practice sessions, beside the hands and apart from the balance chain.
-        {QStringLiteral("CREATE TABLE practice_session ("
+        // 2 -> 3: practice sessions, beside the hands and apart from the balance chain. A file
+        // of schema 2 may hold the table already, made by a build of the game that kept
+        // practice before the schema named it: it is kept as it is.
+        {QStringLiteral("CREATE TABLE IF NOT EXISTS practice_session ("
                         " id INTEGER PRIMARY KEY AUTOINCREMENT,"
                         " started_ms INTEGER NOT NULL,"
                         " ended_ms INTEGER NOT NULL,"

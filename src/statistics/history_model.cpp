@@ -3,6 +3,7 @@
 #include "statistics/history_model.h"
 
 #include "cards/card_text.h"
+#include "coach/coach_text.h"
 #include "record/record_query.h"
 #include "record/record_sql.h"
 #include "statistics/text_format.h"
@@ -105,6 +106,7 @@ void HistoryModel::restart()
 {
     beginResetModel();
     hands.clear();
+    rowsRead = 0;
     isAtEnd = recordPath.isEmpty();
     endResetModel();
     if (!isAtEnd)
@@ -144,19 +146,24 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
     if (!isAllTime)
         query.addBindValue(QVariant::fromValue(firstId));
     query.addBindValue(pageSize);
-    query.addBindValue(QVariant::fromValue(static_cast<qint64>(hands.size())));
+    query.addBindValue(QVariant::fromValue(rowsRead));
     std::vector<RecordRow> page;
+    qint64 pageRows = 0;
     if (query.exec()) {
         while (query.next()) {
+            ++pageRows;
             std::string damage;
-            page.push_back(recordRowFromQuery(query, damage));
+            const RecordRow row = recordRowFromQuery(query, damage);
+            if (damage.empty()) // a row the game never wrote is no hand of the history
+                page.push_back(row);
         }
     }
+    rowsRead += pageRows;
     if (query.lastError().isValid()) {
         readFailure = query.lastError().databaseText();
         isAtEnd = true;
     }
-    isAtEnd = isAtEnd || page.size() < static_cast<std::size_t>(pageSize);
+    isAtEnd = isAtEnd || pageRows < pageSize;
     if (page.empty())
         return;
     const int at = rowCount();
@@ -172,6 +179,7 @@ void HistoryModel::rowAppended(const RecordRow& row)
     // Newest first, as the history opens: the hand goes on top. In any other order it finds
     // its place by a new first page.
     if (sortColumn == Number && sortOrder == Qt::DescendingOrder) {
+        ++rowsRead;
         beginInsertRows({}, 0, 0);
         hands.push_front(row);
         endInsertRows();
@@ -248,9 +256,9 @@ QVariant HistoryModel::display(const RecordRow& row, int column) const
     case Decision: {
         const QString decision = row.isPlayed ? QStringLiteral("Play") : QStringLiteral("Fold");
         const std::optional<double> cost = decisionCost(row);
-        // A decision that was not the best is marked with what it cost.
+        // A decision that was not the best is marked with what it cost, as the coach says it.
         return cost && *cost > 0.0
-            ? QStringLiteral("%1 (cost %2)").arg(decision, QString::number(*cost, 'f', 1))
+            ? QStringLiteral("%1 (cost %2)").arg(decision, QString::fromStdString(differenceText(*cost)))
             : decision;
     }
     case PlayerCards: return cardsWithSymbols(row.playerCards);
@@ -258,7 +266,7 @@ QVariant HistoryModel::display(const RecordRow& row, int column) const
     case DealerCards: return cardsWithSymbols(row.dealerCards);
     case DealerHand: return QString::fromStdString(row.dealerHand);
     case Result: return QString::fromStdString(outcomeText(handOutcome(row)));
-    case Net: return creditsText(handNet(row));
+    case Net: return creditsText(std::int64_t{handNet(row)}); // the history's signed form
     case Balance: return countText(row.balanceAfter);
     default: return {};
     }

@@ -52,6 +52,7 @@ private:
     int sortColumn = Number;
     Qt::SortOrder sortOrder = Qt::DescendingOrder;
     std::deque<RecordRow> hands; // the rows fetched so far, in the order shown
+    qint64 rowsRead = 0;         // the rows read, those the game never wrote among them
     bool isAtEnd = true;
     QString readFailure;
 };

@@ -5,6 +5,7 @@
 #include "statistics/record_connection.h"
 
 #include "record/record_row.h"
+#include "record/record_query.h"
 #include "record/record_sql.h"
 #include "record/record_text.h"
 #include "stats/hand_outcome.h"
@@ -41,7 +42,7 @@ struct CountKey
 // The hands of one stretch counted by a key: all time from the running totals, a shorter
 // stretch from its own rows.
 QString addCounts(QSqlDatabase db, const CountKey& key, bool isAllTime, std::int64_t firstId, std::int64_t lastId,
-                  const std::function<void(int, std::int64_t)>& add)
+                  const QString& leftOut, const std::function<void(int, std::int64_t)>& add)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -50,7 +51,7 @@ QString addCounts(QSqlDatabase db, const CountKey& key, bool isAllTime, std::int
     } else {
         // By id: a stretch of this run is short, and walking an index would visit every hand.
         query.prepare(QStringLiteral("SELECT %1, COUNT(*) FROM hand_record NOT INDEXED WHERE event = 'hand'"
-                                     " AND id BETWEEN ? AND ? GROUP BY 1").arg(key.ofRow));
+                                     " AND id BETWEEN ? AND ?%2 GROUP BY 1").arg(key.ofRow, leftOut));
         query.addBindValue(QVariant::fromValue(firstId));
         query.addBindValue(QVariant::fromValue(lastId));
     }
@@ -73,9 +74,11 @@ std::optional<FairDealCategory> categoryOfStrength(int strength)
 // The sums of one stretch, by SQL: all time from the running totals the record keeps as hands
 // are added, whatever its length; a shorter stretch from its own rows. The runs and the
 // complete ties need the hands in order or their cards: the walk over the rows counts them.
-QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, HandStatistics& s)
+// Rows to leave out (leftOut: " AND id NOT IN (...)") send all time to its rows too.
+QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, HandStatistics& s,
+                const QString& leftOut = {})
 {
-    const bool isAllTime = firstId <= 1;
+    const bool isAllTime = firstId <= 1 && leftOut.isEmpty();
     QStringList sums;
     for (const HandSum& sum : handSums()) {
         sums << (isAllTime ? QStringLiteral("%1(%2)").arg(sum.isMaximum ? QStringLiteral("MAX") : QStringLiteral("SUM"), sum.column)
@@ -86,8 +89,8 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
     if (isAllTime) {
         query.prepare(QStringLiteral("SELECT %1 FROM hand_totals").arg(sums.join(QStringLiteral(", "))));
     } else {
-        query.prepare(QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?")
-                          .arg(sums.join(QStringLiteral(", "))));
+        query.prepare(QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' AND id BETWEEN ? AND ?%2")
+                          .arg(sums.join(QStringLiteral(", ")), leftOut));
         query.addBindValue(QVariant::fromValue(firstId));
         query.addBindValue(QVariant::fromValue(lastId));
     }
@@ -110,7 +113,7 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
     s.decisionsBest += next();
     s.creditsGivenUp += query.value(column++).toDouble();
     query.finish();
-    QString reason = addCounts(db, {handResultSql(), QStringLiteral("result")}, isAllTime, firstId, lastId,
+    QString reason = addCounts(db, {handResultSql(), QStringLiteral("result")}, isAllTime, firstId, lastId, leftOut,
                                [&s](int result, std::int64_t hands) {
         switch (result) {
         case 0: s.folded += hands; break;
@@ -125,7 +128,7 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
         if (!reason.isEmpty())
             break;
         const CountKey strength{handStrengthSql(side + QStringLiteral("_hand")), side + QStringLiteral("_strength")};
-        reason = addCounts(db, strength, isAllTime, firstId, lastId, [counts](int score, std::int64_t hands) {
+        reason = addCounts(db, strength, isAllTime, firstId, lastId, leftOut, [counts](int score, std::int64_t hands) {
             if (const std::optional<FairDealCategory> category = categoryOfStrength(score))
                 (*counts)[static_cast<std::size_t>(*category)] += hands;
         });
@@ -175,15 +178,43 @@ void addPoints(StretchSummary& stretch, const RecordRow& row)
     }
 }
 
-// The runs and both charts, walking the rows once in order without keeping them.
+// Whether the hand in the walk's row (from its column 7 on) is one the table can have written.
+bool isGameHand(const QSqlQuery& query)
+{
+    RecordRow row;
+    row.event = RecordEvent::Hand;
+    int column = 7;
+    const auto next = [&] { return query.value(column++); };
+    row.anteBet = static_cast<std::int16_t>(next().toInt());
+    row.pairPlusBet = static_cast<std::int16_t>(next().toInt());
+    row.playBet = static_cast<std::int16_t>(next().toInt());
+    const std::optional<RecordCards> player = cardsFromText(next().toString().toStdString());
+    const std::optional<RecordCards> dealer = cardsFromText(next().toString().toStdString());
+    if (!player || !dealer)
+        return false;
+    row.playerCards = *player;
+    row.dealerCards = *dealer;
+    row.anteReturned = static_cast<std::int16_t>(next().toInt());
+    row.playReturned = static_cast<std::int16_t>(next().toInt());
+    row.pairPlusReturned = static_cast<std::int16_t>(next().toInt());
+    row.lastWin = static_cast<std::int16_t>(next().toInt());
+    return handDamage(row).empty();
+}
+
+// The runs and both charts, walking the rows once in order without keeping them. A row the
+// game never wrote is left out and counted; the ids of such hands are kept, so that the
+// sums can leave them out too.
 QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordSummary& summary,
-                         const QPromise<RecordSummary>& promise)
+                         const QPromise<RecordSummary>& promise, std::vector<std::int64_t>& strayHands,
+                         std::int64_t& handsWalked, std::int64_t& netWalked)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT id, %1, balance_before, balance_after, %2, %3,"
                                  " CASE WHEN %3 = 1 AND player_hand = dealer_hand"
-                                 " THEN player_cards || '|' || dealer_cards || '|' || player_hand || '|' || dealer_hand END"
+                                 " THEN player_cards || '|' || dealer_cards || '|' || player_hand || '|' || dealer_hand END,"
+                                 " ante_bet, pair_plus_bet, play_bet, player_cards, dealer_cards,"
+                                 " ante_returned, play_returned, pair_plus_returned, last_win"
                                  " FROM hand_record WHERE id <= ? ORDER BY id")
                       .arg(eventCodeSql, handNetSql(), handResultSql()));
     query.addBindValue(QVariant::fromValue(summary.lastId));
@@ -198,6 +229,11 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
             ++summary.unreadableRows;
             continue;
         }
+        if (event == static_cast<int>(RecordEvent::Hand) && !isGameHand(query)) {
+            ++summary.unreadableRows;
+            strayHands.push_back(integer(query, 0));
+            continue;
+        }
         row.event = static_cast<RecordEvent>(event);
         row.balanceBefore = query.value(2).toInt();
         row.balanceAfter = query.value(3).toInt();
@@ -205,6 +241,8 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
         row.anteReturned = static_cast<std::int16_t>(query.value(4).toInt());
         const bool isThisRun = integer(query, 0) >= firstIdOfThisRun;
         if (row.event == RecordEvent::Hand) {
+            ++handsWalked;
+            netWalked += row.anteReturned;
             const RunResult result = runResultOf(query.value(5).toInt());
             const bool isTie = !query.value(6).isNull() && isCompleteTie(query.value(6).toString());
             for (StretchSummary* stretch : {&summary.allTime, &summary.thisRun}) {
@@ -251,8 +289,38 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
     if (!reason.isEmpty())
         return fail(reason);
     promise.addResult(summary);
-    if (reason = addRunsAndCharts(db, firstIdOfThisRun, summary, promise); !reason.isEmpty())
+    std::vector<std::int64_t> strayHands;
+    std::int64_t handsWalked = 0;
+    std::int64_t netWalked = 0;
+    if (reason = addRunsAndCharts(db, firstIdOfThisRun, summary, promise, strayHands, handsWalked, netWalked);
+        !reason.isEmpty())
         return fail(reason);
+    if (promise.isCanceled())
+        return;
+    // The running totals hold every hand row; when some are none the game wrote, or the totals
+    // no longer match the rows, all time is summed from the rows that count.
+    summary.totalsDisagree = strayHands.empty()
+        && (summary.allTime.statistics.handsDealt != handsWalked || summary.allTime.statistics.net != netWalked);
+    if (!strayHands.empty() || summary.totalsDisagree) {
+        QStringList ids;
+        for (const std::int64_t id : strayHands)
+            ids << QString::number(id);
+        const QString leftOut = ids.isEmpty() ? QStringLiteral(" AND 1") : QStringLiteral(" AND id NOT IN (%1)").arg(ids.join(u','));
+        for (auto [stretch, firstId] : {std::pair(&summary.allTime, std::int64_t{1}), std::pair(&summary.thisRun, firstIdOfThisRun)}) {
+            HandStatistics& walked = stretch->statistics;
+            HandStatistics summed;
+            if (reason = addSums(db, firstId, summary.lastId, summed, leftOut); !reason.isEmpty())
+                return fail(reason);
+            // What the walk counted stays: the runs and the complete ties.
+            summed.currentWinningRun = walked.currentWinningRun;
+            summed.currentLosingRun = walked.currentLosingRun;
+            summed.longestWinningRun = walked.longestWinningRun;
+            summed.longestLosingRun = walked.longestLosingRun;
+            summed.completeTies = walked.completeTies;
+            summed.lost -= walked.completeTies;
+            walked = summed;
+        }
+    }
     summary.isComplete = true;
     promise.addResult(summary);
 }

@@ -25,7 +25,8 @@ struct RecordSummary
     StretchSummary thisRun;
     StretchSummary allTime;
     std::int64_t lastId = 0;         // the newest row the summary covers
-    std::int64_t unreadableRows = 0; // rows whose event the game never writes: left out
+    std::int64_t unreadableRows = 0; // rows the game never wrote (an event, cards, stakes): left out
+    bool totalsDisagree = false;     // the running totals did not match the hands: summed from them
     bool isComplete = false;         // runs and charts are in too, not only the sums
     QString failure;                 // why the record could not be read; empty when it could
 };

@@ -221,6 +221,9 @@ void StatisticsWindow::takeSummary(const RecordSummary& result)
                 ? QStringLiteral("The record could not be read: %1").arg(summary.failure)
                 : summary.unreadableRows > 0
                 ? QStringLiteral("%1 rows of the record cannot be read and are left out.").arg(summary.unreadableRows)
+                : summary.totalsDisagree
+                ? QStringLiteral("The record's running totals do not match its hands: the figures are worked out "
+                                 "from the hands.")
                 : QString());
         summary.isComplete = true;
         // Rows stored since the snapshot, in order, on top of it.

@@ -126,12 +126,12 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("folding the edge hand")
             << "Qh 6s 4d" << false
-            << "Folding Queen-Six-Four (Queen of hearts, Six of spades, Four of diamonds) cost 0.4 credits on "
+            << "Folding Queen High, Queen-Six-Four (Queen of hearts, Six of spades, Four of diamonds) cost 0.4 credits on "
                "average; Play was better.";
         QTest::newRow("playing below the edge")
-            << "Qh 6s 3d" << true << "Playing Queen-Six-Three cost 0.5 credits on average; Fold was better.";
+            << "Qh 6s 3d" << true << "Playing Queen High, Queen-Six-Three cost 0.5 credits on average; Fold was better.";
         QTest::newRow("folding a pair") << "9s 9h 2d" << false
-                                        << "Folding Nine-Nine-Two (Nine of spades, Nine of hearts, Two of diamonds) "
+                                        << "Folding a Pair of Nines, Two kicker (Nine of spades, Nine of hearts, Two of diamonds) "
                                            "cost 206.5 credits on average; Play was better.";
         QTest::newRow("playing the edge hand") << "Qh 6s 4d" << true << "";
         QTest::newRow("folding below the edge") << "Qh 6s 3d" << false << "";
@@ -253,7 +253,7 @@ private slots:
         QVERIFY(isAlertOfBalloon(coached.told.last()));
 
         coached.table.click("cmdPlay");
-        QVERIFY(coached.balloonText().startsWith(QLatin1String("Playing Queen-Six-Three")));
+        QVERIFY(coached.balloonText().startsWith(QLatin1String("Playing Queen High, Queen-Six-Three")));
         QCOMPARE(coached.told.size(), 2);
         QVERIFY(isAlertOfBalloon(coached.told.last()));
     }

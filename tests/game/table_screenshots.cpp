@@ -5,10 +5,13 @@
 #include "table_harness.h"
 
 #include "coach/coach.h"
+#include "support/modal.h"
 #include "support/screenshot_file.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -57,7 +60,13 @@ int main(int argc, char* argv[])
     isSaved = save(table, folder, "7-coach-after-a-fold") && isSaved;
 
     Table failed(QStringLiteral("not a number"), QString());
+    // The table says which stored value it could not use; the picture is of the table after.
+    whenModalOpens([](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+            message->button(QMessageBox::Ok)->click();
+    });
     failed.open();
+    QTest::qWait(100);
     isSaved = save(failed, folder, "5-failed-start-up") && isSaved;
     return isSaved ? 0 : 1;
 }

@@ -85,10 +85,27 @@ private slots:
         QFETCH(QByteArray, contents);
         writeGameFile(contents);
 
+        QFETCH(QString, balance);
+        QObject watch; // answers this row's message only
+        auto message = std::make_shared<SeenMessage>();
+        whenModalOpens([message](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                *message = SeenMessage::of(*box);
+                box->button(QMessageBox::Ok)->click();
+            }
+        }, nullptr, 5000, &watch);
         IniSettingsStore store;
         auto table = openTable(store);
         QTEST(label(*table, "lblCredits"), "balance");
         QTEST(table->findChild<QComboBox*>(QStringLiteral("cboPlaySounds"))->currentIndex(), "level");
+        // The fallback names the file that holds the value it could not use.
+        if (balance == QLatin1String("1000")) {
+            QTRY_VERIFY(message->isSeen());
+            QVERIFY2(message->text.contains(QDir::toNativeSeparators(gameFile())), qPrintable(message->text));
+        } else {
+            QTest::qWait(50);
+            QVERIFY(!message->isSeen());
+        }
     }
 
     // TRV3C.ini is a folder: the confirmed balance stands all the same (never the default 0),

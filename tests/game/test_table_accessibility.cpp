@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "support/modal.h"
 #include "table_harness.h"
 
 #include <QAccessible>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -228,7 +230,15 @@ private slots:
         QFETCH(int, presses);
         QFETCH(QString, name);
         Table table(storedBalance, QStringLiteral("1"));
+        QObject watch; // the failed start-up's message, closed
+        bool isAnswered = false;
+        whenModalOpens([](QWidget* box) {
+            if (auto* message = qobject_cast<QMessageBox*>(box))
+                message->button(QMessageBox::Ok)->click();
+        }, &isAnswered, 5000, &watch);
         table.open();
+        if (storedBalance != QLatin1String("1000"))
+            QTRY_VERIFY(isAnswered);
         told.clear();
         for (int i = 0; i < presses; ++i)
             table.click("cmdSpeed");

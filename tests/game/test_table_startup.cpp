@@ -3,6 +3,7 @@
 #include "game/card_manager.h"
 #include "game/stored_values.h"
 #include "support/modal.h"
+#include "support/seen_message.h"
 #include "table_harness.h"
 
 #include <QFile>
@@ -74,20 +75,34 @@ private slots:
         QTest::addColumn<bool>("isComplete");
         QTest::addColumn<QString>("listText");
         QTest::addColumn<int>("soundLevel");
+        QTest::addColumn<QStringList>("told"); // what the message says; none when empty
 
-        QTest::newRow("first run") << QString() << QString() << "100" << true << "1 - Little" << 1;
-        QTest::newRow("stored 0") << "0" << "1" << "100" << true << "1 - Little" << 1;
-        QTest::newRow("stored -350") << "-350" << "3" << "-350" << true << "3 - Some" << 3;
-        QTest::newRow("largest balance") << "2147483647" << "5" << "2147483647" << true << "5 - Always!" << 5;
-        QTest::newRow("blanks around") << " 250 " << "2" << "250" << true << "2 - A Bit" << 2;
-        QTest::newRow("letters") << "abc" << "1" << "1000" << false << "0 - Mute" << 0;
-        QTest::newRow("empty") << "" << "1" << "1000" << false << "0 - Mute" << 0;
-        QTest::newRow("too large") << "2147483648" << "1" << "1000" << false << "0 - Mute" << 0;
-        QTest::newRow("fraction") << "12.5" << "1" << "1000" << false << "0 - Mute" << 0;
-        QTest::newRow("sound 0") << "500" << "0" << "500" << true << "0 - Mute" << 0;
-        QTest::newRow("sound -1") << "500" << "-1" << "500" << true << "" << -1;
-        QTest::newRow("sound 7") << "500" << "7" << "1000" << false << "0 - Mute" << 0;
-        QTest::newRow("sound letters") << "500" << "loud" << "1000" << false << "0 - Mute" << 0;
+        const QStringList none;
+        const QString fallback = QStringLiteral("This table starts with 1000 credits and stakes of 0.");
+        QTest::newRow("first run") << QString() << QString() << "100" << true << "1 - Little" << 1 << none;
+        QTest::newRow("stored 0") << "0" << "1" << "100" << true << "1 - Little" << 1 << none;
+        QTest::newRow("stored -350") << "-350" << "3" << "-350" << true << "3 - Some" << 3 << none;
+        QTest::newRow("largest balance") << "2147483647" << "5" << "2147483647" << true << "5 - Always!" << 5 << none;
+        QTest::newRow("blanks around") << " 250 " << "2" << "250" << true << "2 - A Bit" << 2 << none;
+        QTest::newRow("letters") << "abc" << "1" << "1000" << false << "0 - Mute" << 0
+                                 << QStringList{"Trivela Three Card Poker.ini holds the balance \"abc\"", fallback};
+        QTest::newRow("empty") << "" << "1" << "1000" << false << "0 - Mute" << 0
+                               << QStringList{"the balance \"\", which is not a whole number", fallback};
+        QTest::newRow("too large") << "2147483648" << "1" << "1000" << false << "0 - Mute" << 0
+                                   << QStringList{"the balance \"2147483648\"", fallback};
+        QTest::newRow("fraction") << "12.5" << "1" << "1000" << false << "0 - Mute" << 0
+                                  << QStringList{"the balance \"12.5\"", fallback};
+        QTest::newRow("sound 0") << "500" << "0" << "500" << true << "0 - Mute" << 0 << none;
+        QTest::newRow("sound -1") << "500" << "-1" << "500" << true << "" << -1 << none;
+        QTest::newRow("sound 7") << "500" << "7" << "1000" << false << "0 - Mute" << 0
+                                 << QStringList{"the sound level \"7\", which is not one of the levels 0 to 5",
+                                                fallback, "The stored balance of 500 stays in the file"};
+        QTest::newRow("sound 99") << "5000" << "99" << "1000" << false << "0 - Mute" << 0
+                                  << QStringList{"the sound level \"99\"", "The stored balance of 5000"};
+        QTest::newRow("sound -7") << "5000" << "-7" << "1000" << false << "0 - Mute" << 0
+                                  << QStringList{"the sound level \"-7\"", "The stored balance of 5000"};
+        QTest::newRow("sound letters") << "500" << "loud" << "1000" << false << "0 - Mute" << 0
+                                       << QStringList{"the sound level \"loud\"", "The stored balance of 500"};
     }
 
     void storedValues()
@@ -96,8 +111,28 @@ private slots:
         QFETCH(QString, level);
         QFETCH(bool, isComplete);
         QFETCH(int, soundLevel);
+        QFETCH(QStringList, told);
+        QObject watch; // answers this row's message only
+        auto message = std::make_shared<SeenMessage>();
+        whenModalOpens([message](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                *message = SeenMessage::of(*box);
+                box->button(QMessageBox::Ok)->click();
+            }
+        }, nullptr, 5000, &watch);
         Table table(balance, level);
         MainWindow& window = table.open();
+        // A stored value that start-up could not use is told once: what it was, what the
+        // table starts with instead.
+        if (told.isEmpty()) {
+            QTest::qWait(50);
+            QVERIFY(!message->isSeen());
+        } else {
+            QTRY_VERIFY(message->isSeen());
+            QVERIFY(message->isGameMessage());
+            for (const QString& part : told)
+                QVERIFY2(message->text.contains(part), qPrintable(message->text));
+        }
 
         QTEST(table.text("lblCredits"), "shown");
         QTEST(table.control<QComboBox>("cboPlaySounds")->currentText(), "listText");
@@ -150,7 +185,10 @@ private slots:
     void unreadableStoredValueStillDeals()
     {
         Table table(QStringLiteral("abc"), QString());
+        auto message = std::make_shared<SeenMessage>();
+        answerMessage(message);
         table.open();
+        QTRY_VERIFY(message->isSeen());
         QCOMPARE(table.text("lblCredits"), QStringLiteral("1000"));
         QVERIFY(!table.isOpen("cmdPlay"));
         QVERIFY(!table.isOpen("cmdFold"));
@@ -279,6 +317,25 @@ private slots:
         QVERIFY(!cards.getImage(deckPosition(2, 4)).isNull());
         QVERIFY(cards.getImage(deckPosition(2, 5)).isNull());
         QVERIFY(cards.getImage(deckPosition(4, 13)).isNull());
+    }
+
+    // The faces are read side by side, yet the one that stops the loading is the first missing
+    // one in deck order, as if they had been read one after another.
+    void cardManagerReportsTheFirstMissingFace()
+    {
+        QTemporaryDir folder;
+        copyCardsWithout(folder, {QStringLiteral("13c.gif"), QStringLiteral("2h.gif"), QStringLiteral("7d.gif")});
+        cCardManager cards;
+        try {
+            cards.init(standardDeck(), folder.path() + QStringLiteral("/Cards/"));
+            QFAIL("three faces are missing");
+        } catch (const PictureLoadError& error) {
+            QVERIFY2(QString::fromStdString(error.what()).endsWith(QStringLiteral("/Cards/2h.gif")), error.what());
+        }
+        QVERIFY(!cards.getImage(deckPosition(2, 1)).isNull());
+        QVERIFY(cards.getImage(deckPosition(2, 2)).isNull());
+        QVERIFY(cards.getImage(deckPosition(3, 7)).isNull());
+        QVERIFY(cards.imageFile(deckPosition(2, 2)).isEmpty());
     }
 
     void storedNumbers_data()

@@ -24,6 +24,7 @@ private slots:
     void backslashKeysAreOnDisk();
     void absentKeyGivesFallback();
     void secondStoreReadsWhatFirstWrote();
+    void valuesOfOneLengthReadAtOnce();
     void applicationsKeepSeparateFiles();
     void damagedFileKeepsWholeLines_data();
     void damagedFileKeepsWholeLines();
@@ -133,6 +134,17 @@ void TestIniSettingsStore::secondStoreReadsWhatFirstWrote()
     const IniSettingsStore second;
     QCOMPARE(second.read(gameApplication, gameSection, balance, u"0"_qs), u"-150"_qs);
     QCOMPARE(second.read(gameApplication, gameSection, startupCounter, u"0"_qs), u"2"_qs);
+}
+
+// Qt reads a file again only when its size or time has changed: values of one length
+// written and read in quick turns, within one millisecond, must each read as written.
+void TestIniSettingsStore::valuesOfOneLengthReadAtOnce()
+{
+    IniSettingsStore store;
+    for (int value = 1000; value < 1100; ++value) {
+        QVERIFY(store.write(gameApplication, gameSection, balance, QString::number(value)).isSaved);
+        QCOMPARE(store.read(gameApplication, gameSection, balance, u"0"_qs), QString::number(value));
+    }
 }
 
 void TestIniSettingsStore::applicationsKeepSeparateFiles()

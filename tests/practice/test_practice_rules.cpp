@@ -196,7 +196,7 @@ private slots:
                                                   "Fold is better by 0.5.";
         QTest::newRow("a close call at a small Ante") << "Qh 6s 4d" << 10 << false
                                                       << "Wrong. Play: -10 credits on average; Fold: -10. "
-                                                         "Play is better by less than 0.1.";
+                                                         "Play and Fold are almost equal (Play by 0.04).";
     }
 
     void verdictsInTheCoachsWords()

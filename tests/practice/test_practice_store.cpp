@@ -209,6 +209,52 @@ private slots:
         QCOMPARE(store.save(session), QString());
     }
 
+    // A file of schema 2 that already holds a practice table is upgraded all the same, its
+    // sessions kept; it is not refused at every start.
+    void aVersionTwoRecordWithAPracticeTableIsUpgraded()
+    {
+        QVERIFY(runOn(path, {versionTwoTable,
+                             QStringLiteral("CREATE TABLE practice_session (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                            " started_ms INTEGER NOT NULL, ended_ms INTEGER NOT NULL,"
+                                            " drills INTEGER NOT NULL, right_answers INTEGER NOT NULL,"
+                                            " credits_given_up REAL NOT NULL)"),
+                             QStringLiteral("INSERT INTO practice_session (started_ms, ended_ms, drills,"
+                                            " right_answers, credits_given_up) VALUES (1, 2, 5, 4, 0.5)"),
+                             QStringLiteral("PRAGMA user_version = 2")}));
+        {
+            SqliteRecordStore record(path);
+            QCOMPARE(record.open(), QString());
+        }
+        SqliteRecordStore again(path);
+        QCOMPARE(again.open(), QString());
+        PracticeStore store(path);
+        QCOMPARE(store.open(), QString());
+        std::vector<PracticeSession> sessions;
+        QCOMPARE(store.readSessions(sessions), QString());
+        QCOMPARE(sessions.size(), std::size_t{1});
+        QCOMPARE(sessions[0].score.right, 4);
+    }
+
+    // Sessions the game never wrote (edited rows) are left out of what Practice charts.
+    void impossibleSessionsAreLeftOut()
+    {
+        {
+            SqliteRecordStore record(path);
+            QCOMPARE(record.open(), QString());
+        }
+        QVERIFY(runOn(path, {QStringLiteral("INSERT INTO practice_session (started_ms, ended_ms, drills,"
+                                            " right_answers, credits_given_up) VALUES"
+                                            " (1, 2, 4, 3, 0.5), (3, 4, 4, 9, 0), (5, 6, -2, -3, 0),"
+                                            " (7, 8, 3, -1, 0), (9, 10, 0, 0, 0)")}));
+        PracticeStore store(path);
+        QCOMPARE(store.open(), QString());
+        std::vector<PracticeSession> sessions;
+        QCOMPARE(store.readSessions(sessions), QString());
+        QCOMPARE(sessions.size(), std::size_t{2});
+        QCOMPARE(sessions[0].score.right, 3);
+        QCOMPARE(sessions[1].score.drills, 0);
+    }
+
     void noRecordFileIsSaidAndNotMade()
     {
         PracticeStore store(path);

@@ -3,6 +3,7 @@
 #include "cards/card_text.h"
 #include "coach/coach_text.h"
 #include "practice/accuracy_chart.h"
+#include "practice/practice_store.h"
 #include "practice/practice_window.h"
 #include "record/sqlite_record_store.h"
 #include "support/card_notation.h"
@@ -10,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -86,6 +88,18 @@ void writeRecord(const QString& path, const std::vector<std::pair<std::string, b
         QCOMPARE(record.append(row), QString());
     }
 }
+
+void setSchemaVersion(const QString& path, int version)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("version"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("version"));
+}
 } // namespace
 
 class TestPracticeWindow : public QObject
@@ -93,6 +107,22 @@ class TestPracticeWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // Escape closes Practice, as it closes Statistics, wherever the focus is; so does Close.
+    void escapeAndCloseShutTheWindow()
+    {
+        for (const bool isByKey : {true, false}) {
+            Practice practice;
+            QVERIFY(practice.window->isVisible());
+            if (isByKey) {
+                practice.key(Qt::Key_Escape);
+            } else {
+                auto* buttons = practice.control<QDialogButtonBox>("practiceClose");
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Close), Qt::LeftButton);
+            }
+            QVERIFY(!practice.window->isVisible());
+        }
+    }
+
     void initTestCase() { QVERIFY(QDir::setCurrent(QStringLiteral(TCP_TEST_ASSET_DIR))); }
 
     // Twenty drills by keyboard alone: access keys answer, Enter goes on. Each verdict is
@@ -249,6 +279,34 @@ private slots:
         QCOMPARE(shown.size(), std::size_t{1});
         later.window->answer(true);
         QCOMPARE(later.control<AccuracyChart>("accuracyChart")->shown().size(), std::size_t{2});
+    }
+
+    // Practice opened while the table's record is still being upgraded keeps nothing at first;
+    // once the record has opened, the session is kept, with what was drilled meanwhile.
+    void aSessionDuringTheUpgradeIsKeptOnceTheRecordOpens()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("hand-record.sqlite"));
+        writeRecord(path, {});
+        setSchemaVersion(path, SqliteRecordStore::schemaVersion - 1);
+        Practice practice(path);
+        QVERIFY(practice.control("keptNote")->isVisible());
+        practice.window->answer(true);
+        practice.window->next();
+        practice.window->answer(false);
+
+        setSchemaVersion(path, SqliteRecordStore::schemaVersion); // the upgrade is done
+        practice.window->recordOpened();
+        QVERIFY(!practice.control("keptNote")->isVisible());
+        practice.window->next();
+        practice.window->answer(true);
+
+        PracticeStore store(path);
+        QCOMPARE(store.open(), QString());
+        std::vector<PracticeSession> sessions;
+        QCOMPARE(store.readSessions(sessions), QString());
+        QCOMPARE(sessions.size(), std::size_t{1});
+        QCOMPARE(sessions[0].score.drills, 3);
     }
 
     void withoutARecordPracticeIsNotKept()

@@ -4,6 +4,7 @@
 #include "record/record_sql.h"
 #include "record/sqlite_schema.h"
 #include "sample_rows.h"
+#include "support/small_disk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -470,6 +471,23 @@ private slots:
         SqliteRecordStore deeper(locked + QStringLiteral("/more/hand-record.sqlite"));
         QCOMPARE(deeper.open(), QStringLiteral("its folder cannot be created"));
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A full disk is called a full disk, and the record starts once there is room.
+    void aFullDiskGivesItsReason()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP("no small file system can be mounted here (not root)");
+        const QString onDisk = disk.filePath(QStringLiteral("hand-record.sqlite"));
+        QVERIFY(disk.fillLeaving(0));
+        {
+            SqliteRecordStore store(onDisk);
+            QCOMPARE(store.open(), QStringLiteral("the disk is full"));
+        }
+        disk.clear();
+        SqliteRecordStore store(onDisk);
+        QCOMPARE(store.open(), QString());
     }
 
     void aReadOnlyFileGivesAReasonAndRecordsOnceFixed()

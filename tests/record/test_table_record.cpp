@@ -11,10 +11,14 @@
 #include "record/sqlite_record_store.h"
 #include "sample_rows.h"
 #include "support/modal.h"
+#include "support/record_file.h"
+#include "support/seen_message.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+
+#include <random>
 
 namespace {
 void answerResetDialog(const QString& entry)
@@ -25,14 +29,15 @@ void answerResetDialog(const QString& entry)
     });
 }
 
-// Closes every game message that opens while `collecting` lives and keeps its text.
-void collectMessages(QStringList* texts, QObject* collecting)
+// Closes every game message that opens while `collecting` lives, until none has come for
+// waitMs, and keeps its text.
+void collectMessages(QStringList* texts, QObject* collecting, int waitMs = 2000)
 {
-    whenModalOpens([texts, collecting](QWidget* box) {
+    whenModalOpens([texts, collecting, waitMs](QWidget* box) {
         *texts << static_cast<QMessageBox*>(box)->text();
         static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
-        collectMessages(texts, collecting);
-    }, nullptr, 2000, collecting);
+        collectMessages(texts, collecting, waitMs);
+    }, nullptr, waitMs, collecting);
 }
 // Builds the table without showing it: whoever listens connects before the event loop runs
 // and so receives the start-up row, as in the game.
@@ -152,11 +157,14 @@ private slots:
     void aStartUpThatFellBackSaysSo()
     {
         Table table(QStringLiteral("lots"), QStringLiteral("1"));
+        auto message = std::make_shared<SeenMessage>();
+        answerMessage(message);
         std::vector<RecordRow> rows;
         MainWindow& window = buildTable(table);
         connect(&keepTheBooks(window.news(), window), &TableLedger::rowMade, this,
                 [&rows](const RecordRow& row) { rows.push_back(row); });
-        showTable(table);
+        window.show();
+        QTRY_VERIFY(message->isSeen()); // the value that could not be used, told
         QCOMPARE(rows.size(), std::size_t(1));
         QCOMPARE(int(rows[0].event), int(RecordEvent::StartUpFallback));
         QCOMPARE(rows[0].balanceAfter, 1000);
@@ -208,6 +216,60 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY(table.isOpen("cmdDeal"));
         QVERIFY(record->rows().empty());
+    }
+
+    // A damaged record is moved aside and a new one starts: the player is told so once,
+    // with the name of the copy that keeps the old hands.
+    void aDamagedRecordIsToldOnceWithItsCopy_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("random bytes") << QStringLiteral("random");
+        QTest::newRow("a text file") << QStringLiteral("text");
+        QTest::newRow("cut in half") << QStringLiteral("half");
+        QTest::newRow("cut to 100 bytes") << QStringLiteral("100");
+    }
+
+    void aDamagedRecordIsToldOnceWithItsCopy()
+    {
+        QFETCH(QString, damage);
+        const QString path = handRecordFilePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QByteArray bytes;
+        if (damage == QLatin1String("random")) {
+            std::mt19937 random(26);
+            for (int i = 0; i < 8192; ++i)
+                bytes.append(char(random() & 0xff));
+        } else if (damage == QLatin1String("text")) {
+            bytes = "Fsec=5000\nThis is a note, not a hand record.\n";
+        } else {
+            std::vector<RecordRow> rows(300, recordRows::balanceEvent(RecordEvent::Reset, 100, 200));
+            QVERIFY(!writeRecordFile(path, rows).isEmpty());
+            QFile whole(path);
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            bytes = whole.readAll();
+            bytes.truncate(damage == QLatin1String("half") ? bytes.size() / 2 : 100);
+        }
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        }
+        QStringList messages;
+        QObject collecting;
+        collectMessages(&messages, &collecting, 30000); // the check of the file may take a while
+
+        Table table(QStringLiteral("250"), QStringLiteral("1"));
+        const std::unique_ptr<HandRecord> record = recordTheTable(buildTable(table));
+        table.window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(record->isOn(), 30000);
+        QTRY_COMPARE(messages.size(), 1);
+        const QStringList copies = QDir(QFileInfo(path).path()).entryList({QStringLiteral("hand-record.damaged-*.sqlite")});
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(messages[0].contains(QFileInfo(path).dir().filePath(copies[0])), qPrintable(messages[0]));
+        QVERIFY(messages[0].contains(QStringLiteral("was damaged")));
+        QTest::qWait(100);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(record->rows().size(), std::size_t(1)); // this start-up's row, in a new record
     }
 
 private:

@@ -107,6 +107,9 @@ private slots:
     {
         QVERIFY(configHome.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+        // A writer killed mid-write leaves its temporary folder behind: in the test's own.
+        QVERIFY(QDir().mkpath(configHome.filePath(QStringLiteral("tmp"))));
+        qputenv("TMPDIR", QFile::encodeName(configHome.filePath(QStringLiteral("tmp"))));
         QVERIFY(QFileInfo(writerProgram).isExecutable());
     }
 

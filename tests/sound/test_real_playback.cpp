@@ -328,7 +328,7 @@ void TestRealPlayback::aServerThatComesLaterIsFound()
     QCOMPARE(starts->load(), 1);
 }
 
-// Runs this test program again with the sound server out of reach.
+// Runs this test again, in a program of its own, with the sound server out of reach.
 void TestRealPlayback::quittingWithoutServerStillReturns()
 {
     if (qEnvironmentVariableIsSet(childMarker))
@@ -343,7 +343,9 @@ void TestRealPlayback::quittingWithoutServerStillReturns()
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {u"quittingInChildWithoutServer"_qs});
+    // The folder's test program runs the test named first, then Qt Test's own arguments.
+    child.start(QCoreApplication::applicationFilePath(),
+                {u"test_real_playback"_qs, u"quittingInChildWithoutServer"_qs});
     QVERIFY(child.waitForFinished(60000));
     const QByteArray output = child.readAll();
     for (const QByteArray& line : output.split('\n')) {

@@ -16,9 +16,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -191,6 +195,20 @@ private slots:
         QCOMPARE(w.figure("Decisions that matched the best play"), "0 (0.0% of decisions valued)");
         QCOMPARE(w.figure("Credits given up by the other decisions, in all"), "0.4");
         QCOMPARE(w.figure("Credits given up per other decision, on average"), "0.40");
+
+        // Values that one decimal shows alike: the cost gets a second decimal, not "0.0".
+        RecordRow close = RecordScript(554).fold(5, 0, "Qh 6s 4d", "Jh 9c 8s").rows.front();
+        close.playValue = -4.96;
+        close.foldValue = -5.0;
+        w.store(close);
+        QCOMPARE(w.historyCell(0, HistoryModel::Decision), "Fold (cost 0.04)");
+        // Even values: no mistake, and nothing marked.
+        RecordRow even = RecordScript(553).fold(5, 0, "Qh 6s 4d", "Jh 9c 8s").rows.front();
+        even.playValue = -5.0;
+        even.foldValue = -5.0;
+        w.store(even);
+        QCOMPARE(w.historyCell(0, HistoryModel::Decision), "Fold");
+        QVERIFY(!w.history()->model()->index(0, HistoryModel::Decision).data(Qt::ForegroundRole).isValid());
     }
 
     // Clicking a header sorts by what the column means: amounts as numbers, hands by strength.
@@ -398,6 +416,64 @@ private slots:
             QCOMPARE(shown.playerCategories, expected.playerCategories);
             QCOMPARE(shown.dealerCategories, expected.dealerCategories);
         }
+    }
+
+    // Rows the game never wrote (an editor's, or a tool's) are left out of every figure and of
+    // the history, and the window says how many; running totals edited away from the hands
+    // give way to the hands, and the window says so.
+    void rowsTheGameNeverWroteAreLeftOut_data()
+    {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QString>("said");
+        const QString hand = QStringLiteral(
+            "INSERT INTO hand_record (time_ms, event, balance_before, balance_after, ante_bet, pair_plus_bet,"
+            " play_bet, player_cards, dealer_cards, is_played, player_hand, dealer_hand, dealer_qualified,"
+            " ante_returned, play_returned, pair_plus_returned, last_win) VALUES (1, 'hand', 500, %1)");
+        QTest::newRow("cards that are no cards, the same card thrice, stakes below 0")
+            << QStringList{hand.arg(QStringLiteral("490, 5, 0, 5, 'ZZ ZZ ZZ', '2c 3d 5h', 1, 'Pair', 'Queen High', 1, 10, 10, 0, 20")),
+                           hand.arg(QStringLiteral("490, 5, 0, 5, '12h 12h 12h', '2c 3d 5h', 1, 'Three of a Kind', 'Five High', 0, 10, 5, 0, 15")),
+                           hand.arg(QStringLiteral("1500, -500, 0, -500, '12h 6s 4d', '2c 3d 5h', 1, 'Queen High', 'Five High', 0, 0, 0, 0, 0"))}
+            << QStringLiteral("3 rows of the record cannot be read and are left out.");
+        QTest::newRow("running totals that disagree with the hands")
+            << QStringList{QStringLiteral("UPDATE hand_totals SET net = net + 1000, hands = hands + 7")}
+            << QStringLiteral("The record's running totals do not match its hands: the figures are worked out from the hands.");
+    }
+
+    void rowsTheGameNeverWroteAreLeftOut()
+    {
+        QFETCH(QStringList, edits);
+        const std::vector<RecordRow> rows = twoRuns();
+        QTemporaryDir folder;
+        const QString path = writeRecordFile(folder.filePath(QStringLiteral("hand-record.sqlite")), rows);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("editor"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            for (const QString& edit : edits)
+                QVERIFY2(query.exec(edit), qPrintable(query.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("editor"));
+
+        StatisticsWindow window;
+        window.setRecord(path, runFirstId);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isReading(), 20000);
+        for (StatisticsWindow::View view : {StatisticsWindow::View::AllTime, StatisticsWindow::View::ThisRun}) {
+            const std::size_t first = view == StatisticsWindow::View::ThisRun ? runStart : 0;
+            const HandStatistics expected = computeStatistics(std::span<const RecordRow>(rows).subspan(first));
+            const HandStatistics& shown = window.statistics(view);
+            QCOMPARE((QList<qint64>{shown.handsDealt, shown.won, shown.lost, shown.completeTies, shown.net,
+                                    shown.anteStaked, shown.longestLosingRun}),
+                     (QList<qint64>{expected.handsDealt, expected.won, expected.lost, expected.completeTies,
+                                    expected.net, expected.anteStaked, expected.longestLosingRun}));
+            QCOMPARE(shown.biggestWin, expected.biggestWin);
+            QCOMPARE(shown.playerCategories, expected.playerCategories);
+        }
+        QTEST(window.findChild<QLabel*>(QStringLiteral("recordStatus"))->text(), "said");
+        auto* history = window.findChild<QTableView*>(QStringLiteral("history"))->model();
+        while (history->canFetchMore({}))
+            history->fetchMore({});
+        QCOMPARE(history->rowCount(), 2); // this run's hands of the game, none other
     }
 
     // With no hands there is no axis from 100 to 100, only words.

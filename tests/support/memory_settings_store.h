@@ -30,6 +30,11 @@ public:
         return SettingsWrite::saved();
     }
 
+    QString location(const QString& application) const override
+    {
+        return application + QStringLiteral(".ini");
+    }
+
     // The game's own values, the ones the table and the sound manager keep.
     QString game(const QString& key) const
     {

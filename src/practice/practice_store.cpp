@@ -151,3 +151,13 @@ QString PracticeStore::save(PracticeSession& session)
         return QStringLiteral("the practice session is no longer in the record");
     return {};
 }
+
+MistakesRead readMistakesFrom(const QString& filePath, int limit)
+{
+    MistakesRead read;
+    PracticeStore store(filePath);
+    read.problem = store.open();
+    if (read.problem.isEmpty())
+        read.problem = store.readMistakes(read.mistakes, limit);
+    return read;
+}

@@ -27,6 +27,13 @@ struct RecordedMistake
     double cost = 0.0;
 };
 
+// The costliest mistakes, or why they could not be read (empty when they could).
+struct MistakesRead
+{
+    std::vector<RecordedMistake> mistakes;
+    QString problem;
+};
+
 // Practice's own reading and writing of the hand-record file: the mistakes among the hands,
 // and the practice sessions in their own table. It never writes a hand row, so practice
 // stays out of the balance chain. Its own connection to the file; every answer says why it
@@ -54,3 +61,7 @@ private:
     QString connection;
     bool isOpen = false;
 };
+
+// Reads the mistakes of the record file through a connection of its own, made and closed on
+// the calling thread: the read scans every hand row, so a worker calls it, not the window.
+MistakesRead readMistakesFrom(const QString& filePath, int limit);

@@ -4,6 +4,7 @@
 
 #include "coach/coach_text.h"
 #include "odds/strategy_card.h"
+#include "platform/background_pool.h"
 #include "platform/window_placement.h"
 #include "practice/accuracy_chart.h"
 #include "practice/drill_view.h"
@@ -15,6 +16,7 @@
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <random>
 
@@ -215,22 +218,50 @@ void PracticeWindow::chooseSource(practice::DrillSource chosen)
     next();
 }
 
+// The mistakes are read on a worker: the query scans every hand of the record, and the
+// table and this window go on meanwhile. The first of them is shown when they come.
 void PracticeWindow::loadMistakes()
 {
     nextMistake = 0;
     mistakes.clear();
+    const int asked = ++mistakesAsked;
     if (!store) {
         sourceNote->setText(QStringLiteral("My mistakes come from the hand record, and there is none."));
         return;
     }
-    const QString problem = store->readMistakes(mistakes, mistakesDrilled);
-    if (!problem.isEmpty())
-        sourceNote->setText(QStringLiteral("The hand record cannot be read: %1.").arg(problem));
+    sourceNote->setText(QStringLiteral("Reading your mistakes from the hand record…"));
+    auto* reading = new QFutureWatcher<MistakesRead>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading, asked] {
+        reading->deleteLater();
+        forgetFinishedReadings();
+        if (asked == mistakesAsked && source == practice::DrillSource::MyMistakes)
+            showMistakes(reading->result());
+    });
+    reading->setFuture(QtConcurrent::run(&backgroundPool(), &readMistakesFrom, setup.recordFile, mistakesDrilled));
+    mistakesReadings.addFuture(reading->future());
+}
+
+void PracticeWindow::forgetFinishedReadings()
+{
+    const QList<QFuture<MistakesRead>> readings = mistakesReadings.futures();
+    mistakesReadings.clearFutures();
+    for (const QFuture<MistakesRead>& reading : readings)
+        if (!reading.isFinished())
+            mistakesReadings.addFuture(reading);
+}
+
+void PracticeWindow::showMistakes(MistakesRead read)
+{
+    mistakes = std::move(read.mistakes);
+    nextMistake = 0;
+    if (!read.problem.isEmpty())
+        sourceNote->setText(QStringLiteral("The hand record cannot be read: %1.").arg(read.problem));
     else if (mistakes.empty())
         sourceNote->setText(QStringLiteral("No mistakes yet: every hand in your record was played or folded as "
                                            "well as it could be. Try close calls or any hand."));
     else
         sourceNote->setText(QStringLiteral("%1 hands you got wrong, the costliest first.").arg(mistakes.size()));
+    next();
 }
 
 void PracticeWindow::next()

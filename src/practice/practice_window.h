@@ -7,6 +7,7 @@
 #include "practice/drills.h"
 #include "practice/practice_store.h"
 
+#include <QFutureSynchronizer>
 #include <QWidget>
 
 #include <functional>
@@ -66,6 +67,8 @@ private:
     void buildDrillPage(QWidget& page);
     void openStore(const QString& recordFile);
     void loadMistakes();
+    void showMistakes(MistakesRead read);
+    void forgetFinishedReadings();
     void showDrill(std::optional<practice::Drill> drill);
     void showVerdict(const practice::Verdict& verdict);
     void saveSession();
@@ -82,6 +85,10 @@ private:
     PracticeSession session;
     std::vector<RecordedMistake> mistakes;
     std::size_t nextMistake = 0;
+    int mistakesAsked = 0; // counts the readings asked for: only the last one is shown
+    // The readings not yet done. A reading still running uses the SQLite driver, which goes
+    // with the application: the window waits for it as it goes (a fraction of a second).
+    QFutureSynchronizer<MistakesRead> mistakesReadings;
     practice::DrillSource source = practice::DrillSource::CloseCalls;
     std::optional<practice::Drill> current;
     bool isAnswered = false;

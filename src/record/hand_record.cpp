@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "record/hand_record.h"
 
+#include "platform/background_pool.h"
 #include "record/record_store.h"
 
 #include <QFutureWatcher>
@@ -31,7 +32,7 @@ void HandRecord::open()
         finishOpening(watcher->result());
     });
     RecordStore* store = recordStore.get();
-    preparation = QtConcurrent::run([store] { return store->prepare(); });
+    preparation = QtConcurrent::run(&backgroundPool(), [store] { return store->prepare(); });
     watcher->setFuture(preparation);
 }
 

@@ -14,8 +14,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-
 namespace {
+// The pages of the table connection's cache: what one append of a hand row reads and writes.
+constexpr int writerCachePages = 16;
+
 const QString columns = recordColumnsSql();
 
 QString text(const std::string& value)
@@ -84,6 +86,11 @@ QString SqliteRecordStore::openConnection(const QString& name)
     // NORMAL sync: a killed program loses nothing; only a power cut may lose the last hands.
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
+        return query.lastError().databaseText();
+    // Appending touches only the last pages of the table and its indexes. SQLite's own cache
+    // (2 MB) would keep every page written, filling by a quarter of a kilobyte a hand over a
+    // long session; this one holds the pages an append needs and no more.
+    if (!query.exec(QStringLiteral("PRAGMA cache_size = %1").arg(writerCachePages)))
         return query.lastError().databaseText();
     insert = std::make_unique<QSqlQuery>(db);
     const QStringList placeholders(int(columns.count(QLatin1Char(',')) + 1), QStringLiteral("?"));

@@ -4,6 +4,7 @@
 
 #include "game/rules_caption.h"
 #include "play/rule_set_text.h"
+#include "platform/background_pool.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -181,7 +182,7 @@ void RulesDialog::startFigures()
     working = *entered;
     const RuleSet rules = working;
     const std::shared_ptr<const odds::ClassCounts> counts = counted;
-    watcher.setFuture(QtConcurrent::run([rules, counts] {
+    watcher.setFuture(QtConcurrent::run(&backgroundPool(), [rules, counts] {
         auto made = counts ? counts : std::make_shared<const odds::ClassCounts>(odds::countHandClasses(standardDeck()));
         return std::make_pair(made, odds::ruleFigures(*made, rules));
     }));

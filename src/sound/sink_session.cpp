@@ -20,10 +20,12 @@ void Playback::finish()
     ended.notify_all();
 }
 
-SinkSession::SinkSession(WaveSound sound, std::shared_ptr<Playback> playback, Retire retire)
+SinkSession::SinkSession(WaveSound sound, std::shared_ptr<Playback> playback, StartSink startSink,
+                         Retire retire)
     : sound(std::move(sound)),
       soundMicroseconds(this->sound.format.durationForBytes(qint32(this->sound.samples.size()))),
       playback(std::move(playback)),
+      startSink(std::move(startSink)),
       retire(std::move(retire))
 {
 }
@@ -53,7 +55,7 @@ void SinkSession::start()
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &SinkSession::checkEnded);
     clock->start(clockInterval);
-    sink->start(source);
+    startSink(*sink, *source);
 }
 
 void SinkSession::end()

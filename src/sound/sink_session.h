@@ -12,6 +12,7 @@
 #include <mutex>
 
 class QAudioSink;
+class QIODevice;
 
 // What the thread that asked for a sound and the audio thread share about it.
 struct Playback
@@ -36,8 +37,12 @@ class SinkSession : public QObject
 {
 public:
     using Retire = std::function<void(SinkSession*)>;
+    // Starts the sink pulling from the source: QAudioSink::start, or in a test a stand-in that
+    // behaves as Qt's sink does against a stalled sound server.
+    using StartSink = std::function<void(QAudioSink& sink, QIODevice& source)>;
 
-    SinkSession(WaveSound sound, std::shared_ptr<Playback> playback, Retire retire);
+    SinkSession(WaveSound sound, std::shared_ptr<Playback> playback, StartSink startSink,
+                Retire retire);
     ~SinkSession() override;
 
     void start();
@@ -49,6 +54,7 @@ private:
     const WaveSound sound;
     const qint64 soundMicroseconds;
     const std::shared_ptr<Playback> playback;
+    const StartSink startSink;
     const Retire retire;
     QAudioSink* sink = nullptr;
     bool hasEnded = false;

@@ -4,6 +4,7 @@
 // with a progress dialog and Cancel, and the message that says where the file went.
 #include "statistics/statistics_window.h"
 
+#include "platform/background_pool.h"
 #include "statistics/text_format.h"
 
 #include <QDir>
@@ -62,7 +63,7 @@ void StatisticsWindow::exportHistory(const QString& path)
         box->open();
     });
     const std::int64_t firstId = shownView == View::ThisRun ? firstIdOfThisRun : 1;
-    watcher->setFuture(QtConcurrent::run(&exportHands, recordPath, path, firstId,
+    watcher->setFuture(QtConcurrent::run(&backgroundPool(), &exportHands, recordPath, path, firstId,
                                          std::numeric_limits<std::int64_t>::max()));
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/statistics_entry.h"
 
+#include "platform/background_pool.h"
 #include "statistics/statistics_window.h"
 #include "stats/exact_expectations.h"
 
@@ -70,5 +71,5 @@ void StatisticsEntry::startExactOdds()
             statisticsWindow->setExactExpectations(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run([] { return computeExactExpectations(RuleSet{}, 1); }));
+    watcher->setFuture(QtConcurrent::run(&backgroundPool(), [] { return computeExactExpectations(RuleSet{}, 1); }));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/statistics_window.h"
 
+#include "platform/background_pool.h"
 #include "platform/window_placement.h"
 #include "statistics/balance_chart.h"
 #include "statistics/card_delegate.h"
@@ -207,7 +208,7 @@ void StatisticsWindow::setRecord(const QString& path, std::int64_t firstId)
     reading = new QFutureWatcher<RecordSummary>(this);
     connect(reading, &QFutureWatcher<RecordSummary>::resultReadyAt, this,
             [this, watcher = reading](int index) { takeSummary(watcher->resultAt(index)); });
-    reading->setFuture(QtConcurrent::run(&summariseRecord, path, firstId));
+    reading->setFuture(QtConcurrent::run(&backgroundPool(), &summariseRecord, path, firstId));
     showView(shownView);
 }
 

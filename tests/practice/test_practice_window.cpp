@@ -213,6 +213,34 @@ private slots:
         }
     }
 
+    // The mistakes are read beside the window: a record that another program holds locked
+    // keeps neither this window nor the table waiting, and the mistakes come once it lets go.
+    void myMistakesAreReadBesideTheWindow()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("hand-record.sqlite"));
+        writeRecord(path, {{"Qh 6s 3d", true}, {"9s 9h 2d", false}});
+        {
+            // The other program holds the file with a rollback journal, where a writer keeps
+            // every reader out.
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QSqlQuery hold(other);
+            QVERIFY(hold.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
+            Practice practice(path);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            practice.key(Qt::Key_M, Qt::AltModifier);
+            QTRY_VERIFY(practice.text("sourceNote").startsWith(QStringLiteral("Reading your mistakes")));
+            QVERIFY(!practice.window->drill());
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            QTRY_VERIFY(practice.text("sourceNote").startsWith(QStringLiteral("2 hands you got wrong")));
+            QCOMPARE(practice.window->drill()->cards, notation::hand("9s 9h 2d"));
+            QVERIFY(practice.control("practicePlay")->isEnabled());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
+
     void withoutMistakesItSaysSo()
     {
         QTemporaryDir folder;

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <unistd.h>
 
 using recordRows::balanceEvent;
@@ -505,6 +507,26 @@ private slots:
         QCOMPARE(fixed.open(), QString());
         RecordRow row = balanceEvent(RecordEvent::CashOut, 100, 100);
         QCOMPARE(fixed.append(row), QString());
+    }
+
+    // A long session keeps the table's memory flat: what SQLite holds stops growing after the
+    // first hands, however many follow.
+    void aLongSessionKeepsSqliteMemoryFlat()
+    {
+        SqliteRecordStore store(path);
+        QCOMPARE(store.open(), QString());
+        const auto memoryAfter = [&store](int hands) {
+            for (int i = 0; i < hands; ++i) {
+                RecordRow row = recordRows::playedHand(100 + i % 50, 5, 5, 20, 10, 0);
+                if (const QString reason = store.append(row); !reason.isEmpty())
+                    qFatal("%s", qPrintable(reason));
+            }
+            return sqlite3_memory_used();
+        };
+        const sqlite3_int64 early = memoryAfter(100);
+        const sqlite3_int64 late = memoryAfter(3000);
+        qInfo("SQLite holds %lld bytes after 100 hands, %lld after 3,100", early, late);
+        QVERIFY2(late - early < 32 * 1024, qPrintable(QString::number(late - early)));
     }
 
 private:

@@ -13,6 +13,15 @@ void resetHands(HandSlots& playerCards, HandSlots& dealerCards, DrawnSlots& draw
     drawnCards.fill(noCard);
 }
 
+bool sharesCard(const HandSlots& a, const HandSlots& b)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j)
+            if (a[i] == b[j])
+                return true;
+    return false;
+}
+
 bool isDrawn(DeckPosition position, std::span<const DeckPosition> list, std::int16_t count)
 {
     const auto limit = std::min<std::size_t>(count > 0 ? static_cast<std::size_t>(count) : 0, list.size());

@@ -24,6 +24,9 @@ constexpr HandSlots makeHand(DeckPosition a, DeckPosition b, DeckPosition c)
 // Empty both hands and the drawn list.
 void resetHands(HandSlots& playerCards, HandSlots& dealerCards, DrawnSlots& drawnCards);
 
+// True if the two three-card hands hold a card in common: they cannot be dealt together.
+bool sharesCard(const HandSlots& a, const HandSlots& b);
+
 // True if position occurs among list[0] .. list[count - 1].
 bool isDrawn(DeckPosition position, std::span<const DeckPosition> list, std::int16_t count);
 

@@ -7,6 +7,7 @@
 #include "support/card_notation.h"
 #include "support/memory_settings_store.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -107,7 +108,14 @@ public:
             draw.function());
         window->show();
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
+        // A message at start-up takes the activation while it is open; the offscreen platform
+        // gives none back when it closes, so the table takes it again.
+        const bool isActive = QTest::qWaitFor([this] {
+            if (!window->isActiveWindow() && !QApplication::activeModalWidget())
+                window->activateWindow();
+            return window->isActiveWindow();
+        });
+        if (!isActive)
             qWarning("the table did not become the active window");
         return *window;
     }

@@ -88,12 +88,7 @@ private slots:
         QFETCH(QString, balance);
         QObject watch; // answers this row's message only
         auto message = std::make_shared<SeenMessage>();
-        whenModalOpens([message](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                *message = SeenMessage::of(*box);
-                box->button(QMessageBox::Ok)->click();
-            }
-        }, nullptr, 5000, &watch);
+        answerMessage(message, &watch);
         IniSettingsStore store;
         auto table = openTable(store);
         QTEST(label(*table, "lblCredits"), "balance");

@@ -114,12 +114,7 @@ private slots:
         QFETCH(QStringList, told);
         QObject watch; // answers this row's message only
         auto message = std::make_shared<SeenMessage>();
-        whenModalOpens([message](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                *message = SeenMessage::of(*box);
-                box->button(QMessageBox::Ok)->click();
-            }
-        }, nullptr, 5000, &watch);
+        answerMessage(message, &watch);
         Table table(balance, level);
         MainWindow& window = table.open();
         // A stored value that start-up could not use is told once: what it was, what the

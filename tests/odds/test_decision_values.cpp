@@ -18,17 +18,6 @@ const odds::DecisionTable& decisionTable()
     return table;
 }
 
-bool sharesCard(const HandSlots& a, const HandSlots& b)
-{
-    for (std::size_t i = 0; i < 3; ++i)
-        for (std::size_t j = 0; j < 3; ++j)
-            if (a[i] == b[j])
-                return true;
-    return false;
-}
-
-// Play settled deal by deal through the table's own settlement, with real stakes: what
-// comes back less the Ante, Play and Pair Plus stakes taken.
 // Both decisions settled deal by deal as the table settles a whole hand, under the rules.
 odds::DecisionValues decidedDealByDeal(const RuleSet& rules, const HandSlots& player, odds::Stakes stakes)
 {

@@ -25,15 +25,6 @@ RuleSet changed(NamedRules name, const std::function<void(RuleSet&)>& change)
     return rules;
 }
 
-bool sharesCard(const HandSlots& a, const HandSlots& b)
-{
-    for (std::size_t i = 0; i < 3; ++i)
-        for (std::size_t j = 0; j < 3; ++j)
-            if (a[i] == b[j])
-                return true;
-    return false;
-}
-
 // The house edge the long way, apart from the fast counts: one hand of every suit class
 // settled against every dealer hand through the table's own settlement, Play taken where it
 // returns more than Fold, each class weighed by its number of hands. Net returns per unit

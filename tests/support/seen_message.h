@@ -34,13 +34,14 @@ struct SeenMessage
 
 // Reads the next message box into `message` and presses its OK; a modal that is no message
 // box is left alone. The record is shared, so that a test that ends before the box opens
-// leaves nothing dangling for a later one.
-inline void answerMessage(std::shared_ptr<SeenMessage> message)
+// leaves nothing dangling for a later one. A watch with an owner ends with it (see
+// whenModalOpens), so that a box no row expects is not answered for the row.
+inline void answerMessage(std::shared_ptr<SeenMessage> message, QObject* owner = QCoreApplication::instance())
 {
     whenModalOpens([message](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             *message = SeenMessage::of(*box);
             box->button(QMessageBox::Ok)->click();
         }
-    });
+    }, nullptr, 5000, owner);
 }

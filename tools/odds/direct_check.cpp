@@ -7,17 +7,6 @@
 #include "play/payouts.h"
 
 namespace odds {
-namespace {
-bool sharesCard(const HandSlots& a, const HandSlots& b)
-{
-    for (std::size_t i = 0; i < 3; ++i)
-        for (std::size_t j = 0; j < 3; ++j)
-            if (a[i] == b[j])
-                return true;
-    return false;
-}
-} // namespace
-
 DirectTally settleEveryDealerHand(const Deck& deck, const RuleSet& rules, const HandSlots& playerCards,
                                   std::span<const RatedHand> hands)
 {

@@ -44,10 +44,10 @@ private slots:
     {
         Table table;
         table.open();
-        for (const ControlSpec& spec : tableLayout) {
-            if (spec.kind != ControlKind::Label)
+        for (const ControlSpec& control : tableLayout) {
+            if (control.kind != ControlKind::Label)
                 continue;
-            auto* readOut = table.control<QLabel>(spec.name.data());
+            auto* readOut = table.control<QLabel>(control.name.data());
             QVERIFY(qobject_cast<ReadOut*>(readOut) != nullptr);
             for (const QString& text : {readOut->text(), QStringLiteral("0"), QStringLiteral("95"),
                                         QStringLiteral("-300")}) {

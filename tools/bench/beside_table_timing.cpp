@@ -19,6 +19,7 @@
 #include "sound/sound_manager.h"
 #include "statistics/statistics_entry.h"
 #include "stopwatch.h"
+#include "timed_table_settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,10 +118,7 @@ int main(int argc, char* argv[])
     if (!QDir().mkpath(QFileInfo(linked).path()) || !QFile::link(recordFile, linked))
         fail("the record cannot be linked where the game looks for it");
     IniSettingsStore settings;
-    if (!settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
-                        QStringLiteral("0")).isSaved
-        || !settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::balance,
-                           QStringLiteral("1000000")).isSaved)
+    if (!storeTimedTableSettings(settings))
         fail("the settings for the timed table cannot be written");
 
     // As main() puts the game together.
@@ -130,7 +128,7 @@ int main(int argc, char* argv[])
                                        [&record] { return record->firstIdOfThisRun(); }});
     QObject::connect(record.get(), &HandRecord::rowAdded, &statistics, &StatisticsEntry::addRow);
     QObject::connect(record.get(), &HandRecord::opened, &statistics, &StatisticsEntry::reload);
-    auto* practice = new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}});
+    auto* practice = new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}, table.chosenRules()});
     table.show();
     table.activateWindow(); // there may be no window manager to do it
     if (!QTest::qWaitForWindowActive(&table))

@@ -21,6 +21,7 @@
 #include "sound/create_sound_manager.h"
 #include "sound/sound_manager.h"
 #include "stopwatch.h"
+#include "timed_table_settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -152,10 +153,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     IniSettingsStore settings;
-    if (!settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::soundLevel,
-                        QStringLiteral("0")).isSaved
-        || !settings.write(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::balance,
-                           QStringLiteral("1000000")).isSaved)
+    if (!storeTimedTableSettings(settings))
         fail("the settings for the timed table cannot be written");
     MainWindow window(settings, [&settings] { return createSoundManager(settings); });
     window.show();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/table_layout.h"
 
+#include "art/picture_loader.h"
 #include "game/picture_box.h"
 #include "game/read_out.h"
 #include "platform/layout_font.h"
@@ -13,6 +14,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <future>
+#include <map>
 #include <vector>
 
 namespace {
@@ -20,6 +23,59 @@ QString qText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+const QString feltFile = QStringLiteral(":/art/background.gif");
+
+bool isPictureBox(const ControlSpec& layoutRow)
+{
+    return layoutRow.kind == ControlKind::Banner || layoutRow.kind == ControlKind::ResultPicture;
+}
+
+// The table's own pictures (the felt, the banners and the tags), read on two worker threads
+// from the moment the table starts to be built: the felt, by far the largest, is decoded
+// while this thread makes the controls. Each picture is the one loadPicture() would give.
+class TablePictures
+{
+public:
+    explicit TablePictures(qreal devicePixelRatio)
+    {
+        QStringList paths;
+        for (const ControlSpec& layoutRow : tableLayout)
+            if (isPictureBox(layoutRow) && !paths.contains(qText(layoutRow.text)))
+                paths.push_back(qText(layoutRow.text));
+        felt = std::async(std::launch::async, readPicture, feltFile, devicePixelRatio);
+        others = std::async(std::launch::async, [paths, devicePixelRatio] {
+            std::map<QString, QImage> pictures;
+            for (const QString& path : paths)
+                pictures.emplace(path, readPicture(path, devicePixelRatio));
+            return pictures;
+        });
+    }
+
+    // Shows the picture of path on the box, as showPictureFile() does; false when it could not
+    // be read.
+    bool show(QLabel& box, const QString& path)
+    {
+        if (path == feltFile)
+            return show(box, path, felt.get());
+        if (othersRead.empty())
+            othersRead = others.get();
+        return show(box, path, othersRead[path]);
+    }
+
+private:
+    static bool show(QLabel& box, const QString& path, const QImage& image)
+    {
+        if (image.isNull())
+            return false;
+        showLoadedPicture(box, QPixmap::fromImage(image), path);
+        return true;
+    }
+
+    std::future<QImage> felt;
+    std::future<std::map<QString, QImage>> others;
+    std::map<QString, QImage> othersRead;
+};
 
 void setColours(QWidget& widget, const QColor& background, const QColor& text)
 {
@@ -42,12 +98,12 @@ QWidget* makeCardBox(QWidget& window)
 }
 
 // A picture box that takes the size of its picture, as the tags and banners always have.
-QLabel* makePictureBox(QWidget& window, const ControlSpec& layoutRow, int frameWidth)
+QLabel* makePictureBox(QWidget& window, const ControlSpec& layoutRow, int frameWidth, TablePictures& pictures)
 {
     auto* box = new QLabel(&window);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setGeometry(layoutRow.left, layoutRow.top, layoutRow.width, layoutRow.height);
-    if (showPictureFile(*box, qText(layoutRow.text))) {
+    if (pictures.show(*box, qText(layoutRow.text))) {
         // The picture's layout size, whatever pixels it carries for the screen.
         const QSize size = box->pixmap().deviceIndependentSize().toSize();
         box->resize(size.width() + 2 * frameWidth, size.height() + 2 * frameWidth);
@@ -55,9 +111,9 @@ QLabel* makePictureBox(QWidget& window, const ControlSpec& layoutRow, int frameW
     return box;
 }
 
-QWidget* makeBanner(QWidget& window, const ControlSpec& layoutRow)
+QWidget* makeBanner(QWidget& window, const ControlSpec& layoutRow, TablePictures& pictures)
 {
-    QLabel* banner = makePictureBox(window, layoutRow, 1);
+    QLabel* banner = makePictureBox(window, layoutRow, 1, pictures);
     banner->setFrameStyle(QFrame::Box | QFrame::Plain);
     banner->setLineWidth(1);
     banner->setAutoFillBackground(true);
@@ -92,15 +148,15 @@ QWidget* makeSoundList(QWidget& window, const ControlSpec& layoutRow)
     return list;
 }
 
-QWidget* makeControl(QWidget& window, const ControlSpec& layoutRow)
+QWidget* makeControl(QWidget& window, const ControlSpec& layoutRow, TablePictures& pictures)
 {
     switch (layoutRow.kind) {
     case ControlKind::CardBox:
         return makeCardBox(window);
     case ControlKind::Banner:
-        return makeBanner(window, layoutRow);
+        return makeBanner(window, layoutRow, pictures);
     case ControlKind::ResultPicture:
-        return makePictureBox(window, layoutRow, 0);
+        return makePictureBox(window, layoutRow, 0, pictures);
     case ControlKind::Button:
         return makeButton(window, layoutRow);
     case ControlKind::Label:
@@ -115,7 +171,7 @@ void placeControl(QWidget& control, const ControlSpec& layoutRow)
 {
     control.setObjectName(qText(layoutRow.name));
     // Picture boxes have already taken the size of their picture.
-    if (layoutRow.kind != ControlKind::Banner && layoutRow.kind != ControlKind::ResultPicture)
+    if (!isPictureBox(layoutRow))
         control.setGeometry(layoutRow.left, layoutRow.top, layoutRow.width, layoutRow.height);
     if (!layoutRow.toolTip.empty())
         control.setToolTip(qText(layoutRow.toolTip));
@@ -133,25 +189,26 @@ void setTabOrder(const std::vector<std::pair<int, QWidget*>>& controls)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
 }
 
-void addBackground(QWidget& window)
+QLabel* addBackground(QWidget& window)
 {
     // 600 x 549 on a 548-pixel client area: the last row is cut off, never scaled away.
     auto* background = new QLabel(&window);
     background->setObjectName(QStringLiteral("tableBackground"));
     background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    showPictureFile(*background, QStringLiteral(":/art/background.gif"));
     background->setGeometry(0, 0, 600, 549);
     background->lower();
+    return background;
 }
 } // namespace
 
 void buildTableControls(QWidget& window)
 {
+    TablePictures pictures(window.devicePixelRatio());
     window.setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8));
-    addBackground(window);
+    QLabel* background = addBackground(window);
     std::vector<std::pair<int, QWidget*>> controls;
     for (const ControlSpec& layoutRow : tableLayout) {
-        QWidget* control = makeControl(window, layoutRow);
+        QWidget* control = makeControl(window, layoutRow, pictures);
         placeControl(*control, layoutRow);
         controls.emplace_back(layoutRow.tabIndex, control);
     }
@@ -160,5 +217,7 @@ void buildTableControls(QWidget& window)
         if (layoutRow.kind == ControlKind::Banner)
             window.findChild<QWidget*>(qText(layoutRow.name))->raise();
     }
+    // The felt's picture is taken last: by then its worker has had the longest time.
+    pictures.show(*background, feltFile);
     setTabOrder(controls);
 }

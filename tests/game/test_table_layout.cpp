@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "art/picture_loader.h"
 #include "game/table_layout.h"
 
 #include <QAbstractButton>
@@ -152,6 +153,23 @@ private slots:
         QVERIFY(background);
         QCOMPARE(background->geometry(), QRect(0, 0, 600, 549));
         QCOMPARE(window->children().indexOf(background), 0);
+    }
+
+    // The felt, the banners and the tags are read on worker threads while the controls are
+    // made: each box still shows its own file's picture, drawn for the screen.
+    void everyPictureBoxShowsItsOwnFile()
+    {
+        std::vector<std::pair<QString, QString>> boxes{{QStringLiteral("tableBackground"), QStringLiteral(":/art/background.gif")}};
+        for (const ControlSpec& planned : tableLayout)
+            if (planned.kind == ControlKind::Banner || planned.kind == ControlKind::ResultPicture)
+                boxes.emplace_back(qText(planned.name), qText(planned.text));
+        for (const auto& [name, file] : boxes) {
+            const auto* box = window->findChild<QLabel*>(name);
+            QVERIFY2(box, qPrintable(name));
+            const QImage expected = loadPicture(file, box->devicePixelRatio()).toImage();
+            QVERIFY2(!expected.isNull(), qPrintable(file));
+            QCOMPARE(box->pixmap().toImage(), expected);
+        }
     }
 
 private:

@@ -14,6 +14,8 @@
 
 #include <cstdio>
 
+#include <time.h>
+
 namespace {
 // The peak resident set of this process image, in KiB (0 if the kernel does not say).
 long peakResidentKib()
@@ -26,6 +28,14 @@ long peakResidentKib()
             return line.mid(6).trimmed().split(' ').front().toLong();
     }
     return 0;
+}
+
+// Processor time of a clock (the process's, all threads; or the calling thread's) in ms.
+double cpuMilliseconds(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
 struct ControlCounts
@@ -79,13 +89,15 @@ double FirstPaintReport::millisecondsSinceLaunch(std::chrono::steady_clock::time
 void FirstPaintReport::report()
 {
     const auto painted = std::chrono::steady_clock::now();
+    const double cpuMs = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double uiCpuMs = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
     const long peakKib = peakResidentKib();
     const ControlCounts counts = countControls(window);
-    std::printf("launch_ms=%.3f main_ms=%.3f app_ms=%.3f built_ms=%.3f peak_rss_kib=%ld "
-                "labels=%d pictures=%d buttons=%d lists=%d\n",
+    std::printf("launch_ms=%.3f main_ms=%.3f app_ms=%.3f built_ms=%.3f cpu_ms=%.3f ui_cpu_ms=%.3f "
+                "peak_rss_kib=%ld labels=%d pictures=%d buttons=%d lists=%d\n",
                 millisecondsSinceLaunch(painted), millisecondsSinceLaunch(marks.mainEntered),
-                millisecondsSinceLaunch(marks.appMade), millisecondsSinceLaunch(marks.windowBuilt),
-                peakKib, counts.labels, counts.pictures, counts.buttons, counts.lists);
+                millisecondsSinceLaunch(marks.appMade), millisecondsSinceLaunch(marks.windowBuilt), cpuMs,
+                uiCpuMs, peakKib, counts.labels, counts.pictures, counts.buttons, counts.lists);
     std::fflush(stdout);
     // To look at what was measured: TCP_BENCH_GRAB=file.png keeps a picture of the window.
     const QString grabFile = qEnvironmentVariable("TCP_BENCH_GRAB");

@@ -20,8 +20,8 @@ struct LaunchMarks
 // Watches a top-level window for its first paint on screen. When that paint has completed
 // (every control drawn and the picture handed to the window system), it prints one line:
 //   launch_ms=<from launch> main_ms=<launch to main()> app_ms=<to the QApplication made>
-//   built_ms=<to the window built>
-//   peak_rss_kib=<VmHWM> labels=<n> pictures=<n> buttons=<n> lists=<n>
+//   built_ms=<to the window built> cpu_ms=<processor time of every thread>
+//   ui_cpu_ms=<processor time of the user-interface thread> peak_rss_kib=<VmHWM> labels=<n> pictures=<n> buttons=<n> lists=<n>
 // and ends the event loop. The counts are of the window's own controls, so the two windows
 // compared can be seen to match. With TCP_BENCH_GRAB=<file.png> set, it also saves a picture
 // of the window, to look at what was measured.

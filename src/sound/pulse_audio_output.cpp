@@ -63,8 +63,12 @@ void PulseAudioOutput::playSound(const WaveSound& sound, const std::stop_token& 
     using Stage = PulseSound::Stage;
     PulseSound playing(audio, server, sound);
     const auto now = std::chrono::steady_clock::now;
-    if (playing.waitPast(Stage::Connecting, now() + connectBound, stop) != Stage::Playing)
-        return; // no server, no device, a stalled server, or asked to stop
-    if (playing.waitPast(Stage::Playing, now() + sound.length() + margin, stop) == Stage::PlayedOut)
+    Stage stage = playing.waitPast(Stage::Connecting, now() + connectBound, stop);
+    if (stage == Stage::Connected)
+        stage = playing.waitPast(Stage::Connected, now() + startBound, stop);
+    if (stage == Stage::Playing)
+        stage = playing.waitPast(Stage::Playing, now() + sound.length() + margin, stop);
+    // Anything else: no server, no device, a stalled server, or asked to stop.
+    if (stage == Stage::PlayedOut)
         ++playedOutCount;
 }

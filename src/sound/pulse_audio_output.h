@@ -20,7 +20,7 @@ struct pa_threaded_mainloop;
 //
 // Nothing here waits on the server without a bound: libpulse's own thread only polls its
 // sockets and runs our callbacks, which never block, and the thread that asks for a sound waits
-// on a deadline. A stalled server costs a sound its bound, then silence; a server that is gone
+// on a deadline. A stalled server costs a sound its bounds, then silence; a server that is gone
 // costs nothing. Closing never waits for the server.
 class PulseAudioOutput : public AudioOutput
 {
@@ -28,6 +28,9 @@ public:
     // How long a connection and its stream may take to be ready. A local server answers in
     // milliseconds; one that does not within this is stalled, and the sound is skipped.
     static constexpr std::chrono::milliseconds connectBound{2000};
+    // How long a server may take to start playing a sound once its stream is ready. A server
+    // whose output idles in long blocks (2 s for PulseAudio's null sink) starts it at the next.
+    static constexpr std::chrono::milliseconds startBound{3000};
     // How long past its length a sound may take before it is cut off. A sound normally ends
     // when the server says it has played it out; only a server that stops answering meets this.
     static constexpr std::chrono::milliseconds margin{1000};

@@ -78,6 +78,7 @@ PulseSound::~PulseSound()
     if (stream != nullptr) {
         pa_stream_set_state_callback(stream, nullptr, nullptr);
         pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pa_stream_set_started_callback(stream, nullptr, nullptr);
         pa_stream_disconnect(stream);
         pa_stream_unref(stream);
     }
@@ -97,8 +98,8 @@ PulseSound::Stage PulseSound::waitPast(Stage from, std::chrono::steady_clock::ti
 void PulseSound::moveTo(Stage next)
 {
     const std::lock_guard lock(mutex);
-    // An ended sound stays ended.
-    if (stage == Stage::PlayedOut || stage == Stage::Failed)
+    // An ended sound stays ended, and a started one does not go back.
+    if (stage == Stage::PlayedOut || stage == Stage::Failed || next <= stage)
         return;
     stage = next;
     changed.notify_all();
@@ -127,6 +128,8 @@ void PulseSound::contextChanged()
     }
     pa_stream_set_state_callback(
         stream, [](pa_stream*, void* self) { static_cast<PulseSound*>(self)->streamChanged(); }, this);
+    pa_stream_set_started_callback(
+        stream, [](pa_stream*, void* self) { static_cast<PulseSound*>(self)->started(); }, this);
     pa_stream_set_write_callback(
         stream,
         [](pa_stream*, std::size_t wanted, void* self) {
@@ -149,7 +152,7 @@ void PulseSound::streamChanged()
 {
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
-        moveTo(Stage::Playing);
+        moveTo(Stage::Connected);
         break;
     case PA_STREAM_FAILED: // no output device, among others
     case PA_STREAM_TERMINATED:
@@ -158,6 +161,11 @@ void PulseSound::streamChanged()
     default:
         break;
     }
+}
+
+void PulseSound::started()
+{
+    moveTo(Stage::Playing);
 }
 
 void PulseSound::writeSamples(std::size_t wanted)

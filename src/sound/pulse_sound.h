@@ -18,13 +18,15 @@ struct pa_threaded_mainloop;
 
 // One sound on the sound server: a connection of its own, a playback stream fed as the server
 // asks for samples, and a drain that tells when the server has played the last of them.
+// Its stages only move forward: connecting, connected (the stream is ready and waits for the
+// server to start it), playing, then played out or failed.
 // libpulse's callbacks run on the main loop's thread and only move the sound on; the thread
 // that plays the sound waits for them with a deadline. The destructor takes everything down
 // without waiting for the server, and no callback runs after it.
 class PulseSound
 {
 public:
-    enum class Stage { Connecting, Playing, PlayedOut, Failed };
+    enum class Stage { Connecting, Connected, Playing, PlayedOut, Failed };
 
     // Starts connecting; the sound plays as soon as its stream is ready.
     PulseSound(pa_threaded_mainloop* loop, const QByteArray& server, const WaveSound& sound);
@@ -41,6 +43,7 @@ private:
     // Called on the main loop's thread, with its lock held.
     void contextChanged();
     void streamChanged();
+    void started();
     void writeSamples(std::size_t wanted);
     void drained(bool success);
     void moveTo(Stage next);

@@ -18,6 +18,16 @@ namespace {
 // Groups the game's files in one folder of the user's configuration location.
 const QString storeFolder = QStringLiteral("Trivela");
 
+// A file of the staging folder, thrown away with it: written and checked, but not forced to
+// the disk, which under other disk work costs a write tens of milliseconds. Only the settings
+// file itself is replaced durably.
+bool writeScratchFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+        && file.write(bytes) == bytes.size() && file.error() == QFileDevice::NoError;
+}
+
 QString groupedKey(const QString& section, const QString& key)
 {
     return section + QLatin1Char('/') + key;
@@ -84,7 +94,7 @@ std::optional<QByteArray> IniSettingsStore::withValue(const QString& path, const
     }
     const QString staged = staging.filePath(QStringLiteral("staged.ini"));
     const QString check = staging.filePath(QStringLiteral("check.ini"));
-    if (!replaceFileVerified(staged, current))
+    if (!writeScratchFile(staged, current))
         return std::nullopt;
     {
         // A QSettings keeps the first error it meets, so a damaged file would hide the
@@ -103,7 +113,7 @@ std::optional<QByteArray> IniSettingsStore::withValue(const QString& path, const
     if (!written.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = written.readAll();
-    if (!replaceFileVerified(check, bytes)
+    if (!writeScratchFile(check, bytes)
         || storedText(QSettings(check, QSettings::IniFormat).value(name)) != value)
         return std::nullopt;
     return bytes;

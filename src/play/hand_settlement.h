@@ -9,6 +9,10 @@
 
 #include <cstdint>
 
+// How a decision stood to a question asked before it (the coach that asks before a mistake):
+// none was asked, the player kept the decision asked about, or changed to the other one.
+enum class DecisionWarning : std::uint8_t { None, Kept, Changed };
+
 // One hand as it ended, played or folded: its cards, its stakes and every amount it
 // returned. Stakes left the balance when they were placed, so each amount is a return: 0
 // for a lost bet, stake plus winnings for a won one. A fold returns nothing, unless the rules
@@ -22,6 +26,7 @@ struct SettledHand
     std::int16_t pairPlusBet = 0;
     std::int16_t playBet = 0; // the Ante again when played, 0 after a fold
     bool isPlayed = false;
+    DecisionWarning warning = DecisionWarning::None;
     HandCategory playerCategory = HandCategory::None;
     HandCategory dealerCategory = HandCategory::None;
     RuleSet rules; // the rules the hand was dealt under

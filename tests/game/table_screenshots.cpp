@@ -51,13 +51,22 @@ int main(int argc, char* argv[])
 
     // The coach's balloon: a hint while Play and Fold wait, then the cost of a fold too many.
     auto* coach = new Coach(*table.window, table.window->news(), table.store);
-    coach->coachModeAction()->setChecked(true);
+    coach->setMode(CoachMode::NotesAfter);
     table.draw.deal("Qh 6s 4d", "Jc 7d 4s");
     table.click("cmdDeal");
     coach->hintAction()->trigger();
     isSaved = save(table, folder, "6-coach-hint") && isSaved;
     table.click("cmdFold");
     isSaved = save(table, folder, "7-coach-after-a-fold") && isSaved;
+
+    // The coach that asks before a mistake: Play pressed on Queen-Six-Three waits for an answer.
+    table.window->checkDecisionsWith(coach->decisionCheck());
+    coach->setMode(CoachMode::AsksBefore);
+    table.draw.deal("Qh 6s 3d", "Jc 7d 4s");
+    table.click("cmdDeal");
+    table.click("cmdPlay");
+    isSaved = save(table, folder, "8-coach-asks-before-a-mistake") && isSaved;
+    table.click("cmdFold");
 
     Table failed(QStringLiteral("not a number"), QString());
     // The table says which stored value it could not use; the picture is of the table after.

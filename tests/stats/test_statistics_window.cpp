@@ -43,6 +43,8 @@
 #include <map>
 #include <span>
 
+Q_DECLARE_METATYPE(RuleSet)
+
 namespace {
 // Two runs: three hands and a reset in the first, two hands in the second (this run).
 std::vector<RecordRow> twoRuns()
@@ -76,14 +78,16 @@ bool areApart(const HandSlots& a, const HandSlots& b)
 // Played hands for every pair of the dealt categories, the player's and the dealer's: a few
 // spread over each category, and for a category against itself a complete tie where there is
 // one; then a few folds. Settled by the table's own rules.
-std::vector<RecordRow> everyShowdown()
+// Every pair of categories three times, ties included, and three folds, under the rules and
+// with the Ante given.
+std::vector<RecordRow> everyShowdown(const RuleSet& rules = {}, int ante = 5)
 {
     const Deck& deck = standardDeck();
     std::map<HandCategory, std::vector<HandSlots>> byCategory;
     for (const HandSlots& hand : allThreeCardHands())
         byCategory[evaluateHand(deck, hand)].push_back(hand);
     RecordScript script(100000);
-    script.startUp(100000);
+    script.startUp(100000).under(rules);
     for (const auto& [playerCategory, players] : byCategory) {
         for (const auto& [dealerCategory, dealers] : byCategory) {
             for (std::size_t sample = 0; sample < 3; ++sample) {
@@ -91,7 +95,7 @@ std::vector<RecordRow> everyShowdown()
                 const auto apart = std::find_if(dealers.begin() + std::ptrdiff_t(sample * dealers.size() / 3), dealers.end(),
                                                 [&](const HandSlots& dealer) { return areApart(player, dealer); });
                 if (apart != dealers.end())
-                    script.play(5, 5, cardsOf(player), cardsOf(*apart));
+                    script.play(ante, 5, cardsOf(player), cardsOf(*apart));
             }
             if (playerCategory != dealerCategory)
                 continue;
@@ -101,11 +105,11 @@ std::vector<RecordRow> everyShowdown()
                         && !playerBeatsDealer(deck, dealer, dealerCategory, player, playerCategory);
                 });
                 if (tie != dealers.end())
-                    script.play(10, 0, cardsOf(player), cardsOf(*tie));
+                    script.play(ante * 2, 0, cardsOf(player), cardsOf(*tie));
             }
         }
     }
-    script.fold(5, 5, "As Ah Ad", "2s 3h 5d").fold(5, 0, "2s 3h 5d", "As Ah Ad").fold(100, 100, "Qs 6h 4d", "Js 6d 4c");
+    script.fold(ante, 5, "As Ah Ad", "2s 3h 5d").fold(ante, 0, "2s 3h 5d", "As Ah Ad").fold(100, 100, "Qs 6h 4d", "Js 6d 4c");
     return script.rows;
 }
 
@@ -115,7 +119,7 @@ constexpr std::int64_t runFirstId = 7; // the second start-up's id in a new file
 ExactExpectations someExpectations()
 {
     ExactExpectations exact;
-    exact.houseEdges = {0.051734, 0.072760};
+    exact.houseEdges = {{RuleSet{}, {0.051734, 0.072760}}};
     exact.categoryProbabilities = {48 / 22100.0, 52 / 22100.0, 720 / 22100.0, 1096 / 22100.0,
                                    3744 / 22100.0, 16440 / 22100.0};
     return exact;
@@ -365,7 +369,8 @@ private slots:
         QVERIFY(lines[0].startsWith(QStringLiteral("id,time_utc,event,balance_before,balance_after,")));
         // The pair of Jacks with 5 on the Ante and 5 on Pair Plus: +15, its id 8 as in the window.
         QCOMPARE(lines[1], QStringLiteral("8,2026-12-11T14:41:45.000Z,hand,500,515,5,5,5,11s 11h 4c,9c 9d 13s,1,"
-                                          "Pair,Pair,1,10,10,10,30,,"));
+                                          "Pair,Pair,1,10,10,10,30,,,ties=lose bonus=beating fold=lost ante=5-4-1 "
+                                          "pairplus=40-30-6-3-1 miniroyal=0"));
         QCOMPARE(lines[2].section(QLatin1Char(','), 0, 2), QStringLiteral("9,2026-12-11T14:42:00.000Z,hand"));
         QCOMPARE(lines[3], QString());
     }
@@ -535,11 +540,30 @@ private slots:
         QCOMPARE(history->rowCount(), 2); // this run's hands of the game, none other
     }
 
-    // The record's SQL reads how a hand ended from its stored amounts; the figures of a row
-    // work it out from the cards. The two agree over every pair of categories, ties included.
+    void theRecordsResultIsTheOutcomeOfTheCards_data()
+    {
+        QTest::addColumn<RuleSet>("rules");
+        QTest::addColumn<int>("ante");
+        RuleSet bonusAlwaysTiesLose;
+        bonusAlwaysTiesLose.anteBonusPaid = AnteBonusRule::WheneverPlayed;
+        RuleSet tiesPushNoBonus;
+        tiesPushNoBonus.ties = TieRule::Push;
+        tiesPushNoBonus.anteBonus = {0, 0, 0};
+        for (const int ante : {5, 0}) {
+            QTest::addRow("this table, Ante %d", ante) << RuleSet{} << ante;
+            QTest::addRow("casino, Ante %d", ante) << namedRules(NamedRules::Casino) << ante;
+            QTest::addRow("bonus whenever played, ties lose, Ante %d", ante) << bonusAlwaysTiesLose << ante;
+            QTest::addRow("ties push, no bonus, Ante %d", ante) << tiesPushNoBonus << ante;
+        }
+    }
+    // The record's SQL reads how a hand ended from its stored amounts, or from its cards where
+    // an Ante of 0 leaves every amount 0; the figures of a row work it out from the cards. The
+    // two agree over every pair of categories, ties included, under every kind of rules.
     void theRecordsResultIsTheOutcomeOfTheCards()
     {
-        std::vector<RecordRow> rows = everyShowdown();
+        QFETCH(RuleSet, rules);
+        QFETCH(int, ante);
+        std::vector<RecordRow> rows = everyShowdown(rules, ante);
         QTemporaryDir folder;
         const QString path = writeRecordFile(folder.filePath(QStringLiteral("hand-record.sqlite")), rows);
         QVERIFY(!path.isEmpty());

@@ -4,14 +4,11 @@
 
 #include "cards/deal.h"
 #include "eval/hand_category.h"
+#include "play/decision_warning.h"
 #include "play/payouts.h"
 #include "play/rule_set.h"
 
 #include <cstdint>
-
-// How a decision stood to a question asked before it (the coach that asks before a mistake):
-// none was asked, the player kept the decision asked about, or changed to the other one.
-enum class DecisionWarning : std::uint8_t { None, Kept, Changed };
 
 // One hand as it ended, played or folded: its cards, its stakes and every amount it
 // returned. Stakes left the balance when they were placed, so each amount is a return: 0

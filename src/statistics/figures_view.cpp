@@ -108,6 +108,8 @@ void FiguresView::showFigures(const HandStatistics& s, const std::optional<House
     setFigure(coach, QStringLiteral("Credits given up per other decision, on average"),
               mistakes > 0 ? amountText(s.creditsGivenUp / static_cast<double>(mistakes), 2)
                            : QStringLiteral("\u2013"));
+    setFigure(coach, QStringLiteral("Coach's questions before a mistake, heeded"),
+              countWithShare(s.coachQuestionsHeeded, s.coachQuestions, QStringLiteral("questions")));
 
     QTreeWidgetItem* ret = section(QStringLiteral("Return against the exact odds"));
     const std::optional<ExpectedReturn> expected = edges ? std::optional(expectedReturn(s, *edges)) : std::nullopt;

@@ -375,6 +375,12 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QString, answer);
         CoachedTable coached(CoachMode::AsksBefore);
+        QList<RecordRow> rows;
+        QObject::connect(&keepTheBooks(coached.table.window->news(), *coached.table.window), &TableLedger::rowMade,
+                         [&rows](const RecordRow& row) {
+                             if (row.event == RecordEvent::Hand)
+                                 rows.append(row);
+                         });
         coached.deal(cards.toStdString());
         coached.table.click(isPlayPressed ? "cmdPlay" : "cmdFold");
         if (!question.isEmpty()) {
@@ -398,6 +404,9 @@ private slots:
         QCOMPARE(coached.settled.size(), 1);
         QTEST(coached.settled.first().isPlayed, "isPlayed");
         QTEST(coached.settled.first().warning, "warning");
+        // The record notes how the question was answered.
+        QCOMPARE(rows.size(), 1);
+        QTEST(rows.first().coachQuestion, "warning");
         QTEST(coached.table.text("lblCredits"), "credits");
         QVERIFY(!coached.isBalloonShown());
         QVERIFY(!coached.table.isOpen("cmdPlay"));

@@ -457,6 +457,10 @@ private slots:
         rows[2].foldValue = -10.0;
         rows[1].playValue = 3.5;
         rows[1].foldValue = -10.0;
+        // The coach asked before three decisions: one kept, two changed (one of them this run).
+        rows[2].coachQuestion = DecisionWarning::Kept;
+        rows[1].coachQuestion = DecisionWarning::Changed;
+        rows[7].coachQuestion = DecisionWarning::Changed;
         Window w(rows);
         for (StatisticsWindow::View view : {StatisticsWindow::View::AllTime, StatisticsWindow::View::ThisRun}) {
             const std::size_t first = view == StatisticsWindow::View::ThisRun ? runStart : 0;
@@ -467,14 +471,15 @@ private slots:
                                     shown.pairPlusNet, shown.anteStaked, shown.playStaked, shown.pairPlusStaked,
                                     shown.pairPlusHands, shown.longestWinningRun, shown.longestLosingRun,
                                     shown.currentWinningRun, shown.currentLosingRun, shown.decisionsValued,
-                                    shown.decisionsBest}),
+                                    shown.decisionsBest, shown.coachQuestions, shown.coachQuestionsHeeded}),
                      (QList<qint64>{expected.handsDealt, expected.played, expected.folded, expected.won, expected.lost,
                                     expected.dealerDidNotQualify, expected.completeTies, expected.net,
                                     expected.anteAndPlayNet, expected.pairPlusNet, expected.anteStaked,
                                     expected.playStaked, expected.pairPlusStaked, expected.pairPlusHands,
                                     expected.longestWinningRun, expected.longestLosingRun,
                                     expected.currentWinningRun, expected.currentLosingRun,
-                                    expected.decisionsValued, expected.decisionsBest}));
+                                    expected.decisionsValued, expected.decisionsBest, expected.coachQuestions,
+                                    expected.coachQuestionsHeeded}));
             QCOMPARE(shown.biggestWin, expected.biggestWin);
             QCOMPARE(shown.creditsGivenUp, expected.creditsGivenUp);
             QCOMPARE(shown.playerCategories, expected.playerCategories);

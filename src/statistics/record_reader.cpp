@@ -183,8 +183,9 @@ void addPoints(StretchSummary& stretch, const RecordRow& row)
     }
 }
 
-// Whether the hand in the walk's row is one the table can have written.
-bool isGameHand(const QSqlQuery& query)
+// Whether the hand in the walk's row is one the table can have written. A record holds a few
+// sets of rules, each on many rows: the texts already read are known good.
+bool isGameHand(const QSqlQuery& query, std::vector<QString>& goodRules)
 {
     RecordRow row;
     row.event = RecordEvent::Hand;
@@ -203,7 +204,13 @@ bool isGameHand(const QSqlQuery& query)
     row.playReturned = static_cast<std::int16_t>(next().toInt());
     row.pairPlusReturned = static_cast<std::int16_t>(next().toInt());
     row.lastWin = static_cast<std::int16_t>(next().toInt());
-    return ruleSetFromText(next().toString().toStdString()) && handDamage(row).empty();
+    const QString rules = next().toString();
+    if (std::find(goodRules.begin(), goodRules.end(), rules) == goodRules.end()) {
+        if (!ruleSetFromText(rules.toStdString()))
+            return false;
+        goodRules.push_back(rules);
+    }
+    return handDamage(row).empty();
 }
 
 // The runs and both charts, walking the rows once in order without keeping them. A row the
@@ -220,6 +227,7 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
     if (!query.exec())
         return query.lastError().databaseText();
     RecordRow row;
+    std::vector<QString> goodRules;
     while (query.next()) {
         if (promise.isCanceled())
             return {};
@@ -228,7 +236,7 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
             ++summary.unreadableRows;
             continue;
         }
-        if (event == static_cast<int>(RecordEvent::Hand) && !isGameHand(query)) {
+        if (event == static_cast<int>(RecordEvent::Hand) && !isGameHand(query, goodRules)) {
             ++summary.unreadableRows;
             strayHands.push_back(integer(query, 0));
             continue;

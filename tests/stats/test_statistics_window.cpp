@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "cards/card_text.h"
 #include "eval/classify.h"
+#include "play/rule_set_text.h"
 #include "record/record_csv.h"
 #include "record/record_sql.h"
 #include "record/record_text.h"
@@ -601,6 +602,87 @@ private slots:
         for (const HandOutcome outcome : {HandOutcome::Folded, HandOutcome::Won, HandOutcome::Lost,
                                           HandOutcome::DealerDidNotQualify, HandOutcome::CompleteTie})
             QVERIFY(outcomes[outcome] > 0);
+    }
+
+    // Hands dealt under several sets of rules: each view counts the stakes of each set, from
+    // the running totals (all time) or the rows (this run) as the figures of the rows give
+    // them; the window asks once for the edges it lacks, measures each hand against its own
+    // rules and says that the hands were dealt under more than one set. A hand whose rules
+    // are none the game writes is left out like any row the game never wrote.
+    void eachHandIsMeasuredAgainstItsOwnRules()
+    {
+        const RuleSet casino = namedRules(NamedRules::Casino);
+        RuleSet custom = casino;
+        custom.pairPlus = {40, 30, 6, 4, 1};
+        RecordScript script(1000);
+        script.startUp(1000)
+            .play(10, 5, "5s 6h 7d", "9s 9h 2c")
+            .under(casino)
+            .play(20, 0, "Qs 9h 4d", "Ah 7c 2d")
+            .cashOut()
+            .startUp(1000)
+            .fold(10, 10, "Js Jh 4c", "9c 9d Ks")
+            .under(custom)
+            .play(5, 5, "Kh 8d 3c", "Ks 8h 3d");
+        const std::vector<RecordRow> rows = script.rows;
+        QTemporaryDir folder;
+        const QString path = writeRecordFile(folder.filePath(QStringLiteral("hand-record.sqlite")), rows);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("editor"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO hand_record (time_ms, event, balance_before, balance_after,"
+                                              " ante_bet, player_cards, dealer_cards, player_hand, dealer_hand, rules)"
+                                              " VALUES (1, 'hand', 1000, 995, 5, '2s 5h 9d', '1c 13d 3s', 'Nine High',"
+                                              " 'Ace High', 'ties=maybe')")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("editor"));
+
+        StatisticsWindow window;
+        QSignalSpy asked(&window, &StatisticsWindow::houseEdgesWanted);
+        // This table's edges come with the fair deal's odds; the others are asked for, once.
+        window.setExactExpectations(someExpectations());
+        window.setRecord(path, 6);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isReading(), 20000);
+        const auto stakesText = [](const HandStatistics& s) {
+            QStringList text;
+            for (const StakesUnderRules& stakes : s.stakesByRules)
+                text << QStringLiteral("%1: %2 hands, %3 Ante, %4 Pair Plus")
+                            .arg(QString::fromStdString(ruleSetText(stakes.rules)))
+                            .arg(stakes.hands).arg(stakes.anteStaked).arg(stakes.pairPlusStaked);
+            text.sort();
+            return text;
+        };
+        QCOMPARE(stakesText(window.statistics(StatisticsWindow::View::AllTime)), stakesText(computeStatistics(rows)));
+        QCOMPARE(stakesText(window.statistics(StatisticsWindow::View::ThisRun)),
+                 stakesText(computeStatistics(std::span<const RecordRow>(rows).subspan(5))));
+        QCOMPARE(window.statistics(StatisticsWindow::View::AllTime).stakesByRules.size(), std::size_t{3});
+
+        QCOMPARE(asked.size(), 1);
+        std::vector<RuleSet> wanted = asked.front().front().value<std::vector<RuleSet>>();
+        QCOMPARE(wanted.size(), std::size_t{2});
+        auto* figures = window.findChild<FiguresView*>(QStringLiteral("figures"));
+        window.showView(StatisticsWindow::View::AllTime);
+        QCOMPARE(figures->valueOf(QStringLiteral("Pair Plus expected")), "working out\u2026");
+        window.addHouseEdges({{casino, {0.03373, 0.0728}}, {custom, {0.03373, 0.0232}}});
+        QCOMPARE(figures->valueOf(QStringLiteral("Rules of these hands")),
+                 "3 sets of rules: each hand is measured against the exact odds of its own");
+        // Ante 10 at this table, 20 and 10 under the casino's, 5 under the custom ones.
+        QCOMPARE(figures->valueOf(QStringLiteral("Ante and Play expected, best play")),
+                 exactPercentText(-(0.051734 * 10 + 0.03373 * 30 + 0.03373 * 5) / 45));
+        QCOMPARE(figures->valueOf(QStringLiteral("Expected per hand for these stakes, best play")),
+                 creditsPerHandText(-(0.051734 * 10 + 0.03373 * 30 + 0.03373 * 5 + 0.07276 * 5 + 0.0728 * 10 + 0.0232 * 5) / 4));
+        window.showView(StatisticsWindow::View::ThisRun);
+        QCOMPARE(figures->valueOf(QStringLiteral("Rules of these hands")),
+                 "2 sets of rules: each hand is measured against the exact odds of its own");
+        QCOMPARE(asked.size(), 1);
+
+        // One set other than this table's is named; this table's alone needs no saying.
+        Window casinoOnly(RecordScript(100).startUp(100).under(casino).play(5, 0, "Qs 9h 4d", "Ah 7c 2d").rows, 1);
+        QCOMPARE(casinoOnly.figure("Rules of these hands"), "Casino rules");
+        Window thisTable;
+        QCOMPARE(thisTable.figure("Rules of these hands"), QString());
     }
 
     // With no hands there is no axis from 100 to 100, only words.

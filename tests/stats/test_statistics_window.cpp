@@ -371,7 +371,7 @@ private slots:
         // The pair of Jacks with 5 on the Ante and 5 on Pair Plus: +15, its id 8 as in the window.
         QCOMPARE(lines[1], QStringLiteral("8,2026-12-11T14:41:45.000Z,hand,500,515,5,5,5,11s 11h 4c,9c 9d 13s,1,"
                                           "Pair,Pair,1,10,10,10,30,,,ties=lose bonus=beating fold=lost ante=5-4-1 "
-                                          "pairplus=40-30-6-3-1 miniroyal=0"));
+                                          "pairplus=40-30-6-3-1 miniroyal=0,"));
         QCOMPARE(lines[2].section(QLatin1Char(','), 0, 2), QStringLiteral("9,2026-12-11T14:42:00.000Z,hand"));
         QCOMPARE(lines[3], QString());
     }

@@ -7,6 +7,7 @@
 #include "session/session_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -130,7 +131,8 @@ void SessionWatch::open()
 
 void SessionWatch::checkReality()
 {
-    if (chosen.realityCheckMinutes == 0 || isHandOn || realityBox)
+    // Nor over a dialog (the loss limit's question, Reset Balance, About): it comes once that is closed.
+    if (chosen.realityCheckMinutes == 0 || isHandOn || realityBox || QApplication::activeModalWidget())
         return;
     const qint64 due = realityChecksDue(checksSinceMs, wiring.now(), chosen.realityCheckMinutes * wiring.minuteMs);
     if (due <= checksShown)

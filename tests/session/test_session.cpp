@@ -105,6 +105,35 @@ private slots:
         session.shown.last()->close();
     }
 
+    // A reality check that falls due while a dialog is open (here the loss limit's question,
+    // asked before a hand) waits for it to close, and the hand dealt meanwhile to end.
+    void realityCheckWaitsForAnOpenDialog()
+    {
+        SessionTable session({{storedKeys::realityCheckMinutes, "30"}, {storedKeys::lossLimit, "10"}});
+        session.playHand(false); // -10: the limit
+        bool isAsked = false;
+        int shownWhileAsked = -1;
+        whenModalOpens(
+            [&](QWidget* modal) {
+                session.nowMs = 31 * minute;
+                QTest::qWait(minute / 2); // the timer's turn, twice
+                shownWhileAsked = int(session.shown.size());
+                buttonNamed(*qobject_cast<QMessageBox*>(modal), QStringLiteral("Deal anyway"))->click();
+            },
+            &isAsked, 5000, session.table.window.get());
+        session.table.draw.deal("5s 6h 7d", "9s 9h 2c");
+        session.table.click("cmdDeal");
+        QVERIFY(isAsked);
+        QCOMPARE(shownWhileAsked, 0);
+        QVERIFY(session.table.isOpen("cmdPlay"));
+        QTest::qWait(minute / 2);
+        QVERIFY(session.shown.isEmpty());
+        session.table.click("cmdPlay");
+        QTRY_COMPARE(session.shown.size(), 1);
+        QVERIFY(session.shown.first()->text().contains(QLatin1String("2 hands, net result +35 credits")));
+        session.shown.first()->close();
+    }
+
     // Cash Out from the reality check is the table's own: the balance stored, the table closed.
     void realityCheckCashesOut()
     {
@@ -234,6 +263,9 @@ private slots:
             [&](QWidget* modal) {
                 auto* dialog = qobject_cast<SessionDialog*>(modal);
                 QVERIFY(dialog != nullptr);
+                // Under load the dialog may show before it has the keyboard.
+                dialog->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
                 QWidget* focused = QApplication::focusWidget();
                 focusedName = focused ? focused->objectName() : QString();
                 figures = focused ? focused->accessibleDescription() : QString();

@@ -50,7 +50,9 @@ private slots:
         QTest::keyClick(focused, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(table.window->findChildren<StatisticsWindow*>().size(), 1);
         QCOMPARE(reads, 1);
-        QTRY_VERIFY(!entry.window()->isReading());
+        // The reading shares the background pool with the exact odds an earlier window started,
+        // which take minutes in a sanitized build: the bound is generous, the wait as short.
+        QTRY_VERIFY_WITH_TIMEOUT(!entry.window()->isReading(), 120000);
         // This run starts at the row with the id the record named.
         QCOMPARE(entry.window()->statistics(StatisticsWindow::View::ThisRun).handsDealt, std::int64_t{1});
         QCOMPARE(entry.window()->statistics(StatisticsWindow::View::AllTime).handsDealt, std::int64_t{2});
@@ -86,7 +88,7 @@ private slots:
         entry.open();
         // A row stored while the window reads the file waits for the reading, then counts.
         entry.addRow(record.rows.back());
-        QTRY_VERIFY(!entry.window()->isReading());
+        QTRY_VERIFY_WITH_TIMEOUT(!entry.window()->isReading(), 120000);
         auto* figures = entry.window()->findChild<FiguresView*>(QStringLiteral("figures"));
         QCOMPARE(figures->valueOf(QStringLiteral("Hands dealt")), QStringLiteral("1"));
         QTRY_COMPARE_WITH_TIMEOUT(figures->valueOf(QStringLiteral("Pair Plus expected")),

@@ -46,6 +46,12 @@ struct DecisionValues
     double cost(bool isPlayed) const { return decisionCost(play(), fold(), isPlayed); }
 };
 
+// The Pair Plus bet's net return, in credits, for a played hand: its winnings, or the lost
+// stake below a Pair. After a fold: the same when the rules settle it on the cards, otherwise
+// the lost stake.
+std::int64_t pairPlusNet(const RuleSet& rules, const RatedHand& player, std::int32_t stake);
+std::int64_t pairPlusNetAfterFold(const RuleSet& rules, const RatedHand& player, std::int32_t stake);
+
 // How Play and Fold return for a hand whose showdowns are counted, at the given stakes and
 // under the given rules. A played hand settles the Ante and Play as the table does and
 // collects the Pair Plus; a folded one loses the Ante, and the Pair Plus unless the rules

@@ -164,17 +164,6 @@ RunResult runResultOf(int resultCode)
     }
 }
 
-void addPoints(StretchSummary& stretch, const RecordRow& row)
-{
-    extendNetSeries(stretch.netSeries, row);
-    extendBalanceSeries(stretch.balanceSeries, row);
-    // Thinned as it grows, so that memory stays flat however long the record is.
-    if (stretch.balanceSeries.size() > 16 * chartColumns) {
-        thinSeries(stretch.netSeries, chartColumns);
-        thinSeries(stretch.balanceSeries, chartColumns);
-    }
-}
-
 // Whether the hand in the walk's row (from its column 7 on) is one the table can have written.
 bool isGameHand(const QSqlQuery& query)
 {
@@ -201,7 +190,7 @@ bool isGameHand(const QSqlQuery& query)
 // The runs and both charts, walking the rows once in order without keeping them. A row the
 // game never wrote is left out and counted; the ids of such hands are kept, so that the
 // sums can leave them out too.
-QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordSummary& summary,
+QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, const RuleSet& rules, RecordSummary& summary,
                          const QPromise<RecordSummary>& promise, std::vector<std::int64_t>& strayHands,
                          std::int64_t& handsWalked, std::int64_t& netWalked)
 {
@@ -236,6 +225,11 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
         row.balanceAfter = query.value(3).toInt();
         // The series need only the hand's net: carry it in one return.
         row.anteReturned = query.value(4).toInt();
+        // ... and the band only the hand's stakes, which stay out of the row.
+        RecordRow staked;
+        staked.anteBet = static_cast<std::int16_t>(query.value(7).toInt());
+        staked.pairPlusBet = static_cast<std::int16_t>(query.value(8).toInt());
+        const HandTerms terms = bandTermsOf(staked, rules);
         const bool isThisRun = integer(query, 0) >= firstIdOfThisRun;
         if (row.event == RecordEvent::Hand) {
             ++handsWalked;
@@ -250,22 +244,57 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
                 stretch->statistics.lost -= isTie ? 1 : 0;
             }
         }
-        addPoints(summary.allTime, row);
+        addChartRow(summary.allTime, row, terms);
         if (isThisRun)
-            addPoints(summary.thisRun, row);
+            addChartRow(summary.thisRun, row, terms);
     }
     if (query.lastError().isValid())
         return query.lastError().databaseText();
     for (StretchSummary* stretch : {&summary.allTime, &summary.thisRun}) {
         thinSeries(stretch->netSeries, chartColumns);
         thinSeries(stretch->balanceSeries, chartColumns);
+        stretch->band.thin(chartColumns);
     }
     return {};
 }
 } // namespace
 
-void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std::int64_t firstIdOfThisRun)
+SessionVerdict judgeStretch(const StretchSummary& stretch)
 {
+    // The result the chart's line ends at: the hands' net, resets left out.
+    const std::int64_t result = stretch.netSeries.empty() ? 0 : stretch.netSeries.back().balance;
+    return sessionVerdict(stretch.band.parts(), stretch.band.last(), result, stretch.statistics.decisionsValued,
+                          stretch.statistics.creditsGivenUp);
+}
+
+HandTerms bandTermsOf(const RecordRow& row, const RuleSet& rules)
+{
+    return {rules, {row.anteBet, row.pairPlusBet}};
+}
+
+void addChartRow(StretchSummary& stretch, const RecordRow& row, const RuleSet& rules)
+{
+    addChartRow(stretch, row, bandTermsOf(row, rules));
+}
+
+void addChartRow(StretchSummary& stretch, const RecordRow& row, const HandTerms& terms)
+{
+    extendNetSeries(stretch.netSeries, row);
+    extendBalanceSeries(stretch.balanceSeries, row);
+    if (row.event == RecordEvent::Hand)
+        stretch.band.addHand(terms);
+    // Thinned as it grows, so that memory stays flat however long the record is.
+    if (stretch.balanceSeries.size() > 16 * chartColumns) {
+        thinSeries(stretch.netSeries, chartColumns);
+        thinSeries(stretch.balanceSeries, chartColumns);
+        stretch.band.thin(chartColumns);
+    }
+}
+
+void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std::int64_t firstIdOfThisRun,
+                     const RuleSet& rules)
+{
+    BestPlayReturns::shared().warm(); // here, so that the rows the table adds later find it ready
     RecordSummary summary;
     const auto fail = [&](const QString& reason) {
         summary.failure = reason;
@@ -289,7 +318,7 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
     std::vector<std::int64_t> strayHands;
     std::int64_t handsWalked = 0;
     std::int64_t netWalked = 0;
-    if (reason = addRunsAndCharts(db, firstIdOfThisRun, summary, promise, strayHands, handsWalked, netWalked);
+    if (reason = addRunsAndCharts(db, firstIdOfThisRun, rules, summary, promise, strayHands, handsWalked, netWalked);
         !reason.isEmpty())
         return fail(reason);
     if (promise.isCanceled())
@@ -317,6 +346,11 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
             summed.lost -= walked.completeTies;
             walked = summed;
         }
+    }
+    for (StretchSummary* stretch : {&summary.allTime, &summary.thisRun}) {
+        if (promise.isCanceled())
+            return;
+        stretch->verdict = judgeStretch(*stretch);
     }
     summary.isComplete = true;
     promise.addResult(summary);

@@ -38,6 +38,7 @@ void StatisticsEntry::open()
 {
     if (!statisticsWindow) {
         statisticsWindow = new StatisticsWindow(&table);
+        statisticsWindow->setRules(rules);
         readRecord();
         startExactOdds();
     }
@@ -48,6 +49,13 @@ void StatisticsEntry::reload()
 {
     if (statisticsWindow)
         readRecord();
+}
+
+void StatisticsEntry::setRules(const RuleSet& chosen)
+{
+    rules = chosen;
+    if (statisticsWindow)
+        statisticsWindow->setRules(chosen);
 }
 
 void StatisticsEntry::readRecord()

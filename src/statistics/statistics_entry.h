@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "play/rule_set.h"
 #include "record/record_row.h"
 
 #include <QObject>
@@ -43,6 +44,8 @@ public slots:
     void addRow(const RecordRow& row);
     // The record has opened (or reopened): an open window reads it again.
     void reload();
+    // The rules in force: the best play's band beside the net result counts the hands under them.
+    void setRules(const RuleSet& rules);
 
 private:
     void startExactOdds();
@@ -50,6 +53,7 @@ private:
 
     QWidget& table;
     RecordFeed feed;
+    RuleSet rules;
     QAction* openAction;
     QPointer<StatisticsWindow> statisticsWindow;
 };

@@ -42,6 +42,12 @@ public:
     // The record file, and the first id of this run; an empty path is a record that is off.
     void setRecord(const QString& path, std::int64_t firstIdOfThisRun);
     void setExactExpectations(const ExactExpectations& expectations);
+    // The rules the best play's band counts every hand under; new rules read the record again.
+    void setRules(const RuleSet& rules);
+    // The sentence under the chart: where the shown stretch's result stands against the band.
+    QString verdict() const;
+    // True while a row added since the last verdict waits for a new one.
+    bool isJudging() const { return judging != nullptr; }
 
     View view() const { return shownView; }
     void showView(View view);
@@ -63,6 +69,8 @@ public slots:
 
 signals:
     void figuresReady();
+    // The sentence under the chart has been worked out again.
+    void verdictReady();
     void exportFinished(const QString& failure, qint64 hands, bool isCancelled);
 
 private slots:
@@ -76,6 +84,8 @@ private:
     void applyRow(const RecordRow& row);
     void refreshFigures();
     void refreshChart();
+    void refreshVerdict();
+    void judgeLater();
     StretchSummary& stretch(View which);
 
     QString recordPath;
@@ -84,6 +94,14 @@ private:
     std::vector<RecordRow> rowsWhileReading; // stored after the summary's snapshot
     View shownView = View::ThisRun;
     std::optional<ExactExpectations> expectations;
+    RuleSet rules;
+    struct BothVerdicts
+    {
+        SessionVerdict thisRun;
+        SessionVerdict allTime;
+    };
+    QFutureWatcher<BothVerdicts>* judging = nullptr;
+    bool isJudgingStale = false; // rows came while the last verdict was worked out
     bool isPlaced = false;
     QFutureWatcher<RecordSummary>* reading = nullptr;
 
@@ -94,6 +112,7 @@ private:
     QTabWidget* tabs = nullptr;
     FiguresView* figures = nullptr;
     BalanceChart* chart = nullptr;
+    QLabel* verdictLabel = nullptr;
     FairDealView* fairDeal = nullptr;
     HistoryModel* history = nullptr;
     QTableView* historyTable = nullptr;

@@ -48,9 +48,6 @@ int main(int argc, char* argv[])
                                        [&record] { return record->firstIdOfThisRun(); }});
     QObject::connect(record.get(), &HandRecord::rowAdded, &statistics, &StatisticsEntry::addRow);
     QObject::connect(record.get(), &HandRecord::opened, &statistics, &StatisticsEntry::reload);
-    // The best play's band beside the net result follows the rules in force.
-    statistics.setRules(table.chosenRules());
-    QObject::connect(&table.news(), &TableNews::rulesChosen, &statistics, &StatisticsEntry::setRules);
     // "Practice…" (Ctrl+P): drills beside the table, kept in the record's own practice table.
     auto* practice = new PracticeEntry(table, {handRecordFilePath(), {}, {}, {}, table.chosenRules()}); // a child of the table
     // Practice opened while the record was still being checked or upgraded keeps its session

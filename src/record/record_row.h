@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cards/deck.h"
+#include "play/rule_set.h"
 
 #include <array>
 #include <cstdint>
@@ -51,4 +52,7 @@ struct RecordRow
     // stakes, as the coach works them out; empty where they were not worked out.
     std::optional<double> playValue;
     std::optional<double> foldValue;
+
+    // The rules the hand was dealt under; This table for every other event.
+    RuleSet rules;
 };

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/record_reader.h"
 
+#include "play/rule_set_text.h"
 #include "record/record_connection.h"
-
 #include "record/record_row.h"
 #include "record/record_query.h"
 #include "record/record_sql.h"
+#include "record/statistics_queries.h"
 #include "record/record_text.h"
 #include "stats/hand_outcome.h"
 
@@ -16,6 +17,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -45,12 +47,8 @@ QString addCounts(QSqlDatabase db, const CountKey& key, bool isAllTime, std::int
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (isAllTime) {
-        query.prepare(QStringLiteral("SELECT %1, SUM(hands) FROM hand_totals GROUP BY 1").arg(key.ofTotals));
-    } else {
-        // By id: a stretch of this run is short, and walking an index would visit every hand.
-        query.prepare(QStringLiteral("SELECT %1, COUNT(*) FROM hand_record NOT INDEXED WHERE %2"
-                                     " AND id BETWEEN ? AND ?%3 GROUP BY 1").arg(key.ofRow, isHandSql(), leftOut));
+    query.prepare(isAllTime ? allTimeCountsSql(key.ofTotals) : stretchCountsSql(key.ofRow, leftOut));
+    if (!isAllTime) {
         query.addBindValue(QVariant::fromValue(firstId));
         query.addBindValue(QVariant::fromValue(lastId));
     }
@@ -58,6 +56,27 @@ QString addCounts(QSqlDatabase db, const CountKey& key, bool isAllTime, std::int
         return query.lastError().databaseText();
     while (query.next())
         add(query.value(0).toInt(), integer(query, 1));
+    return query.lastError().isValid() ? query.lastError().databaseText() : QString();
+}
+
+// The hands and stakes of one stretch by the rules they were dealt under. A text that names
+// no rules is a row the game never wrote: the walk finds it and the sums are made again
+// without it.
+QString addStakesByRules(QSqlDatabase db, bool isAllTime, std::int64_t firstId, std::int64_t lastId,
+                         const QString& leftOut, HandStatistics& s)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(isAllTime ? allTimeStakesByRulesSql() : stretchStakesByRulesSql(leftOut));
+    if (!isAllTime) {
+        query.addBindValue(QVariant::fromValue(firstId));
+        query.addBindValue(QVariant::fromValue(lastId));
+    }
+    if (!query.exec())
+        return query.lastError().databaseText();
+    while (query.next())
+        if (const std::optional<RuleSet> rules = ruleSetFromText(query.value(0).toString().toStdString()))
+            addStakes(s, {*rules, integer(query, 1), integer(query, 2), integer(query, 3)});
     return query.lastError().isValid() ? query.lastError().databaseText() : QString();
 }
 
@@ -78,18 +97,10 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
                 const QString& leftOut = {})
 {
     const bool isAllTime = firstId <= 1 && leftOut.isEmpty();
-    QStringList sums;
-    for (const HandSum& sum : handSums()) {
-        sums << (isAllTime ? QStringLiteral("%1(%2)").arg(sum.isMaximum ? QStringLiteral("MAX") : QStringLiteral("SUM"), sum.column)
-                           : sum.aggregate);
-    }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (isAllTime) {
-        query.prepare(QStringLiteral("SELECT %1 FROM hand_totals").arg(sums.join(QStringLiteral(", "))));
-    } else {
-        query.prepare(QStringLiteral("SELECT %1 FROM hand_record WHERE %2 AND id BETWEEN ? AND ?%3")
-                          .arg(sums.join(QStringLiteral(", ")), isHandSql(), leftOut));
+    query.prepare(isAllTime ? allTimeSumsSql() : stretchSumsSql(leftOut));
+    if (!isAllTime) {
         query.addBindValue(QVariant::fromValue(firstId));
         query.addBindValue(QVariant::fromValue(lastId));
     }
@@ -122,6 +133,8 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
         }
     });
     s.played = s.handsDealt - s.folded;
+    if (reason.isEmpty())
+        reason = addStakesByRules(db, isAllTime, firstId, lastId, leftOut, s);
     for (const auto& [side, counts] : {std::pair(QStringLiteral("player"), &s.playerCategories),
                                        std::pair(QStringLiteral("dealer"), &s.dealerCategories)}) {
         if (!reason.isEmpty())
@@ -151,10 +164,6 @@ bool isCompleteTie(const QString& cards)
     return handOutcome(row) == HandOutcome::CompleteTie;
 }
 
-// The events as numbers, so that the walk over every row compares no text; -1 for a row
-// whose event the game never writes.
-const QString eventCodeSql = eventNumberSql(QStringLiteral("event"));
-
 RunResult runResultOf(int resultCode)
 {
     switch (resultCode) {
@@ -164,12 +173,37 @@ RunResult runResultOf(int resultCode)
     }
 }
 
-// Whether the hand in the walk's row (from its column 7 on) is one the table can have written.
-bool isGameHand(const QSqlQuery& query)
+// The sets of rules a record's rows were dealt under, each read once from its text: a record
+// holds a few, each on many rows.
+struct KnownRules
+{
+    std::deque<std::pair<QString, RuleSet>> sets; // what find gives back stays where it is
+
+    const RuleSet* find(const QString& text) const
+    {
+        const auto known = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.first == text; });
+        return known == sets.end() ? nullptr : &known->second;
+    }
+    // The set the text writes, learnt on first sight; none for a text the game never writes.
+    const RuleSet* read(const QString& text)
+    {
+        if (const RuleSet* known = find(text))
+            return known;
+        const std::optional<RuleSet> rules = ruleSetFromText(text.toStdString());
+        if (!rules)
+            return nullptr;
+        sets.emplace_back(text, *rules);
+        return &sets.back().second;
+    }
+};
+
+// Whether the hand in the walk's row is one the table can have written; the terms of its
+// band (its stakes and rules) if so.
+std::optional<HandTerms> gameHandTerms(const QSqlQuery& query, KnownRules& knownRules)
 {
     RecordRow row;
     row.event = RecordEvent::Hand;
-    int column = 7;
+    int column = recordWalkHandColumn;
     const auto next = [&] { return query.value(column++); };
     row.anteBet = static_cast<std::int16_t>(next().toInt());
     row.pairPlusBet = static_cast<std::int16_t>(next().toInt());
@@ -177,36 +211,35 @@ bool isGameHand(const QSqlQuery& query)
     const std::optional<RecordCards> player = cardsFromText(next().toString().toStdString());
     const std::optional<RecordCards> dealer = cardsFromText(next().toString().toStdString());
     if (!player || !dealer)
-        return false;
+        return std::nullopt;
     row.playerCards = *player;
     row.dealerCards = *dealer;
     row.anteReturned = static_cast<std::int16_t>(next().toInt());
     row.playReturned = static_cast<std::int16_t>(next().toInt());
     row.pairPlusReturned = static_cast<std::int16_t>(next().toInt());
     row.lastWin = static_cast<std::int16_t>(next().toInt());
-    return handDamage(row).empty();
+    const RuleSet* rules = knownRules.read(next().toString());
+    if (!rules || !handDamage(row).empty())
+        return std::nullopt;
+    row.rules = *rules;
+    return bandTermsOf(row);
 }
 
 // The runs and both charts, walking the rows once in order without keeping them. A row the
 // game never wrote is left out and counted; the ids of such hands are kept, so that the
 // sums can leave them out too.
-QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, const RuleSet& rules, RecordSummary& summary,
+QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordSummary& summary,
                          const QPromise<RecordSummary>& promise, std::vector<std::int64_t>& strayHands,
                          std::int64_t& handsWalked, std::int64_t& netWalked)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, %1, balance_before, balance_after, %2, %3,"
-                                 " CASE WHEN %3 = 1 AND player_hand = dealer_hand"
-                                 " THEN player_cards || '|' || dealer_cards || '|' || player_hand || '|' || dealer_hand END,"
-                                 " ante_bet, pair_plus_bet, play_bet, player_cards, dealer_cards,"
-                                 " ante_returned, play_returned, pair_plus_returned, last_win"
-                                 " FROM hand_record WHERE id <= ? ORDER BY id")
-                      .arg(eventCodeSql, handNetSql(), handResultSql()));
+    query.prepare(recordWalkSql());
     query.addBindValue(QVariant::fromValue(summary.lastId));
     if (!query.exec())
         return query.lastError().databaseText();
     RecordRow row;
+    KnownRules knownRules;
     while (query.next()) {
         if (promise.isCanceled())
             return {};
@@ -215,7 +248,8 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, const R
             ++summary.unreadableRows;
             continue;
         }
-        if (event == static_cast<int>(RecordEvent::Hand) && !isGameHand(query)) {
+        std::optional<HandTerms> terms;
+        if (event == static_cast<int>(RecordEvent::Hand) && !(terms = gameHandTerms(query, knownRules))) {
             ++summary.unreadableRows;
             strayHands.push_back(integer(query, 0));
             continue;
@@ -225,11 +259,6 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, const R
         row.balanceAfter = query.value(3).toInt();
         // The series need only the hand's net: carry it in one return.
         row.anteReturned = query.value(4).toInt();
-        // ... and the band only the hand's stakes, which stay out of the row.
-        RecordRow staked;
-        staked.anteBet = static_cast<std::int16_t>(query.value(7).toInt());
-        staked.pairPlusBet = static_cast<std::int16_t>(query.value(8).toInt());
-        const HandTerms terms = bandTermsOf(staked, rules);
         const bool isThisRun = integer(query, 0) >= firstIdOfThisRun;
         if (row.event == RecordEvent::Hand) {
             ++handsWalked;
@@ -267,22 +296,22 @@ SessionVerdict judgeStretch(const StretchSummary& stretch)
                           stretch.statistics.creditsGivenUp);
 }
 
-HandTerms bandTermsOf(const RecordRow& row, const RuleSet& rules)
+HandTerms bandTermsOf(const RecordRow& row)
 {
-    return {rules, {row.anteBet, row.pairPlusBet}};
+    return {row.rules, {row.anteBet, row.pairPlusBet}};
 }
 
-void addChartRow(StretchSummary& stretch, const RecordRow& row, const RuleSet& rules)
+void addChartRow(StretchSummary& stretch, const RecordRow& row)
 {
-    addChartRow(stretch, row, bandTermsOf(row, rules));
+    addChartRow(stretch, row, row.event == RecordEvent::Hand ? std::optional(bandTermsOf(row)) : std::nullopt);
 }
 
-void addChartRow(StretchSummary& stretch, const RecordRow& row, const HandTerms& terms)
+void addChartRow(StretchSummary& stretch, const RecordRow& row, const std::optional<HandTerms>& terms)
 {
     extendNetSeries(stretch.netSeries, row);
     extendBalanceSeries(stretch.balanceSeries, row);
-    if (row.event == RecordEvent::Hand)
-        stretch.band.addHand(terms);
+    if (row.event == RecordEvent::Hand && terms)
+        stretch.band.addHand(*terms);
     // Thinned as it grows, so that memory stays flat however long the record is.
     if (stretch.balanceSeries.size() > 16 * chartColumns) {
         thinSeries(stretch.netSeries, chartColumns);
@@ -291,8 +320,7 @@ void addChartRow(StretchSummary& stretch, const RecordRow& row, const HandTerms&
     }
 }
 
-void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std::int64_t firstIdOfThisRun,
-                     const RuleSet& rules)
+void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std::int64_t firstIdOfThisRun)
 {
     BestPlayReturns::shared().warm(); // here, so that the rows the table adds later find it ready
     RecordSummary summary;
@@ -305,7 +333,7 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
         return fail(connection.failure);
     QSqlDatabase db = connection.database();
     QSqlQuery last(db);
-    if (!last.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM hand_record")) || !last.next())
+    if (!last.exec(newestRowIdSql()) || !last.next())
         return fail(last.lastError().databaseText());
     summary.lastId = integer(last, 0);
     last.finish();
@@ -318,7 +346,7 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
     std::vector<std::int64_t> strayHands;
     std::int64_t handsWalked = 0;
     std::int64_t netWalked = 0;
-    if (reason = addRunsAndCharts(db, firstIdOfThisRun, rules, summary, promise, strayHands, handsWalked, netWalked);
+    if (reason = addRunsAndCharts(db, firstIdOfThisRun, summary, promise, strayHands, handsWalked, netWalked);
         !reason.isEmpty())
         return fail(reason);
     if (promise.isCanceled())
@@ -328,10 +356,7 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
     summary.totalsDisagree = strayHands.empty()
         && (summary.allTime.statistics.handsDealt != handsWalked || summary.allTime.statistics.net != netWalked);
     if (!strayHands.empty() || summary.totalsDisagree) {
-        QStringList ids;
-        for (const std::int64_t id : strayHands)
-            ids << QString::number(id);
-        const QString leftOut = ids.isEmpty() ? QStringLiteral(" AND 1") : QStringLiteral(" AND id NOT IN (%1)").arg(ids.join(u','));
+        const QString leftOut = leavingOutSql(strayHands);
         for (auto [stretch, firstId] : {std::pair(&summary.allTime, std::int64_t{1}), std::pair(&summary.thisRun, firstIdOfThisRun)}) {
             HandStatistics& walked = stretch->statistics;
             HandStatistics summed;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "play/rule_set.h"
 #include "stats/balance_series.h"
 #include "stats/best_play_band.h"
 #include "stats/hand_statistics.h"
@@ -44,20 +43,20 @@ inline constexpr std::size_t chartColumns = 2048;
 // Reads the record file at `path` on the calling thread, through a connection of its own,
 // for a worker: first the sums (SQL aggregates, quick), then, in a second result, the same
 // with the runs and both charts, which walk the rows once without keeping them. Rows with
-// this id or more are this run's. The best play's band counts every hand under `rules`.
-void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std::int64_t firstIdOfThisRun,
-                     const RuleSet& rules = RuleSet{});
+// this id or more are this run's.
+void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std::int64_t firstIdOfThisRun);
 
-// The terms a recorded hand's band is worked out at: its own stakes, under `rules`.
-HandTerms bandTermsOf(const RecordRow& row, const RuleSet& rules);
+// The terms a recorded hand's band is worked out at: its own stakes and rules.
+HandTerms bandTermsOf(const RecordRow& row);
 
 // Where the stretch's net result stands against its band: up to a few tenths of a second for
 // the exact sum, so on a worker.
 SessionVerdict judgeStretch(const StretchSummary& stretch);
 
-// The chart's share of one more row: its points, and the band for a hand at these terms.
-void addChartRow(StretchSummary& stretch, const RecordRow& row, const HandTerms& terms);
-void addChartRow(StretchSummary& stretch, const RecordRow& row, const RuleSet& rules);
+// The chart's share of one more row: its points, and the band for a hand (at `terms`, or at
+// the row's own).
+void addChartRow(StretchSummary& stretch, const RecordRow& row);
+void addChartRow(StretchSummary& stretch, const RecordRow& row, const std::optional<HandTerms>& terms);
 
 struct ExportResult
 {

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "play/rule_set.h"
 #include "record/record_row.h"
 
 #include <QObject>
@@ -12,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -44,16 +44,14 @@ public slots:
     void addRow(const RecordRow& row);
     // The record has opened (or reopened): an open window reads it again.
     void reload();
-    // The rules in force: the best play's band beside the net result counts the hands under them.
-    void setRules(const RuleSet& rules);
 
 private:
     void startExactOdds();
+    void workOutHouseEdges(const std::vector<RuleSet>& rules);
     void readRecord();
 
     QWidget& table;
     RecordFeed feed;
-    RuleSet rules;
     QAction* openAction;
     QPointer<StatisticsWindow> statisticsWindow;
 };

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -225,7 +226,7 @@ void StatisticsWindow::setRecord(const QString& path, std::int64_t firstId)
     reading = new QFutureWatcher<RecordSummary>(this);
     connect(reading, &QFutureWatcher<RecordSummary>::resultReadyAt, this,
             [this, watcher = reading](int index) { takeSummary(watcher->resultAt(index)); });
-    reading->setFuture(QtConcurrent::run(&backgroundPool(), &summariseRecord, path, firstId, rules));
+    reading->setFuture(QtConcurrent::run(&backgroundPool(), &summariseRecord, path, firstId));
     showView(shownView);
 }
 
@@ -259,18 +260,17 @@ void StatisticsWindow::takeSummary(const RecordSummary& result)
 
 void StatisticsWindow::setExactExpectations(const ExactExpectations& exact)
 {
-    expectations = exact;
-    refreshFigures();
-    refreshVerdict();
+    dealProbabilities = exact.categoryProbabilities;
+    addHouseEdges(exact.houseEdges);
 }
 
-void StatisticsWindow::setRules(const RuleSet& chosen)
+void StatisticsWindow::addHouseEdges(const RuleEdges& edges)
 {
-    if (chosen == rules)
-        return;
-    rules = chosen;
-    if (!recordPath.isEmpty())
-        setRecord(recordPath, firstIdOfThisRun);
+    for (const auto& [rules, edge] : edges)
+        if (!edgesOf(houseEdges, rules))
+            houseEdges.emplace_back(rules, edge);
+    refreshFigures();
+    refreshVerdict();
 }
 
 StretchSummary& StatisticsWindow::stretch(View which)
@@ -312,9 +312,9 @@ void StatisticsWindow::refreshVerdict()
         text = tr("Working out where the result stands\u2026");
     } else {
         std::optional<bool> looksFair;
-        if (expectations) {
-            const FairDealCheck player = checkFairDeal(shown.statistics.playerCategories, expectations->categoryProbabilities);
-            const FairDealCheck dealer = checkFairDeal(shown.statistics.dealerCategories, expectations->categoryProbabilities);
+        if (dealProbabilities) {
+            const FairDealCheck player = checkFairDeal(shown.statistics.playerCategories, *dealProbabilities);
+            const FairDealCheck dealer = checkFairDeal(shown.statistics.dealerCategories, *dealProbabilities);
             if (player.hasEnoughHands())
                 looksFair = player.looksFair() && dealer.looksFair();
         }
@@ -374,10 +374,22 @@ void StatisticsWindow::judgeLater()
 
 void StatisticsWindow::refreshFigures()
 {
+    // Each hand is measured against the rules it was dealt under; the edges of rules not met
+    // before are asked for (the views' sets of rules are all among all time's).
+    std::vector<RuleSet> wanted;
+    for (const View which : {View::AllTime, View::ThisRun})
+        for (const StakesUnderRules& stakes : statistics(which).stakesByRules)
+            if (!edgesOf(houseEdges, stakes.rules)
+                && std::find(edgesAsked.begin(), edgesAsked.end(), stakes.rules) == edgesAsked.end()) {
+                edgesAsked.push_back(stakes.rules);
+                wanted.push_back(stakes.rules);
+            }
+    if (!wanted.empty())
+        emit houseEdgesWanted(wanted);
     const HandStatistics& shown = statistics(shownView);
-    figures->showFigures(shown, expectations ? std::optional(expectations->houseEdges) : std::nullopt,
+    figures->showFigures(shown, dealProbabilities ? expectedReturn(shown, houseEdges) : std::nullopt,
                          summary.isComplete || recordPath.isEmpty());
-    fairDeal->showCounts(shown, expectations ? std::optional(expectations->categoryProbabilities) : std::nullopt);
+    fairDeal->showCounts(shown, dealProbabilities);
 }
 
 void StatisticsWindow::addRow(const RecordRow& row)
@@ -399,7 +411,7 @@ void StatisticsWindow::applyRow(const RecordRow& row)
     for (View which : {View::ThisRun, View::AllTime}) {
         StretchSummary& kept = stretch(which);
         ::addRow(kept.statistics, row);
-        addChartRow(kept, row, rules);
+        addChartRow(kept, row);
     }
     // The chart thins its copy of the shown series the same way.
     chart->addRow(row);

@@ -41,9 +41,10 @@ public:
 
     // The record file, and the first id of this run; an empty path is a record that is off.
     void setRecord(const QString& path, std::int64_t firstIdOfThisRun);
+    // The fair deal's probabilities and the house edges they came with.
     void setExactExpectations(const ExactExpectations& expectations);
-    // The rules the best play's band counts every hand under; new rules read the record again.
-    void setRules(const RuleSet& rules);
+    // The house edges of more sets of rules (see houseEdgesWanted).
+    void addHouseEdges(const RuleEdges& edges);
     // The sentence under the chart: where the shown stretch's result stands against the band.
     QString verdict() const;
     // True while a row added since the last verdict waits for a new one.
@@ -69,6 +70,9 @@ public slots:
 
 signals:
     void figuresReady();
+    // Hands shown were dealt under rules whose house edges the window does not have: asked
+    // once for each set.
+    void houseEdgesWanted(const std::vector<RuleSet>& rules);
     // The sentence under the chart has been worked out again.
     void verdictReady();
     void exportFinished(const QString& failure, qint64 hands, bool isCancelled);
@@ -93,8 +97,9 @@ private:
     RecordSummary summary;
     std::vector<RecordRow> rowsWhileReading; // stored after the summary's snapshot
     View shownView = View::ThisRun;
-    std::optional<ExactExpectations> expectations;
-    RuleSet rules;
+    std::optional<CategoryProbabilities> dealProbabilities;
+    RuleEdges houseEdges;
+    std::vector<RuleSet> edgesAsked;
     struct BothVerdicts
     {
         SessionVerdict thisRun;

@@ -3,6 +3,7 @@
 #include "record/sqlite_record_store.h"
 #include "record/record_sql.h"
 #include "record/sqlite_schema.h"
+#include "play/rule_set_text.h"
 #include "sample_rows.h"
 #include "support/small_disk.h"
 
@@ -82,6 +83,19 @@ const QString versionOneTable = QStringLiteral(
 QString tableText(RawFile& raw, const QString& statement)
 {
     return raw.rows(statement).join(u'\n');
+}
+
+// The running totals as summing the hand rows gives them, in the order of the totals' key.
+QString totalsOfTheRows(RawFile& raw)
+{
+    QStringList sums;
+    for (const HandSum& sum : handSums())
+        sums << sum.aggregate;
+    const QString byKey = QStringLiteral("%1, %2, %3, rules, %4")
+                              .arg(handResultSql(), handStrengthSql(QStringLiteral("player_hand")),
+                                   handStrengthSql(QStringLiteral("dealer_hand")), sums.join(u','));
+    return tableText(raw, QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4")
+                              .arg(byKey));
 }
 
 QByteArray contents(const QString& path)
@@ -240,6 +254,7 @@ private slots:
             RawFile raw(path);
             QVERIFY(raw.exec(QStringLiteral("DROP TRIGGER hand_totals_add_hand")));
             QVERIFY(raw.exec(QStringLiteral("DROP TABLE hand_totals")));
+            QVERIFY(raw.exec(QStringLiteral("ALTER TABLE hand_record DROP COLUMN rules")));
             QVERIFY(raw.exec(QStringLiteral("INSERT INTO hand_record (time_ms, event, balance_before, balance_after,"
                                             " player_hand) VALUES (7, 'hand', 100, 90, 'Royal Flush')")));
             QVERIFY(raw.exec(QStringLiteral("INSERT INTO hand_record (time_ms, event, balance_before, balance_after,"
@@ -259,11 +274,78 @@ private slots:
         QStringList sums;
         for (const HandSum& sum : handSums())
             sums << sum.aggregate;
-        const QString byKey = QStringLiteral("%1, %2, %3, %4").arg(handResultSql(), handStrengthSql(QStringLiteral("player_hand")),
-                                                                  handStrengthSql(QStringLiteral("dealer_hand")), sums.join(u','));
-        QCOMPARE(tableText(raw, QStringLiteral("SELECT * FROM hand_totals ORDER BY 1, 2, 3")),
-                 tableText(raw, QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' GROUP BY 1, 2, 3 ORDER BY 1, 2, 3")
-                                    .arg(byKey)));
+        QCOMPARE(tableText(raw, QStringLiteral("SELECT * FROM hand_totals ORDER BY 1, 2, 3, 4")), totalsOfTheRows(raw));
+    }
+
+    // The step that keeps the rules of every hand: the rows of a file written before it keep
+    // every column as they were and read as hands dealt at this table's rules; a played hand
+    // with an Ante of 0 that beat a qualifying dealer now counts as won, and the running
+    // totals are made anew from the rows, whatever the file held.
+    void theRulesStepKeepsEveryRowAndMakesTheTotalsAnew()
+    {
+        RecordRow wonWithoutAnte = recordRows::playedHand(100, 0, 5, 0, 0, 0);
+        wonWithoutAnte.dealerCards = recordRows::cards("Qd 5c 2h"); // Queen-Six beats Queen-Five
+        wonWithoutAnte.dealerHand = "Queen High";
+        wonWithoutAnte.dealerQualified = true;
+        wonWithoutAnte.playValue = 0.5;
+        wonWithoutAnte.foldValue = -5.0;
+        std::vector<RecordRow> rows{balanceEvent(RecordEvent::StartUp, 100, 100), wonWithoutAnte,
+                                          recordRows::playedHand(95, 10, 5, 20, 20, 0), recordRows::foldedHand(125, 5, 0)};
+        const QString oldColumns = QStringLiteral(
+            "id, time_ms, event, balance_before, balance_after, ante_bet, pair_plus_bet, play_bet, player_cards,"
+            " dealer_cards, is_played, player_hand, dealer_hand, dealer_qualified, ante_returned, play_returned,"
+            " pair_plus_returned, last_win, play_value, fold_value");
+        // Every value with its SQLite type, so that a change of type shows too.
+        QStringList typed;
+        for (const QString& column : oldColumns.split(QStringLiteral(", ")))
+            typed << QStringLiteral("typeof(%1) || ':' || quote(%1)").arg(column);
+        const QString everyOldValue = QStringLiteral("SELECT %1 FROM hand_record ORDER BY id").arg(typed.join(u','));
+        QStringList before;
+        {
+            SqliteRecordStore store(path);
+            QCOMPARE(store.open(), QString());
+            for (RecordRow& row : rows)
+                QCOMPARE(store.append(row), QString());
+        }
+        {
+            // The file as the game before this step left it: no rules, and totals that counted
+            // the hand without an Ante as lost (here, totals of another shape altogether).
+            RawFile raw(path);
+            for (const char* statement : {"DROP TRIGGER hand_totals_add_hand", "DROP TABLE hand_totals",
+                                          "DROP INDEX IF EXISTS hand_record_by_result",
+                                          "ALTER TABLE hand_record DROP COLUMN rules",
+                                          "CREATE TABLE hand_totals (result INTEGER, hands INTEGER)",
+                                          "INSERT INTO hand_totals VALUES (1, 99)",
+                                          "CREATE TRIGGER hand_totals_add_hand AFTER INSERT ON hand_record"
+                                          " BEGIN UPDATE hand_totals SET hands = hands + 1; END",
+                                          "CREATE INDEX hand_record_by_result ON hand_record (is_played)",
+                                          "PRAGMA user_version = 4"})
+                QVERIFY2(raw.exec(QLatin1String(statement)), statement);
+            before = raw.rows(everyOldValue);
+        }
+        SqliteRecordStore store(path);
+        QCOMPARE(store.open(), QString());
+        const std::vector<RecordRow> read = store.readAll();
+        QCOMPARE(read.size(), rows.size());
+        for (const RecordRow& row : read)
+            QCOMPARE(row.rules, RuleSet{});
+        RawFile raw(path);
+        QCOMPARE(raw.rows(everyOldValue), before);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), SqliteRecordStore::schemaVersion);
+        QCOMPARE(raw.value(QStringLiteral("SELECT SUM(hands) FROM hand_totals WHERE result = 3")).toInt(), 1);
+        QCOMPARE(tableText(raw, QStringLiteral("SELECT * FROM hand_totals ORDER BY 1, 2, 3, 4")), totalsOfTheRows(raw));
+        // The index of the results is the one over the new expression.
+        QVERIFY(raw.value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'hand_record_by_result'"))
+                    .toString().contains(QStringLiteral("ante_bet > 0")));
+
+        // Hands dealt under other rules after the step are totalled apart.
+        RecordRow casinoHand = recordRows::playedHand(120, 5, 0, 10, 10, 0);
+        casinoHand.rules = namedRules(NamedRules::Casino);
+        QCOMPARE(store.append(casinoHand), QString());
+        QCOMPARE(store.readAll().back().rules, casinoHand.rules);
+        QCOMPARE(raw.value(QStringLiteral("SELECT SUM(hands) FROM hand_totals WHERE rules = '%1'")
+                               .arg(QString::fromStdString(ruleSetText(casinoHand.rules)))).toInt(), 1);
+        QCOMPARE(tableText(raw, QStringLiteral("SELECT * FROM hand_totals ORDER BY 1, 2, 3, 4")), totalsOfTheRows(raw));
     }
 
     void aFileFromANewerGameIsLeftAlone()

@@ -42,6 +42,7 @@ void TableLedger::onHandSettled(const SettledHand& hand)
     fillDecisionValues(row, hand);
     row.isPlayed = hand.isPlayed;
     row.rules = hand.rules;
+    row.coachQuestion = hand.warning;
     // A fold returns nothing, except the Pair Plus under rules that still pay it.
     row.pairPlusReturned = hand.pairPlusReturned;
     row.anteReturned = hand.anteReturned;

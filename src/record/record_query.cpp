@@ -67,6 +67,11 @@ RecordRow recordRowFromQuery(const QSqlQuery& query, std::string& damage)
         row.rules = *rules;
     else if (damage.empty())
         damage = "its rules \"" + rulesText + "\" are none the game writes";
+    const std::string questionText = next().toString().toStdString();
+    if (const std::optional<DecisionWarning> question = coachQuestionFromName(questionText))
+        row.coachQuestion = *question;
+    else if (damage.empty())
+        damage = "its coach question \"" + questionText + "\" is none the game writes";
     if (damage.empty())
         damage = handDamage(row);
     return row;
@@ -96,5 +101,6 @@ QString recordColumnsSql()
     return QStringLiteral(
         "time_ms, event, balance_before, balance_after, ante_bet, pair_plus_bet, play_bet,"
         " player_cards, dealer_cards, is_played, player_hand, dealer_hand, dealer_qualified,"
-        " ante_returned, play_returned, pair_plus_returned, last_win, play_value, fold_value, rules");
+        " ante_returned, play_returned, pair_plus_returned, last_win, play_value, fold_value, rules,"
+        " coach_question");
 }

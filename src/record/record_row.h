@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cards/deck.h"
+#include "play/decision_warning.h"
 #include "play/rule_set.h"
 
 #include <array>
@@ -55,4 +56,8 @@ struct RecordRow
 
     // The rules the hand was dealt under; This table for every other event.
     RuleSet rules;
+
+    // Whether the coach asked before the decision, and whether the player then kept it or
+    // changed to the other one.
+    DecisionWarning coachQuestion = DecisionWarning::None;
 };

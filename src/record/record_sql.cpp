@@ -116,6 +116,16 @@ QString decisionCostSql()
         .arg(valuedSql(), givenUp, QString::number(odds::decisionTie, 'g', QLocale::FloatingPointShortest));
 }
 
+QString isCoachAskedSql()
+{
+    return QStringLiteral("coach_question != '%1'").arg(QString::fromStdString(coachQuestionName(DecisionWarning::None)));
+}
+
+QString isCoachHeededSql()
+{
+    return QStringLiteral("coach_question = '%1'").arg(QString::fromStdString(coachQuestionName(DecisionWarning::Changed)));
+}
+
 const QList<HandSum>& handSums()
 {
     static const QList<HandSum> sums = [] {

@@ -39,6 +39,11 @@ QString playerBeatsDealerSql();
 // values.
 QString decisionCostSql();
 
+// The hands the coach asked about before their decision, in the words of the partial index
+// over them; and those whose decision was changed after the question (the question heeded).
+QString isCoachAskedSql();
+QString isCoachHeededSql();
+
 // One of the sums the figures need of a stretch of hands: the aggregate over hand rows that
 // makes it, and the column of hand_totals that keeps it as hands are added.
 struct HandSum

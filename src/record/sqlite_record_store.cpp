@@ -39,7 +39,7 @@ void bindRow(QSqlQuery& query, const RecordRow& row)
         text(cardsText(row.dealerCards)), int(row.isPlayed), text(row.playerHand),
         text(row.dealerHand), int(row.dealerQualified), row.anteReturned, row.playReturned,
         row.pairPlusReturned, row.lastWin, optionalValue(row.playValue), optionalValue(row.foldValue),
-        text(ruleSetText(row.rules))};
+        text(ruleSetText(row.rules)), text(coachQuestionName(row.coachQuestion))};
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values[i]);
 }

@@ -72,6 +72,11 @@ const QList<QStringList>& upgradeSteps()
         // at this table's rules), and how a played hand with an Ante of 0 ended read from its
         // cards: the running totals and the index of the results are made anew.
         rulesStep(),
+        // 5 -> 6: whether the coach asked before the decision, and how the player answered
+        // ('' none asked, 'kept', 'changed'); the few hands asked about are found by an index.
+        {QStringLiteral("ALTER TABLE hand_record ADD COLUMN coach_question TEXT NOT NULL DEFAULT ''"),
+         QStringLiteral("CREATE INDEX hand_record_by_coach_question ON hand_record (coach_question) WHERE %1")
+             .arg(isCoachAskedSql())},
     };
     return steps;
 }

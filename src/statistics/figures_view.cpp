@@ -130,6 +130,8 @@ void FiguresView::showFigures(const HandStatistics& s, const std::optional<Expec
     setFigure(coach, QStringLiteral("Credits given up per other decision, on average"),
               mistakes > 0 ? amountText(s.creditsGivenUp / static_cast<double>(mistakes), 2)
                            : QStringLiteral("\u2013"));
+    setFigure(coach, QStringLiteral("Coach's questions before a mistake, heeded"),
+              countWithShare(s.coachQuestionsHeeded, s.coachQuestions, QStringLiteral("questions")));
 
     QTreeWidgetItem* ret = section(QStringLiteral("Return against the exact odds"));
     const QString rulesFigure = QStringLiteral("Rules of these hands");

@@ -123,6 +123,16 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
     s.decisionsBest += next();
     s.creditsGivenUp += query.value(column++).toDouble();
     query.finish();
+    // The few hands the coach asked about, by their own index, whatever the stretch.
+    query.prepare(QStringLiteral("SELECT COUNT(*), TOTAL(%1) FROM hand_record WHERE %2 AND %3 AND id BETWEEN ? AND ?%4")
+                      .arg(isCoachHeededSql(), isCoachAskedSql(), isHandSql(), leftOut));
+    query.addBindValue(QVariant::fromValue(firstId));
+    query.addBindValue(QVariant::fromValue(lastId));
+    if (!query.exec() || !query.next())
+        return query.lastError().databaseText();
+    s.coachQuestions += integer(query, 0);
+    s.coachQuestionsHeeded += integer(query, 1);
+    query.finish();
     QString reason = addCounts(db, {handResultSql(), QStringLiteral("result")}, isAllTime, firstId, lastId, leftOut,
                                [&s](int result, std::int64_t hands) {
         switch (result) {

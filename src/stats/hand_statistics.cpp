@@ -87,6 +87,10 @@ void addRow(HandStatistics& statistics, const RecordRow& row)
         statistics.decisionsBest += *cost == 0.0 ? 1 : 0;
         statistics.creditsGivenUp += *cost;
     }
+    if (row.coachQuestion != DecisionWarning::None) {
+        ++statistics.coachQuestions;
+        statistics.coachQuestionsHeeded += row.coachQuestion == DecisionWarning::Changed ? 1 : 0;
+    }
     countCategory(statistics.playerCategories, row.playerHand, row.playerCards);
     countCategory(statistics.dealerCategories, row.dealerHand, row.dealerCards);
 }

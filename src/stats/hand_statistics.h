@@ -55,6 +55,9 @@ struct HandStatistics
     std::int64_t decisionsValued = 0;
     std::int64_t decisionsBest = 0;
     double creditsGivenUp = 0.0; // on average, by the decisions that were not the best
+    // The coach's questions before a mistake, and those after which the decision was changed.
+    std::int64_t coachQuestions = 0;
+    std::int64_t coachQuestionsHeeded = 0;
 
     CategoryCounts playerCategories{};
     CategoryCounts dealerCategories{};

@@ -123,6 +123,7 @@ inline QString differences(const RecordRow& actual, const RecordRow& expected)
     check("playValue", actual.playValue, expected.playValue);
     check("foldValue", actual.foldValue, expected.foldValue);
     check("rules", actual.rules, expected.rules);
+    check("coachQuestion", int(actual.coachQuestion), int(expected.coachQuestion));
     return lines.join(QLatin1Char('\n'));
 }
 } // namespace recordRows

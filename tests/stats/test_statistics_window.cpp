@@ -390,7 +390,7 @@ private slots:
         // The pair of Jacks with 5 on the Ante and 5 on Pair Plus: +15, its id 8 as in the window.
         QCOMPARE(lines[1], QStringLiteral("8,2026-12-11T14:41:45.000Z,hand,500,515,5,5,5,11s 11h 4c,9c 9d 13s,1,"
                                           "Pair,Pair,1,10,10,10,30,,,ties=lose bonus=beating fold=lost ante=5-4-1 "
-                                          "pairplus=40-30-6-3-1 miniroyal=0"));
+                                          "pairplus=40-30-6-3-1 miniroyal=0,"));
         QCOMPARE(lines[2].section(QLatin1Char(','), 0, 2), QStringLiteral("9,2026-12-11T14:42:00.000Z,hand"));
         QCOMPARE(lines[3], QString());
     }
@@ -477,6 +477,10 @@ private slots:
         rows[2].foldValue = -10.0;
         rows[1].playValue = 3.5;
         rows[1].foldValue = -10.0;
+        // The coach asked before three decisions: one kept, two changed (one of them this run).
+        rows[2].coachQuestion = DecisionWarning::Kept;
+        rows[1].coachQuestion = DecisionWarning::Changed;
+        rows[7].coachQuestion = DecisionWarning::Changed;
         Window w(rows);
         for (StatisticsWindow::View view : {StatisticsWindow::View::AllTime, StatisticsWindow::View::ThisRun}) {
             const std::size_t first = view == StatisticsWindow::View::ThisRun ? runStart : 0;
@@ -487,14 +491,15 @@ private slots:
                                     shown.pairPlusNet, shown.anteStaked, shown.playStaked, shown.pairPlusStaked,
                                     shown.pairPlusHands, shown.longestWinningRun, shown.longestLosingRun,
                                     shown.currentWinningRun, shown.currentLosingRun, shown.decisionsValued,
-                                    shown.decisionsBest}),
+                                    shown.decisionsBest, shown.coachQuestions, shown.coachQuestionsHeeded}),
                      (QList<qint64>{expected.handsDealt, expected.played, expected.folded, expected.won, expected.lost,
                                     expected.dealerDidNotQualify, expected.completeTies, expected.net,
                                     expected.anteAndPlayNet, expected.pairPlusNet, expected.anteStaked,
                                     expected.playStaked, expected.pairPlusStaked, expected.pairPlusHands,
                                     expected.longestWinningRun, expected.longestLosingRun,
                                     expected.currentWinningRun, expected.currentLosingRun,
-                                    expected.decisionsValued, expected.decisionsBest}));
+                                    expected.decisionsValued, expected.decisionsBest, expected.coachQuestions,
+                                    expected.coachQuestionsHeeded}));
             QCOMPARE(shown.biggestWin, expected.biggestWin);
             QCOMPARE(shown.creditsGivenUp, expected.creditsGivenUp);
             QCOMPARE(shown.playerCategories, expected.playerCategories);

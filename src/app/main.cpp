@@ -10,6 +10,7 @@
 #include "practice/practice_entry.h"
 #include "record/hand_record.h"
 #include "rules/rules_entry.h"
+#include "session/session_watch.h"
 #include "record/record_location.h"
 #include "sound/create_sound_manager.h"
 #include "sound/sound_manager.h"
@@ -40,9 +41,17 @@ int main(int argc, char* argv[])
     });
     // Every hand is kept; the record opens after the table's first paint.
     const std::unique_ptr<HandRecord> record = recordTheTable(table);
-    new Coach(table, table.news(), settings); // a child of the table
+    auto* coach = new Coach(table, table.news(), settings); // a child of the table
+    table.checkDecisionsWith(coach->decisionCheck());
     // "Rules…" (Ctrl+R): the stored rules reach the table here, before the first deal.
     new RulesEntry(table, settings); // a child of the table
+    // "Session…" (Ctrl+E): this run's figures, the reality check and the loss limit. For a quick
+    // try of the reality check, TRIVELA_MINUTE_MS=1000 makes each of its minutes last a second.
+    bool isShortMinute = false;
+    const qint64 minuteMs = qEnvironmentVariableIntValue("TRIVELA_MINUTE_MS", &isShortMinute);
+    auto* session = new SessionWatch(table, table.news(), settings, // a child of the table
+                                     {{}, isShortMinute && minuteMs > 0 ? minuteMs : 60'000, [&table] { table.cashOut(); }});
+    table.checkHandsWith(session->handCheck());
     // "Statistics…" (Ctrl+T) in the felt's right-click menu, reading the record.
     StatisticsEntry statistics(table, {[&record] { return record->isOn() ? record->location() : QString(); },
                                        [&record] { return record->firstIdOfThisRun(); }});

@@ -41,13 +41,13 @@ void TableLedger::onHandSettled(const SettledHand& hand)
     row.dealerQualified = hand.dealerCategory != HandCategory::None && hand.isDealerQualified();
     fillDecisionValues(row, hand);
     row.isPlayed = hand.isPlayed;
-    if (hand.isPlayed) {
-        row.pairPlusReturned = hand.pairPlusReturned;
-        // The two line amounts are kept exactly when the Ante and Play lines return something.
-        row.anteReturned = hand.anteReturned;
-        row.playReturned = hand.playReturned;
-        row.lastWin = hand.lastWin;
-    }
+    row.rules = hand.rules;
+    row.coachQuestion = hand.warning;
+    // A fold returns nothing, except the Pair Plus under rules that still pay it.
+    row.pairPlusReturned = hand.pairPlusReturned;
+    row.anteReturned = hand.anteReturned;
+    row.playReturned = hand.playReturned;
+    row.lastWin = hand.lastWin;
     send(row, hand.credits);
 }
 

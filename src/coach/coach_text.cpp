@@ -110,8 +110,3 @@ std::string verdictText(bool isRight, const odds::DecisionValues& values)
 {
     return (isRight ? "Right. " : "Wrong. ") + hintText(values);
 }
-
-std::string coachModeText(bool isOn)
-{
-    return isOn ? "Coach mode on" : "Coach mode off";
-}

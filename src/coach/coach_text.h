@@ -40,5 +40,3 @@ std::string foldedHandText(const Deck& deck, const HandSlots& cards);
 // good as the other (Play and Fold return the same) is right.
 std::string verdictText(bool isRight, const odds::DecisionValues& values);
 
-// Said briefly when coach mode is switched: "Coach mode on", "Coach mode off".
-std::string coachModeText(bool isOn);

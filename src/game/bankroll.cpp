@@ -73,6 +73,11 @@ void MainWindow::takeNewBalance(std::int32_t balance)
 // The only moment the balance and the sound level are stored: the goodbye sound plays to its
 // end first, then the table closes and the program ends. A value the store refuses keeps the
 // table open, so that the player can make room and cash out again.
+void MainWindow::cashOut()
+{
+    runClickHandler(&MainWindow::onCashOutClicked);
+}
+
 void MainWindow::onCashOutClicked()
 {
     if (!state.canCashOut())

@@ -18,8 +18,23 @@ void MainWindow::chooseRules(const RuleSet& rules)
 // click of an access key, after Enter has already moved the hand on) ends the handler there:
 // nothing is shown, heard, reported or paid.
 
+// A feature beside the table may ask before a hand is dealt; it is asked only when a hand
+// could be dealt, and whatever goes wrong in it, the hand is dealt.
+bool MainWindow::mayStartHand()
+{
+    if (!handCheck || state.phase() != TablePhase::BetweenHands)
+        return true;
+    try {
+        return handCheck();
+    } catch (...) {
+        return true;
+    }
+}
+
 void MainWindow::onDealClicked()
 {
+    if (!mayStartHand())
+        return;
     const TableButtons before = buttonsOf(state);
     startHand(state.deal(draw), before);
 }
@@ -28,6 +43,8 @@ void MainWindow::onDealClicked()
 // stakes stay at 100 for the hands that follow.
 void MainWindow::onMaxBetClicked()
 {
+    if (!mayStartHand())
+        return;
     const TableButtons before = buttonsOf(state);
     startHand(state.maxBet(draw), before);
 }
@@ -64,9 +81,13 @@ void MainWindow::startHand(const DealResult& dealt, const TableButtons& buttonsB
     ui.cmdPlay->setFocus();
 }
 
+// A decision held for a question waits with the keyboard on the other one: the question says
+// which is better, and a second press of the same key is the player's answer, not a slip.
 void MainWindow::onPlayClicked()
 {
     const HandResult played = state.play();
+    if (played.refusal == Refusal::Asked)
+        ui.cmdFold->setFocus();
     if (!played.isDone())
         return;
     const SettledHand& hand = played.hand;
@@ -86,6 +107,8 @@ void MainWindow::onPlayClicked()
 void MainWindow::onFoldClicked()
 {
     const HandResult folded = state.fold();
+    if (folded.refusal == Refusal::Asked)
+        ui.cmdPlay->setFocus();
     if (!folded.isDone())
         return;
     showCardBacks();

@@ -23,6 +23,8 @@ class SoundManager;
 class TableNews;
 
 using SoundManagerFactory = std::function<std::unique_ptr<SoundManager>()>;
+// Asked when Deal or Max Bet is pressed between hands: false keeps the table as it is.
+using HandCheck = std::function<bool()>;
 
 // The table's fields as they stand, for checks from outside (the soak compares every label
 // with them); a copy, so nothing can change the table through it.
@@ -60,6 +62,14 @@ public:
     // The felt shows the rules in force.
     void chooseRules(const RuleSet& rules);
     const RuleSet& chosenRules() const { return state.chosenRules(); }
+    // Asked when Play or Fold is pressed (the coach that asks before a mistake): a decision it
+    // holds waits with its question, and the next Play or Fold answers. See TableState.
+    void checkDecisionsWith(DecisionCheck check) { state.checkDecisionsWith(std::move(check)); }
+    // Asked before a hand is dealt (the session's loss limit may ask the player); a check that
+    // fails lets the hand be dealt.
+    void checkHandsWith(HandCheck check) { handCheck = std::move(check); }
+    // Cash Out, as its button does it: only between hands, the balance stored first.
+    void cashOut();
     TableSnapshot snapshot() const
     {
         return {state.credits(), state.anteBet(), state.pairPlusBet(), state.dealDelay(),
@@ -103,6 +113,7 @@ private:
     void validateSoundList();
     void requestSound(const QString& category);
 
+    bool mayStartHand();
     void refuseBelowCreditLimit();
     void resetBalance();
     void takeHandedOverBalance();
@@ -138,6 +149,7 @@ private:
     class RulesPayTable* rulesPayTable = nullptr; // made when the felt first shows other rules
     SoundManagerFactory makeSoundManager;
     DrawFunction draw;
+    HandCheck handCheck;
     TableControls ui;
 
     TableState state;

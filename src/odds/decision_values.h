@@ -46,6 +46,13 @@ struct DecisionValues
     double cost(bool isPlayed) const { return decisionCost(play(), fold(), isPlayed); }
 };
 
+// A decision the other one beats by more than a tie: the coach notes it after it was made, or
+// asks before it goes on. Equal values are never a mistake.
+inline bool isMistake(const DecisionValues& values, bool isPlayed)
+{
+    return values.cost(isPlayed) > 0.0;
+}
+
 // How Play and Fold return for a hand whose showdowns are counted, at the given stakes and
 // under the given rules. A played hand settles the Ante and Play as the table does and
 // collects the Pair Plus; a folded one loses the Ante, and the Pair Plus unless the rules

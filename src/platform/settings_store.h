@@ -48,6 +48,15 @@ inline const QString quittingCounter = QStringLiteral("quitting\\");
 // The coach keeps its own switch beside the table's keys, in a section of its own.
 inline const QString coachSection = QStringLiteral("Coach");
 inline const QString coachEnabled = QStringLiteral("enabled");
+// "1" beside enabled=1: the coach asks before a mistake rather than noting it after. A game
+// that knows only enabled reads such a file as coach mode on.
+inline const QString coachAsks = QStringLiteral("asks");
+// The session's own settings, in a group of their own; none of them is there until the player
+// sets them, and each one absent or damaged is off.
+inline const QString sessionSection = QStringLiteral("Session");
+inline const QString realityCheckMinutes = QStringLiteral("RealityCheckMinutes");
+inline const QString lossLimit = QStringLiteral("LossLimit");
+inline const QString sessionInTitle = QStringLiteral("ShowInTitle");
 // The Reset Balance dialog hands its new balance to the table under names of its own.
 inline const QString resetApplication = QStringLiteral("TRV3C");
 inline const QString resetSection = QStringLiteral("Fsec");

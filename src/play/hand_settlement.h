@@ -4,6 +4,7 @@
 
 #include "cards/deal.h"
 #include "eval/hand_category.h"
+#include "play/decision_warning.h"
 #include "play/payouts.h"
 #include "play/rule_set.h"
 
@@ -22,6 +23,7 @@ struct SettledHand
     std::int16_t pairPlusBet = 0;
     std::int16_t playBet = 0; // the Ante again when played, 0 after a fold
     bool isPlayed = false;
+    DecisionWarning warning = DecisionWarning::None;
     HandCategory playerCategory = HandCategory::None;
     HandCategory dealerCategory = HandCategory::None;
     RuleSet rules; // the rules the hand was dealt under

@@ -94,10 +94,34 @@ void TableState::chooseRules(const RuleSet& rules)
     listener->rulesChosen(rules);
 }
 
+void TableState::checkDecisionsWith(DecisionCheck check)
+{
+    decisionCheck = std::move(check);
+}
+
+// The first press of Play or Fold is asked about; the press that follows a question answers it.
+bool TableState::holdsForQuestion(bool isPlayed)
+{
+    if (heldDecision_ || !decisionCheck)
+        return false;
+    bool isHeld = false;
+    try {
+        isHeld = decisionCheck(isPlayed);
+    } catch (...) {
+        // A check that fails never stops a hand.
+        isHeld = false;
+    }
+    if (isHeld)
+        heldDecision_ = isPlayed;
+    return isHeld;
+}
+
 HandResult TableState::play()
 {
     if (phase_ != TablePhase::AwaitingDecision)
         return {Refusal::WrongPhase, {}};
+    if (holdsForQuestion(true))
+        return {Refusal::Asked, {}};
     listener->decisionMade(true);
     // The Play stake (the Ante again) leaves the balance, then the hand's whole return comes
     // back: both live in the settled hand, not in the table, so between hands they are gone.
@@ -112,6 +136,8 @@ HandResult TableState::fold()
 {
     if (phase_ != TablePhase::AwaitingDecision)
         return {Refusal::WrongPhase, {}};
+    if (holdsForQuestion(false))
+        return {Refusal::Asked, {}};
     listener->decisionMade(false);
     SettledHand hand = foldedHand(handRules_, *deck_, playerCards_, dealerCards_, anteBet_, pairPlusBet_);
     hand.creditsAfterStakes = credits_;
@@ -124,6 +150,9 @@ HandResult TableState::endHand(SettledHand hand)
 {
     hand.dealNumber = dealNumber_;
     hand.credits = credits_;
+    if (heldDecision_)
+        hand.warning = *heldDecision_ == hand.isPlayed ? DecisionWarning::Kept : DecisionWarning::Changed;
+    heldDecision_.reset();
     phase_ = TablePhase::BetweenHands;
     lastHand_ = hand;
     listener->handSettled(hand);

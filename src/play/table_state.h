@@ -8,6 +8,7 @@
 #include "play/rule_set.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // Where the table stands. Closed: start-up has not made what a deal needs (or has not run);
@@ -21,7 +22,12 @@ enum class Refusal {
     WrongPhase,  // the table is not where the command belongs (a late click, a closed table)
     CreditLimit, // the balance is below the credit limit: no hand starts
     StakeLimit,  // a stake is already at 0 or 100
+    Asked,       // the decision waits for the answer to a question about it
 };
+
+// Asked when Play or Fold is pressed and no question is open yet: true holds the decision
+// for a question (the coach that asks before a mistake) and the hand waits.
+using DecisionCheck = std::function<bool(bool isPlayed)>;
 
 struct DealResult
 {
@@ -81,6 +87,13 @@ public:
     HandResult play();
     // Fold: the hand ends; nothing is paid but a Pair Plus the rules settle on a fold.
     HandResult fold();
+    // Play and Fold ask check first (none: nothing is asked). A decision it holds is refused
+    // as Asked and changes nothing; the next Play or Fold answers the question and ends the
+    // hand, and the settled hand tells whether the decision was kept or changed. A check that
+    // fails lets the decision go on.
+    void checkDecisionsWith(DecisionCheck check);
+    // The decision a question is open about, while the hand waits for its answer.
+    const std::optional<bool>& heldDecision() const { return heldDecision_; }
 
     // The rules for the hands to come: they take effect at the next deal, never in the
     // middle of a hand. Allowed at any time.
@@ -125,6 +138,7 @@ private:
     DealResult startHand(const DrawFunction& draw, bool isMaxBet);
     StakeResult stepStake(std::int16_t& stake, int step);
     HandResult endHand(SettledHand hand);
+    bool holdsForQuestion(bool isPlayed);
 
     const Deck* deck_;
     TablePhase phase_ = TablePhase::Closed;
@@ -141,4 +155,6 @@ private:
     TableListener* listener; // never null: a listener that hears nothing stands in for none
     RuleSet chosenRules_;
     RuleSet handRules_; // those chosen when the hand on the table was dealt
+    DecisionCheck decisionCheck;
+    std::optional<bool> heldDecision_; // a question is open about this decision (isPlayed)
 };

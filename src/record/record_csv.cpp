@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "record/record_csv.h"
 
+#include "play/rule_set_text.h"
 #include "record/record_text.h"
 
 #include <charconv>
@@ -67,7 +68,8 @@ std::string recordCsvHeader()
     for (const char* column : {"id", "time_utc", "event", "balance_before", "balance_after", "ante_bet",
                                "pair_plus_bet", "play_bet", "player_cards", "dealer_cards", "is_played",
                                "player_hand", "dealer_hand", "dealer_qualified", "ante_returned",
-                               "play_returned", "pair_plus_returned", "last_win", "play_value", "fold_value"})
+                               "play_returned", "pair_plus_returned", "last_win", "play_value", "fold_value", "rules",
+                               "coach_question"})
         line.addText(column);
     line.end();
     return text;
@@ -100,6 +102,8 @@ std::string recordCsvLine(const RecordRow& row)
     handOnly(row.lastWin);
     line.addValue(row.playValue);
     line.addValue(row.foldValue);
+    line.addText(isHand ? ruleSetText(row.rules) : std::string());
+    line.addText(coachQuestionName(row.coachQuestion));
     line.end();
     return text;
 }

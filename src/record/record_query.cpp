@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "record/record_query.h"
 
+#include "play/rule_set_text.h"
 #include "record/record_text.h"
 
 #include <QSqlQuery>
@@ -61,6 +62,16 @@ RecordRow recordRowFromQuery(const QSqlQuery& query, std::string& damage)
     row.lastWin = number<std::int32_t>(next());
     row.playValue = optionalFrom(next());
     row.foldValue = optionalFrom(next());
+    const std::string rulesText = next().toString().toStdString();
+    if (const std::optional<RuleSet> rules = ruleSetFromText(rulesText))
+        row.rules = *rules;
+    else if (damage.empty())
+        damage = "its rules \"" + rulesText + "\" are none the game writes";
+    const std::string questionText = next().toString().toStdString();
+    if (const std::optional<DecisionWarning> question = coachQuestionFromName(questionText))
+        row.coachQuestion = *question;
+    else if (damage.empty())
+        damage = "its coach question \"" + questionText + "\" is none the game writes";
     if (damage.empty())
         damage = handDamage(row);
     return row;
@@ -90,5 +101,6 @@ QString recordColumnsSql()
     return QStringLiteral(
         "time_ms, event, balance_before, balance_after, ante_bet, pair_plus_bet, play_bet,"
         " player_cards, dealer_cards, is_played, player_hand, dealer_hand, dealer_qualified,"
-        " ante_returned, play_returned, pair_plus_returned, last_win, play_value, fold_value");
+        " ante_returned, play_returned, pair_plus_returned, last_win, play_value, fold_value, rules,"
+        " coach_question");
 }

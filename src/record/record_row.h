@@ -3,6 +3,8 @@
 #pragma once
 
 #include "cards/deck.h"
+#include "play/decision_warning.h"
+#include "play/rule_set.h"
 
 #include <array>
 #include <cstdint>
@@ -51,4 +53,11 @@ struct RecordRow
     // stakes, as the coach works them out; empty where they were not worked out.
     std::optional<double> playValue;
     std::optional<double> foldValue;
+
+    // The rules the hand was dealt under; This table for every other event.
+    RuleSet rules;
+
+    // Whether the coach asked before the decision, and whether the player then kept it or
+    // changed to the other one.
+    DecisionWarning coachQuestion = DecisionWarning::None;
 };

@@ -48,10 +48,55 @@ QString handStrengthSql(const QString& nameColumn)
     return QStringLiteral("(CASE %1%2 ELSE 0 END)").arg(nameColumn, cases);
 }
 
+namespace {
+// The value of the card in a stored hand (cards "12h 6s 4c", Ace as 1) at the 1st, 2nd or 3rd
+// place, Ace 14. SQLite's CAST reads the leading digits of a text and stops at the suit.
+QString cardValueSql(const QString& cards, int place)
+{
+    const QString afterFirst = QStringLiteral("instr(%1, ' ')").arg(cards);
+    const QString start = place == 1 ? QStringLiteral("1")
+        : place == 2                 ? QStringLiteral("%1 + 1").arg(afterFirst)
+                                     : QStringLiteral("%1 + instr(substr(%2, %1 + 1), ' ') + 1").arg(afterFirst, cards);
+    const QString value = QStringLiteral("CAST(substr(%1, %2) AS INTEGER)").arg(cards, start);
+    return QStringLiteral("(%1 + 13 * (%1 = 1))").arg(value);
+}
+
+// A number that orders two hands of the same name as the table does: a pair by its value
+// and then the odd card; any other hand card by card from the highest (a sum of distinct
+// powers of two orders as the values sorted from the highest do), with Ace-Two-Three the
+// lowest straight.
+QString sameNameRankSql(const QString& cards)
+{
+    const QString a = cardValueSql(cards, 1);
+    const QString b = cardValueSql(cards, 2);
+    const QString c = cardValueSql(cards, 3);
+    const QString pairValue = QStringLiteral("((%1 = %2) * %1 + (%1 = %3) * %1 + (%2 = %3) * %2)").arg(a, b, c);
+    const QString cardsByValue = QStringLiteral("((1 << %1) + (1 << %2) + (1 << %3))").arg(a, b, c);
+    // Ace, Three and Two, with the Ace counted as 1.
+    constexpr int aceTwoThree = (1 << 14) + (1 << 3) + (1 << 2);
+    constexpr int aceLowTwoThree = (1 << 1) + (1 << 3) + (1 << 2);
+    return QStringLiteral("(%1 * 65536 + %2 - (%2 = %3) * %4)")
+        .arg(pairValue, cardsByValue)
+        .arg(aceTwoThree)
+        .arg(aceTwoThree - aceLowTwoThree);
+}
+} // namespace
+
+QString playerBeatsDealerSql()
+{
+    const QString player = handStrengthSql(QStringLiteral("player_hand"));
+    const QString dealer = handStrengthSql(QStringLiteral("dealer_hand"));
+    return QStringLiteral("(%1 > %2 OR (%1 = %2 AND %3 > %4))")
+        .arg(player, dealer, sameNameRankSql(QStringLiteral("player_cards")), sameNameRankSql(QStringLiteral("dealer_cards")));
+}
+
 QString handResultSql()
 {
+    // With an Ante the returns tell a win from a loss or a push under every rule set; with an
+    // Ante of 0 everything returns 0 and only the cards can tell.
     return QStringLiteral("(CASE WHEN is_played = 0 THEN 0 WHEN dealer_qualified = 0 THEN 2"
-                          " WHEN play_returned > play_bet THEN 3 ELSE 1 END)");
+                          " WHEN ante_bet > 0 THEN (CASE WHEN play_returned > play_bet THEN 3 ELSE 1 END)"
+                          " WHEN %1 THEN 3 ELSE 1 END)").arg(playerBeatsDealerSql());
 }
 
 namespace {
@@ -69,6 +114,16 @@ QString decisionCostSql()
         "(max(play_value, fold_value) - CASE WHEN is_played THEN play_value ELSE fold_value END)");
     return QStringLiteral("(CASE WHEN NOT %1 THEN NULL WHEN %2 > %3 THEN %2 ELSE 0 END)")
         .arg(valuedSql(), givenUp, QString::number(odds::decisionTie, 'g', QLocale::FloatingPointShortest));
+}
+
+QString isCoachAskedSql()
+{
+    return QStringLiteral("coach_question != '%1'").arg(QString::fromStdString(coachQuestionName(DecisionWarning::None)));
+}
+
+QString isCoachHeededSql()
+{
+    return QStringLiteral("coach_question = '%1'").arg(QString::fromStdString(coachQuestionName(DecisionWarning::Changed)));
 }
 
 const QList<HandSum>& handSums()
@@ -96,9 +151,9 @@ const QList<HandSum>& handSums()
 QStringList handTotalsSteps()
 {
     QStringList columns{QStringLiteral("result INTEGER NOT NULL"), QStringLiteral("player_strength INTEGER NOT NULL"),
-                        QStringLiteral("dealer_strength INTEGER NOT NULL")};
+                        QStringLiteral("dealer_strength INTEGER NOT NULL"), QStringLiteral("rules TEXT NOT NULL")};
     QStringList aggregates{handResultSql(), handStrengthSql(QStringLiteral("player_hand")),
-                           handStrengthSql(QStringLiteral("dealer_hand"))};
+                           handStrengthSql(QStringLiteral("dealer_hand")), QStringLiteral("rules")};
     QStringList merges;
     for (const HandSum& sum : handSums()) {
         columns << sum.column + QStringLiteral(" NOT NULL");
@@ -106,9 +161,9 @@ QStringList handTotalsSteps()
         merges << (sum.isMaximum ? QStringLiteral("%1 = max(%1, excluded.%1)") : QStringLiteral("%1 = %1 + excluded.%1"))
                       .arg(sum.column);
     }
-    const QString totalsOf = QStringLiteral("INSERT INTO hand_totals SELECT %1 FROM hand_record WHERE %2 GROUP BY 1, 2, 3")
+    const QString totalsOf = QStringLiteral("INSERT INTO hand_totals SELECT %1 FROM hand_record WHERE %2 GROUP BY 1, 2, 3, 4")
                                  .arg(aggregates.join(QStringLiteral(", ")));
-    return {QStringLiteral("CREATE TABLE hand_totals (%1, PRIMARY KEY (result, player_strength, dealer_strength))"
+    return {QStringLiteral("CREATE TABLE hand_totals (%1, PRIMARY KEY (result, player_strength, dealer_strength, rules))"
                            " WITHOUT ROWID").arg(columns.join(QStringLiteral(", "))),
             QStringLiteral("CREATE TRIGGER hand_totals_add_hand AFTER INSERT ON hand_record WHEN NEW.%1"
                            " BEGIN %2 ON CONFLICT DO UPDATE SET %3; END")

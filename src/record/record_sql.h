@@ -27,13 +27,22 @@ QString handNetSql();
 // A hand's name as a number that sorts it by strength, "Straight Flush" highest.
 QString handStrengthSql(const QString& nameColumn);
 // How a hand ended, as a number the history sorts by: 3 won (beat a qualifying dealer),
-// 2 the dealer did not qualify, 1 lost or a complete tie, 0 folded.
+// 2 the dealer did not qualify, 1 lost or a complete tie, 0 folded. The same outcome as
+// handOutcome works out in C++, whatever the rules and the stakes, an Ante of 0 included.
 QString handResultSql();
+// Whether the player's hand beats the dealer's, from the stored names and cards, as the
+// table compares them.
+QString playerBeatsDealerSql();
 
 // What a hand's decision gave up against the better one, by the coach's values: the figure
 // odds::decisionCost gives, with the same tie, written in SQL. NULL where the row holds no
 // values.
 QString decisionCostSql();
+
+// The hands the coach asked about before their decision, in the words of the partial index
+// over them; and those whose decision was changed after the question (the question heeded).
+QString isCoachAskedSql();
+QString isCoachHeededSql();
 
 // One of the sums the figures need of a stretch of hands: the aggregate over hand rows that
 // makes it, and the column of hand_totals that keeps it as hands are added.
@@ -46,8 +55,8 @@ struct HandSum
 // The sums, in the order readers take them.
 const QList<HandSum>& handSums();
 
-// The statements that add hand_totals, its running totals of the hands by result and by
-// both hands' strength (the keys above), to a file: the table, the trigger that adds every
+// The statements that add hand_totals, its running totals of the hands by result, by
+// both hands' strength (the keys above) and by the rules they were dealt under, to a file: the table, the trigger that adds every
 // hand row to it in the row's own transaction, and the totals of the rows already there.
 // A schema step: the file keeps this text, so a change to any expression here, the keys'
 // included, needs a new step that makes the table and its trigger anew.

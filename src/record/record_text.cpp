@@ -17,7 +17,31 @@ constexpr std::array<std::pair<RecordEvent, std::string_view>, 5> eventNames{{
     {RecordEvent::StartUp, "start-up"},
     {RecordEvent::StartUpFallback, "start-up fallback"},
 }};
+
+constexpr std::array<std::pair<DecisionWarning, std::string_view>, 3> questionNames{{
+    {DecisionWarning::None, ""},
+    {DecisionWarning::Kept, "kept"},
+    {DecisionWarning::Changed, "changed"},
+}};
 } // namespace
+
+std::string coachQuestionName(DecisionWarning question)
+{
+    for (const auto& [known, name] : questionNames) {
+        if (known == question)
+            return std::string(name);
+    }
+    return {};
+}
+
+std::optional<DecisionWarning> coachQuestionFromName(std::string_view name)
+{
+    for (const auto& [question, known] : questionNames) {
+        if (known == name)
+            return question;
+    }
+    return std::nullopt;
+}
 
 std::string eventName(RecordEvent event)
 {

@@ -16,6 +16,10 @@
 std::string eventName(RecordEvent event);
 std::optional<RecordEvent> eventFromName(std::string_view name);
 
+// The coach's question before a decision: "" when none was asked, "kept" or "changed".
+std::string coachQuestionName(DecisionWarning question);
+std::optional<DecisionWarning> coachQuestionFromName(std::string_view name);
+
 using RecordCards = std::array<DeckPosition, 3>;
 // Empty for a row without cards.
 std::string cardsText(const RecordCards& cards);

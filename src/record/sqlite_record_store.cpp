@@ -5,6 +5,7 @@
 #include "record/sqlite_record_store.h"
 
 #include "record/record_connection.h"
+#include "play/rule_set_text.h"
 #include "record/record_query.h"
 #include "record/record_text.h"
 
@@ -37,7 +38,8 @@ void bindRow(QSqlQuery& query, const RecordRow& row)
         row.balanceAfter, row.anteBet, row.pairPlusBet, row.playBet, text(cardsText(row.playerCards)),
         text(cardsText(row.dealerCards)), int(row.isPlayed), text(row.playerHand),
         text(row.dealerHand), int(row.dealerQualified), row.anteReturned, row.playReturned,
-        row.pairPlusReturned, row.lastWin, optionalValue(row.playValue), optionalValue(row.foldValue)};
+        row.pairPlusReturned, row.lastWin, optionalValue(row.playValue), optionalValue(row.foldValue),
+        text(ruleSetText(row.rules)), text(coachQuestionName(row.coachQuestion))};
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values[i]);
 }

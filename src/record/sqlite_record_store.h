@@ -42,7 +42,7 @@ public:
     QString movedAsideTo() const override { return damagedCopy; }
 
     // The schema this code writes.
-    static constexpr int schemaVersion = 4;
+    static constexpr int schemaVersion = 6;
 
 private:
     enum class Opening { Open, Damaged, Failed };

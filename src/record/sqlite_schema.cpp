@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "record/sqlite_schema.h"
 
+#include "play/rule_set_text.h"
 #include "record/record_sql.h"
 
 #include <QSqlDatabase>
@@ -11,6 +12,20 @@
 #include <QVariant>
 
 namespace {
+QStringList rulesStep()
+{
+    // The game's own text of the default rules, never text from the file.
+    QStringList statements{
+        QStringLiteral("ALTER TABLE hand_record ADD COLUMN rules TEXT NOT NULL DEFAULT '%1'")
+            .arg(QString::fromStdString(ruleSetText(RuleSet{}))),
+        QStringLiteral("DROP TRIGGER IF EXISTS hand_totals_add_hand"),
+        QStringLiteral("DROP TABLE IF EXISTS hand_totals"),
+        // Made again, over the result's new expression, when the record is next written.
+        QStringLiteral("DROP INDEX IF EXISTS hand_record_by_result"),
+    };
+    return statements + handTotalsSteps();
+}
+
 // Step n takes a file from user_version n to n + 1. Steps are never edited once released:
 // a new column or table is a new step at the end.
 const QList<QStringList>& upgradeSteps()
@@ -50,8 +65,18 @@ const QList<QStringList>& upgradeSteps()
                         " right_answers INTEGER NOT NULL,"
                         " credits_given_up REAL NOT NULL)")},
         // 3 -> 4: running totals of the hands, so that the all-time figures need no walk over
-        // every hand.
-        handTotalsSteps(),
+        // every hand. Step 5 makes them anew, keyed by the rules too, so a file still at 3
+        // goes straight on to it: nothing here.
+        {},
+        // 4 -> 5: the rules each hand was dealt under (every hand before this step was dealt
+        // at this table's rules), and how a played hand with an Ante of 0 ended read from its
+        // cards: the running totals and the index of the results are made anew.
+        rulesStep(),
+        // 5 -> 6: whether the coach asked before the decision, and how the player answered
+        // ('' none asked, 'kept', 'changed'); the few hands asked about are found by an index.
+        {QStringLiteral("ALTER TABLE hand_record ADD COLUMN coach_question TEXT NOT NULL DEFAULT ''"),
+         QStringLiteral("CREATE INDEX hand_record_by_coach_question ON hand_record (coach_question) WHERE %1")
+             .arg(isCoachAskedSql())},
     };
     return steps;
 }

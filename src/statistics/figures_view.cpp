@@ -25,6 +25,18 @@ QString countWithShare(std::int64_t count, std::int64_t whole, const QString& of
         .arg(100.0 * static_cast<double>(count) / static_cast<double>(whole), 0, 'f', 1)
         .arg(ofWhat);
 }
+// Which rules the hands were dealt under, where it needs saying: empty when they were all
+// dealt at this table's own rules.
+QString rulesText(const std::vector<StakesUnderRules>& byRules)
+{
+    if (byRules.size() > 1)
+        return QStringLiteral("%1 sets of rules: each hand is measured against the exact odds of its own")
+            .arg(byRules.size());
+    if (byRules.empty() || byRules.front().rules == RuleSet{})
+        return {};
+    return nameOf(byRules.front().rules) == NamedRules::Casino ? QStringLiteral("Casino rules")
+                                                                : QStringLiteral("Custom rules");
+}
 } // namespace
 
 FiguresView::FiguresView(QWidget* parent)
@@ -67,13 +79,23 @@ void FiguresView::setFigure(QTreeWidgetItem* parent, const QString& name, const 
     parent->setExpanded(true);
 }
 
+void FiguresView::removeFigure(QTreeWidgetItem* parent, const QString& name)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (parent->child(i)->text(0) == name) {
+            delete parent->takeChild(i);
+            return;
+        }
+    }
+}
+
 QString FiguresView::valueOf(const QString& figure) const
 {
     const QList<QTreeWidgetItem*> found = findItems(figure, Qt::MatchExactly | Qt::MatchRecursive, 0);
     return found.isEmpty() ? QString() : found.first()->text(1);
 }
 
-void FiguresView::showFigures(const HandStatistics& s, const std::optional<HouseEdges>& edges, bool hasRuns)
+void FiguresView::showFigures(const HandStatistics& s, const std::optional<ExpectedReturn>& expected, bool hasRuns)
 {
     const QString dealt = QStringLiteral("hands dealt");
     const QString played = QStringLiteral("hands played");
@@ -108,15 +130,26 @@ void FiguresView::showFigures(const HandStatistics& s, const std::optional<House
     setFigure(coach, QStringLiteral("Credits given up per other decision, on average"),
               mistakes > 0 ? amountText(s.creditsGivenUp / static_cast<double>(mistakes), 2)
                            : QStringLiteral("\u2013"));
+    setFigure(coach, QStringLiteral("Coach's questions before a mistake, heeded"),
+              countWithShare(s.coachQuestionsHeeded, s.coachQuestions, QStringLiteral("questions")));
 
     QTreeWidgetItem* ret = section(QStringLiteral("Return against the exact odds"));
-    const std::optional<ExpectedReturn> expected = edges ? std::optional(expectedReturn(s, *edges)) : std::nullopt;
+    const QString rulesFigure = QStringLiteral("Rules of these hands");
+    if (const QString rules = rulesText(s.stakesByRules); rules.isEmpty())
+        removeFigure(ret, rulesFigure);
+    else
+        setFigure(ret, rulesFigure, rules);
+    const auto share = [&](std::optional<double> ExpectedReturn::*figure) {
+        if (!expected)
+            return workingOut;
+        const std::optional<double>& value = (*expected).*figure;
+        return value ? exactPercentText(*value) : QStringLiteral("\u2013");
+    };
     setFigure(ret, QStringLiteral("Return per hand"), creditsPerHandText(s.netPerHand()));
     setFigure(ret, QStringLiteral("Expected per hand for these stakes, best play"),
               expected ? creditsPerHandText(expected->perHand()) : workingOut);
     setFigure(ret, QStringLiteral("Ante and Play, of the Ante staked"), percentText(anteAndPlayReturnPerAnte(s)));
-    setFigure(ret, QStringLiteral("Ante and Play expected, best play"),
-              edges ? exactPercentText(-edges->anteAndPlay) : workingOut);
+    setFigure(ret, QStringLiteral("Ante and Play expected, best play"), share(&ExpectedReturn::anteAndPlayPerAnte));
     setFigure(ret, QStringLiteral("Pair Plus, of the Pair Plus staked"), percentText(pairPlusReturnPerStake(s)));
-    setFigure(ret, QStringLiteral("Pair Plus expected"), edges ? exactPercentText(-edges->pairPlus) : workingOut);
+    setFigure(ret, QStringLiteral("Pair Plus expected"), share(&ExpectedReturn::pairPlusPerStake));
 }

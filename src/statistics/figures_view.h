@@ -6,8 +6,8 @@
 
 #include <optional>
 
+struct ExpectedReturn;
 struct HandStatistics;
-struct HouseEdges;
 
 // The figures of one stretch of the record, in sections a screen reader walks row by row.
 class FiguresView : public QTreeWidget
@@ -17,13 +17,17 @@ class FiguresView : public QTreeWidget
 public:
     explicit FiguresView(QWidget* parent = nullptr);
 
-    // Without house edges, the expected returns say that they are still being worked out;
-    // without runs (the record is still being read), so do the runs and the complete ties.
-    void showFigures(const HandStatistics& statistics, const std::optional<HouseEdges>& edges, bool hasRuns = true);
+    // Without the expected return (the house edges of some rules are not known yet), the
+    // expected figures say that they are still being worked out; without runs (the record
+    // is still being read), so do the runs and the complete ties. Hands dealt under other
+    // rules than this table's, or under more than one set, say so.
+    void showFigures(const HandStatistics& statistics, const std::optional<ExpectedReturn>& expected,
+                     bool hasRuns = true);
     // The value shown beside a figure's name, for tests and screen readers.
     QString valueOf(const QString& figure) const;
 
 private:
     QTreeWidgetItem* section(const QString& name);
     void setFigure(QTreeWidgetItem* section, const QString& name, const QString& value);
+    void removeFigure(QTreeWidgetItem* section, const QString& name);
 };

@@ -7,6 +7,7 @@
 #include "record/record_connection.h"
 #include "record/record_query.h"
 #include "record/record_sql.h"
+#include "record/statistics_queries.h"
 #include "statistics/text_format.h"
 #include "stats/decision_cost.h"
 #include "stats/hand_outcome.h"
@@ -126,14 +127,10 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
     const QString direction = sortOrder == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
     const QString order = (key.isEmpty() ? QString() : key + QLatin1Char(' ') + direction + QStringLiteral(", "))
         + QStringLiteral("id ") + direction;
-    // All time walks a sort's index in order. This run is a short stretch at the end: its
-    // rows by id, sorted as they come, beat a walk through the whole index.
     const bool isAllTime = firstId <= 1;
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, %1 FROM hand_record%2 WHERE %3%4 ORDER BY %5 LIMIT ? OFFSET ?")
-                      .arg(recordColumnsSql(), isAllTime ? QString() : QStringLiteral(" NOT INDEXED"), isHandSql(),
-                           isAllTime ? QString() : QStringLiteral(" AND id >= ?"), order));
+    query.prepare(historyPageSql(order, isAllTime));
     if (!isAllTime)
         query.addBindValue(QVariant::fromValue(firstId));
     query.addBindValue(pageSize);

@@ -5,6 +5,7 @@
 #include "record/record_csv.h"
 #include "record/record_query.h"
 #include "record/record_sql.h"
+#include "record/statistics_queries.h"
 #include "record/record_text.h"
 #include "record/record_connection.h"
 
@@ -81,7 +82,7 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
     if (!handle)
         return finish(QStringLiteral("the SQLite driver of Qt gives no handle to its file"));
     QSqlQuery count(db);
-    count.prepare(QStringLiteral("SELECT COUNT(*) FROM hand_record WHERE %1 AND id BETWEEN ? AND ?").arg(isHandSql()));
+    count.prepare(countHandsSql());
     count.addBindValue(QVariant::fromValue(firstId));
     count.addBindValue(QVariant::fromValue(lastId));
     if (!count.exec() || !count.next())
@@ -94,9 +95,7 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
     // The columns in the order of the CSV's, read straight from SQLite: through QSqlQuery every
     // value would become a QVariant and every text go to UTF-16 and back, which on a long
     // record costs several times the reading itself.
-    const QByteArray sql = QStringLiteral("SELECT id, %1 FROM hand_record WHERE %2 AND id BETWEEN ?1 AND ?2"
-                                          " ORDER BY id")
-                               .arg(recordColumnsSql(), isHandSql()).toUtf8();
+    const QByteArray sql = exportHandsSql().toUtf8();
     sqlite3_stmt* prepared = nullptr;
     const int prepareCode = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
     const Statement lines(prepared);

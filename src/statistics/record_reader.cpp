@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/record_reader.h"
 
+#include "play/rule_set_text.h"
 #include "record/record_connection.h"
-
 #include "record/record_row.h"
 #include "record/record_query.h"
 #include "record/record_sql.h"
+#include "record/statistics_queries.h"
 #include "record/record_text.h"
 #include "stats/hand_outcome.h"
 
@@ -45,12 +46,8 @@ QString addCounts(QSqlDatabase db, const CountKey& key, bool isAllTime, std::int
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (isAllTime) {
-        query.prepare(QStringLiteral("SELECT %1, SUM(hands) FROM hand_totals GROUP BY 1").arg(key.ofTotals));
-    } else {
-        // By id: a stretch of this run is short, and walking an index would visit every hand.
-        query.prepare(QStringLiteral("SELECT %1, COUNT(*) FROM hand_record NOT INDEXED WHERE %2"
-                                     " AND id BETWEEN ? AND ?%3 GROUP BY 1").arg(key.ofRow, isHandSql(), leftOut));
+    query.prepare(isAllTime ? allTimeCountsSql(key.ofTotals) : stretchCountsSql(key.ofRow, leftOut));
+    if (!isAllTime) {
         query.addBindValue(QVariant::fromValue(firstId));
         query.addBindValue(QVariant::fromValue(lastId));
     }
@@ -58,6 +55,27 @@ QString addCounts(QSqlDatabase db, const CountKey& key, bool isAllTime, std::int
         return query.lastError().databaseText();
     while (query.next())
         add(query.value(0).toInt(), integer(query, 1));
+    return query.lastError().isValid() ? query.lastError().databaseText() : QString();
+}
+
+// The hands and stakes of one stretch by the rules they were dealt under. A text that names
+// no rules is a row the game never wrote: the walk finds it and the sums are made again
+// without it.
+QString addStakesByRules(QSqlDatabase db, bool isAllTime, std::int64_t firstId, std::int64_t lastId,
+                         const QString& leftOut, HandStatistics& s)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(isAllTime ? allTimeStakesByRulesSql() : stretchStakesByRulesSql(leftOut));
+    if (!isAllTime) {
+        query.addBindValue(QVariant::fromValue(firstId));
+        query.addBindValue(QVariant::fromValue(lastId));
+    }
+    if (!query.exec())
+        return query.lastError().databaseText();
+    while (query.next())
+        if (const std::optional<RuleSet> rules = ruleSetFromText(query.value(0).toString().toStdString()))
+            addStakes(s, {*rules, integer(query, 1), integer(query, 2), integer(query, 3)});
     return query.lastError().isValid() ? query.lastError().databaseText() : QString();
 }
 
@@ -78,18 +96,10 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
                 const QString& leftOut = {})
 {
     const bool isAllTime = firstId <= 1 && leftOut.isEmpty();
-    QStringList sums;
-    for (const HandSum& sum : handSums()) {
-        sums << (isAllTime ? QStringLiteral("%1(%2)").arg(sum.isMaximum ? QStringLiteral("MAX") : QStringLiteral("SUM"), sum.column)
-                           : sum.aggregate);
-    }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (isAllTime) {
-        query.prepare(QStringLiteral("SELECT %1 FROM hand_totals").arg(sums.join(QStringLiteral(", "))));
-    } else {
-        query.prepare(QStringLiteral("SELECT %1 FROM hand_record WHERE %2 AND id BETWEEN ? AND ?%3")
-                          .arg(sums.join(QStringLiteral(", ")), isHandSql(), leftOut));
+    query.prepare(isAllTime ? allTimeSumsSql() : stretchSumsSql(leftOut));
+    if (!isAllTime) {
         query.addBindValue(QVariant::fromValue(firstId));
         query.addBindValue(QVariant::fromValue(lastId));
     }
@@ -112,6 +122,16 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
     s.decisionsBest += next();
     s.creditsGivenUp += query.value(column++).toDouble();
     query.finish();
+    // The few hands the coach asked about, by their own index, whatever the stretch.
+    query.prepare(QStringLiteral("SELECT COUNT(*), TOTAL(%1) FROM hand_record WHERE %2 AND %3 AND id BETWEEN ? AND ?%4")
+                      .arg(isCoachHeededSql(), isCoachAskedSql(), isHandSql(), leftOut));
+    query.addBindValue(QVariant::fromValue(firstId));
+    query.addBindValue(QVariant::fromValue(lastId));
+    if (!query.exec() || !query.next())
+        return query.lastError().databaseText();
+    s.coachQuestions += integer(query, 0);
+    s.coachQuestionsHeeded += integer(query, 1);
+    query.finish();
     QString reason = addCounts(db, {handResultSql(), QStringLiteral("result")}, isAllTime, firstId, lastId, leftOut,
                                [&s](int result, std::int64_t hands) {
         switch (result) {
@@ -122,6 +142,8 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
         }
     });
     s.played = s.handsDealt - s.folded;
+    if (reason.isEmpty())
+        reason = addStakesByRules(db, isAllTime, firstId, lastId, leftOut, s);
     for (const auto& [side, counts] : {std::pair(QStringLiteral("player"), &s.playerCategories),
                                        std::pair(QStringLiteral("dealer"), &s.dealerCategories)}) {
         if (!reason.isEmpty())
@@ -151,10 +173,6 @@ bool isCompleteTie(const QString& cards)
     return handOutcome(row) == HandOutcome::CompleteTie;
 }
 
-// The events as numbers, so that the walk over every row compares no text; -1 for a row
-// whose event the game never writes.
-const QString eventCodeSql = eventNumberSql(QStringLiteral("event"));
-
 RunResult runResultOf(int resultCode)
 {
     switch (resultCode) {
@@ -175,12 +193,13 @@ void addPoints(StretchSummary& stretch, const RecordRow& row)
     }
 }
 
-// Whether the hand in the walk's row (from its column 7 on) is one the table can have written.
-bool isGameHand(const QSqlQuery& query)
+// Whether the hand in the walk's row is one the table can have written. A record holds a few
+// sets of rules, each on many rows: the texts already read are known good.
+bool isGameHand(const QSqlQuery& query, std::vector<QString>& goodRules)
 {
     RecordRow row;
     row.event = RecordEvent::Hand;
-    int column = 7;
+    int column = recordWalkHandColumn;
     const auto next = [&] { return query.value(column++); };
     row.anteBet = static_cast<std::int16_t>(next().toInt());
     row.pairPlusBet = static_cast<std::int16_t>(next().toInt());
@@ -195,6 +214,12 @@ bool isGameHand(const QSqlQuery& query)
     row.playReturned = static_cast<std::int16_t>(next().toInt());
     row.pairPlusReturned = static_cast<std::int16_t>(next().toInt());
     row.lastWin = static_cast<std::int16_t>(next().toInt());
+    const QString rules = next().toString();
+    if (std::find(goodRules.begin(), goodRules.end(), rules) == goodRules.end()) {
+        if (!ruleSetFromText(rules.toStdString()))
+            return false;
+        goodRules.push_back(rules);
+    }
     return handDamage(row).empty();
 }
 
@@ -207,17 +232,12 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, %1, balance_before, balance_after, %2, %3,"
-                                 " CASE WHEN %3 = 1 AND player_hand = dealer_hand"
-                                 " THEN player_cards || '|' || dealer_cards || '|' || player_hand || '|' || dealer_hand END,"
-                                 " ante_bet, pair_plus_bet, play_bet, player_cards, dealer_cards,"
-                                 " ante_returned, play_returned, pair_plus_returned, last_win"
-                                 " FROM hand_record WHERE id <= ? ORDER BY id")
-                      .arg(eventCodeSql, handNetSql(), handResultSql()));
+    query.prepare(recordWalkSql());
     query.addBindValue(QVariant::fromValue(summary.lastId));
     if (!query.exec())
         return query.lastError().databaseText();
     RecordRow row;
+    std::vector<QString> goodRules;
     while (query.next()) {
         if (promise.isCanceled())
             return {};
@@ -226,7 +246,7 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
             ++summary.unreadableRows;
             continue;
         }
-        if (event == static_cast<int>(RecordEvent::Hand) && !isGameHand(query)) {
+        if (event == static_cast<int>(RecordEvent::Hand) && !isGameHand(query, goodRules)) {
             ++summary.unreadableRows;
             strayHands.push_back(integer(query, 0));
             continue;
@@ -276,7 +296,7 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
         return fail(connection.failure);
     QSqlDatabase db = connection.database();
     QSqlQuery last(db);
-    if (!last.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM hand_record")) || !last.next())
+    if (!last.exec(newestRowIdSql()) || !last.next())
         return fail(last.lastError().databaseText());
     summary.lastId = integer(last, 0);
     last.finish();
@@ -299,10 +319,7 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
     summary.totalsDisagree = strayHands.empty()
         && (summary.allTime.statistics.handsDealt != handsWalked || summary.allTime.statistics.net != netWalked);
     if (!strayHands.empty() || summary.totalsDisagree) {
-        QStringList ids;
-        for (const std::int64_t id : strayHands)
-            ids << QString::number(id);
-        const QString leftOut = ids.isEmpty() ? QStringLiteral(" AND 1") : QStringLiteral(" AND id NOT IN (%1)").arg(ids.join(u','));
+        const QString leftOut = leavingOutSql(strayHands);
         for (auto [stretch, firstId] : {std::pair(&summary.allTime, std::int64_t{1}), std::pair(&summary.thisRun, firstIdOfThisRun)}) {
             HandStatistics& walked = stretch->statistics;
             HandStatistics summed;

@@ -38,6 +38,7 @@ void StatisticsEntry::open()
 {
     if (!statisticsWindow) {
         statisticsWindow = new StatisticsWindow(&table);
+        connect(statisticsWindow, &StatisticsWindow::houseEdgesWanted, this, &StatisticsEntry::workOutHouseEdges);
         readRecord();
         startExactOdds();
     }
@@ -72,4 +73,16 @@ void StatisticsEntry::startExactOdds()
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run(&backgroundPool(), [] { return computeExactExpectations(RuleSet{}, 1); }));
+}
+
+void StatisticsEntry::workOutHouseEdges(const std::vector<RuleSet>& rules)
+{
+    // Milliseconds from the counts of every hand class, but never on the UI thread.
+    auto* watcher = new QFutureWatcher<RuleEdges>(this);
+    connect(watcher, &QFutureWatcher<RuleEdges>::finished, this, [this, watcher] {
+        if (statisticsWindow)
+            statisticsWindow->addHouseEdges(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(&backgroundPool(), [rules] { return computeHouseEdges(rules); }));
 }

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -46,6 +47,7 @@ public slots:
 
 private:
     void startExactOdds();
+    void workOutHouseEdges(const std::vector<RuleSet>& rules);
     void readRecord();
 
     QWidget& table;

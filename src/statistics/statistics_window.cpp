@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -240,7 +241,15 @@ void StatisticsWindow::takeSummary(const RecordSummary& result)
 
 void StatisticsWindow::setExactExpectations(const ExactExpectations& exact)
 {
-    expectations = exact;
+    dealProbabilities = exact.categoryProbabilities;
+    addHouseEdges(exact.houseEdges);
+}
+
+void StatisticsWindow::addHouseEdges(const RuleEdges& edges)
+{
+    for (const auto& [rules, edge] : edges)
+        if (!edgesOf(houseEdges, rules))
+            houseEdges.emplace_back(rules, edge);
     refreshFigures();
 }
 
@@ -273,10 +282,22 @@ void StatisticsWindow::refreshChart()
 
 void StatisticsWindow::refreshFigures()
 {
+    // Each hand is measured against the rules it was dealt under; the edges of rules not met
+    // before are asked for (the views' sets of rules are all among all time's).
+    std::vector<RuleSet> wanted;
+    for (const View which : {View::AllTime, View::ThisRun})
+        for (const StakesUnderRules& stakes : statistics(which).stakesByRules)
+            if (!edgesOf(houseEdges, stakes.rules)
+                && std::find(edgesAsked.begin(), edgesAsked.end(), stakes.rules) == edgesAsked.end()) {
+                edgesAsked.push_back(stakes.rules);
+                wanted.push_back(stakes.rules);
+            }
+    if (!wanted.empty())
+        emit houseEdgesWanted(wanted);
     const HandStatistics& shown = statistics(shownView);
-    figures->showFigures(shown, expectations ? std::optional(expectations->houseEdges) : std::nullopt,
+    figures->showFigures(shown, dealProbabilities ? expectedReturn(shown, houseEdges) : std::nullopt,
                          summary.isComplete || recordPath.isEmpty());
-    fairDeal->showCounts(shown, expectations ? std::optional(expectations->categoryProbabilities) : std::nullopt);
+    fairDeal->showCounts(shown, dealProbabilities);
 }
 
 void StatisticsWindow::addRow(const RecordRow& row)

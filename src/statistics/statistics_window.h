@@ -41,7 +41,10 @@ public:
 
     // The record file, and the first id of this run; an empty path is a record that is off.
     void setRecord(const QString& path, std::int64_t firstIdOfThisRun);
+    // The fair deal's probabilities and the house edges they came with.
     void setExactExpectations(const ExactExpectations& expectations);
+    // The house edges of more sets of rules (see houseEdgesWanted).
+    void addHouseEdges(const RuleEdges& edges);
 
     View view() const { return shownView; }
     void showView(View view);
@@ -63,6 +66,9 @@ public slots:
 
 signals:
     void figuresReady();
+    // Hands shown were dealt under rules whose house edges the window does not have: asked
+    // once for each set.
+    void houseEdgesWanted(const std::vector<RuleSet>& rules);
     void exportFinished(const QString& failure, qint64 hands, bool isCancelled);
 
 private slots:
@@ -83,7 +89,9 @@ private:
     RecordSummary summary;
     std::vector<RecordRow> rowsWhileReading; // stored after the summary's snapshot
     View shownView = View::ThisRun;
-    std::optional<ExactExpectations> expectations;
+    std::optional<CategoryProbabilities> dealProbabilities;
+    RuleEdges houseEdges;
+    std::vector<RuleSet> edgesAsked;
     bool isPlaced = false;
     QFutureWatcher<RecordSummary>* reading = nullptr;
 

@@ -77,6 +77,7 @@ void addRow(HandStatistics& statistics, const RecordRow& row)
     statistics.pairPlusNet += pairPlusNet(row);
     statistics.anteStaked += row.anteBet;
     statistics.playStaked += row.playBet;
+    addStakes(statistics, {row.rules, 1, row.anteBet, row.pairPlusBet});
     statistics.pairPlusStaked += row.pairPlusBet;
     statistics.pairPlusHands += row.pairPlusBet > 0 ? 1 : 0;
     countRun(statistics, runResult(handOutcome(row)));
@@ -85,6 +86,10 @@ void addRow(HandStatistics& statistics, const RecordRow& row)
         ++statistics.decisionsValued;
         statistics.decisionsBest += *cost == 0.0 ? 1 : 0;
         statistics.creditsGivenUp += *cost;
+    }
+    if (row.coachQuestion != DecisionWarning::None) {
+        ++statistics.coachQuestions;
+        statistics.coachQuestionsHeeded += row.coachQuestion == DecisionWarning::Changed ? 1 : 0;
     }
     countCategory(statistics.playerCategories, row.playerHand, row.playerCards);
     countCategory(statistics.dealerCategories, row.dealerHand, row.dealerCards);
@@ -98,14 +103,69 @@ HandStatistics computeStatistics(std::span<const RecordRow> rows)
     return statistics;
 }
 
-ExpectedReturn expectedReturn(const HandStatistics& statistics, const HouseEdges& edges)
+void addStakes(HandStatistics& statistics, const StakesUnderRules& stakes)
+{
+    auto& byRules = statistics.stakesByRules;
+    auto kept = std::find_if(byRules.begin(), byRules.end(), [&](const StakesUnderRules& s) { return s.rules == stakes.rules; });
+    if (kept == byRules.end()) {
+        byRules.push_back(stakes);
+        return;
+    }
+    kept->hands += stakes.hands;
+    kept->anteStaked += stakes.anteStaked;
+    kept->pairPlusStaked += stakes.pairPlusStaked;
+}
+
+const HouseEdges* edgesOf(const RuleEdges& edges, const RuleSet& rules)
+{
+    const auto found = std::find_if(edges.begin(), edges.end(), [&](const auto& known) { return known.first == rules; });
+    return found == edges.end() ? nullptr : &found->second;
+}
+
+namespace {
+// The edges' mean, each weighted by its stake, or by its hands where nothing was staked.
+std::optional<double> meanReturn(const std::vector<std::pair<double, std::int64_t>>& edgeAndStake,
+                                 const std::vector<std::int64_t>& hands)
+{
+    double staked = 0.0;
+    double returned = 0.0;
+    double handsSum = 0.0;
+    double returnedByHands = 0.0;
+    for (std::size_t i = 0; i < edgeAndStake.size(); ++i) {
+        staked += static_cast<double>(edgeAndStake[i].second);
+        returned -= edgeAndStake[i].first * static_cast<double>(edgeAndStake[i].second);
+        handsSum += static_cast<double>(hands[i]);
+        returnedByHands -= edgeAndStake[i].first * static_cast<double>(hands[i]);
+    }
+    if (staked > 0.0)
+        return returned / staked;
+    if (handsSum > 0.0)
+        return returnedByHands / handsSum;
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<ExpectedReturn> expectedReturn(const HandStatistics& statistics, const RuleEdges& edges)
 {
     ExpectedReturn expected;
-    if (statistics.handsDealt == 0)
-        return expected;
-    const auto hands = static_cast<double>(statistics.handsDealt);
-    expected.anteAndPlayPerHand = -edges.anteAndPlay * static_cast<double>(statistics.anteStaked) / hands;
-    expected.pairPlusPerHand = -edges.pairPlus * static_cast<double>(statistics.pairPlusStaked) / hands;
+    std::vector<std::pair<double, std::int64_t>> antes;
+    std::vector<std::pair<double, std::int64_t>> pairPluses;
+    std::vector<std::int64_t> hands;
+    for (const StakesUnderRules& stakes : statistics.stakesByRules) {
+        const HouseEdges* known = edgesOf(edges, stakes.rules);
+        if (!known)
+            return std::nullopt;
+        antes.emplace_back(known->anteAndPlay, stakes.anteStaked);
+        pairPluses.emplace_back(known->pairPlus, stakes.pairPlusStaked);
+        hands.push_back(stakes.hands);
+        if (statistics.handsDealt > 0) {
+            const auto dealt = static_cast<double>(statistics.handsDealt);
+            expected.anteAndPlayPerHand -= known->anteAndPlay * static_cast<double>(stakes.anteStaked) / dealt;
+            expected.pairPlusPerHand -= known->pairPlus * static_cast<double>(stakes.pairPlusStaked) / dealt;
+        }
+    }
+    expected.anteAndPlayPerAnte = meanReturn(antes, hands);
+    expected.pairPlusPerStake = meanReturn(pairPluses, hands);
     return expected;
 }
 

@@ -2,14 +2,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "play/rule_set.h"
 #include "stats/fair_deal.h"
 #include "stats/hand_outcome.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 struct RecordRow;
+
+// What was staked under one set of rules: what the return of those hands is measured against.
+struct StakesUnderRules
+{
+    RuleSet rules;
+    std::int64_t hands = 0;
+    std::int64_t anteStaked = 0;
+    std::int64_t pairPlusStaked = 0;
+};
 
 // The figures of a stretch of the hand record. Rows other than hands (resets, cash outs,
 // start-ups) move the balance but are not play, so they leave every figure alone.
@@ -43,9 +55,15 @@ struct HandStatistics
     std::int64_t decisionsValued = 0;
     std::int64_t decisionsBest = 0;
     double creditsGivenUp = 0.0; // on average, by the decisions that were not the best
+    // The coach's questions before a mistake, and those after which the decision was changed.
+    std::int64_t coachQuestions = 0;
+    std::int64_t coachQuestionsHeeded = 0;
 
     CategoryCounts playerCategories{};
     CategoryCounts dealerCategories{};
+
+    // The hands and stakes by the rules they were dealt under, in the order first met.
+    std::vector<StakesUnderRules> stakesByRules;
 
     // Credits per hand dealt; 0 before the first hand.
     double netPerHand() const;
@@ -60,6 +78,8 @@ RunResult runResult(HandOutcome outcome);
 void countRun(HandStatistics& statistics, RunResult result);
 
 void addRow(HandStatistics& statistics, const RecordRow& row);
+// Counts hands and their stakes under a set of rules.
+void addStakes(HandStatistics& statistics, const StakesUnderRules& stakes);
 HandStatistics computeStatistics(std::span<const RecordRow> rows);
 
 // The exact long-run cost of each bet, as a share of its stake: Ante and Play under the
@@ -70,15 +90,27 @@ struct HouseEdges
     double pairPlus = 0.0;
 };
 
-// What the stakes actually placed would return in the long run, in credits per hand dealt.
+// The house edges of each set of rules, worked out exactly.
+using RuleEdges = std::vector<std::pair<RuleSet, HouseEdges>>;
+const HouseEdges* edgesOf(const RuleEdges& edges, const RuleSet& rules);
+
+// What the stakes actually placed would return in the long run, each hand under the rules it
+// was dealt under.
 struct ExpectedReturn
 {
+    // In credits per hand dealt.
     double anteAndPlayPerHand = 0.0;
     double pairPlusPerHand = 0.0;
+    // As a share of the Ante staked, and of the Pair Plus staked: each rule set's edge,
+    // weighted by what was staked under it (by its hands where nothing was). Empty with no
+    // hands.
+    std::optional<double> anteAndPlayPerAnte;
+    std::optional<double> pairPlusPerStake;
     double perHand() const { return anteAndPlayPerHand + pairPlusPerHand; }
 };
 
-ExpectedReturn expectedReturn(const HandStatistics& statistics, const HouseEdges& edges);
+// Empty while the edges of some rule set of the hands are not known.
+std::optional<ExpectedReturn> expectedReturn(const HandStatistics& statistics, const RuleEdges& edges);
 
 // Net result as a share of what was staked on the bet: the Ante for Ante and Play (the
 // way its house edge is quoted), the Pair Plus stake for Pair Plus. Empty with no stake.

@@ -6,9 +6,16 @@
 #include "app/table_record.h"
 #include "coach/coach.h"
 #include "coach/coach_balloon.h"
+#include "game/table_news.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QMenu>
+
+#include <map>
+
+Q_DECLARE_METATYPE(CoachMode)
+Q_DECLARE_METATYPE(DecisionWarning)
 
 namespace {
 // What the coach handed to screen readers: the event's kind, its object, and the name a
@@ -28,18 +35,27 @@ AnnounceFunction recordInto(QList<Announcement>& told)
     };
 }
 
-// A table at Ante 100, Pair Plus 0, with the coach beside it and the coach mode as given.
+QString coachKey(const QString& key)
+{
+    return MemorySettingsStore::path(storedKeys::gameApplication, storedKeys::coachSection, key);
+}
+
+// A table at Ante 100, Pair Plus 0, with the coach beside it, wired as the game wires it, and
+// the coach mode as given.
 struct CoachedTable
 {
-    explicit CoachedTable(bool isCoachModeOn = false)
+    explicit CoachedTable(CoachMode mode = CoachMode::Off)
     {
-        if (isCoachModeOn)
-            table.store.values.insert(MemorySettingsStore::path(storedKeys::gameApplication, storedKeys::coachSection,
-                                                                storedKeys::coachEnabled),
-                                      QStringLiteral("1"));
+        if (mode != CoachMode::Off)
+            table.store.values.insert(coachKey(storedKeys::coachEnabled), QStringLiteral("1"));
+        if (mode == CoachMode::AsksBefore)
+            table.store.values.insert(coachKey(storedKeys::coachAsks), QStringLiteral("1"));
         table.store.setGame(storedKeys::balance, QStringLiteral("5000"));
         table.openFast();
         coach = new Coach(*table.window, table.window->news(), table.store, recordInto(told));
+        table.window->checkDecisionsWith(coach->decisionCheck());
+        QObject::connect(&table.window->news(), &TableNews::handSettled, table.window.get(),
+                         [this](const SettledHand& hand) { settled.append(hand); });
         table.setAnte(100);
         table.setPairPlus(0);
     }
@@ -62,6 +78,7 @@ struct CoachedTable
     Table table;
     Coach* coach = nullptr;
     QList<Announcement> told;
+    QList<SettledHand> settled;
 };
 
 } // namespace
@@ -80,7 +97,14 @@ private slots:
         QCOMPARE(coached.table.window->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(coached.table.window->actions().contains(coached.coach->hintAction()));
         QVERIFY(coached.table.window->actions().contains(coached.coach->coachModeAction()));
-        QVERIFY(coached.coach->coachModeAction()->isCheckable());
+        // Coach mode's three settings sit in its submenu, the one in force checked.
+        QMenu* modes = coached.coach->coachModeAction()->menu();
+        QVERIFY(modes != nullptr);
+        QStringList choices;
+        for (const QAction* choice : modes->actions())
+            choices << choice->text() + (choice->isChecked() ? QStringLiteral(" (checked)") : QString());
+        QCOMPARE(choices, (QStringList{"Coach mode off (checked)", "Coach mode: notes after a mistake",
+                                       "Coach mode: asks before a mistake"}));
         QVERIFY(!coached.coach->hintAction()->isEnabled());
         coached.press(Qt::Key_H, Qt::ControlModifier);
         QVERIFY(!coached.isBalloonShown());
@@ -142,8 +166,8 @@ private slots:
         QFETCH(QString, cards);
         QFETCH(bool, isPlayed);
         QFETCH(QString, said);
-        CoachedTable coached(true);
-        QVERIFY(coached.coach->coachModeAction()->isChecked());
+        CoachedTable coached(CoachMode::NotesAfter);
+        QCOMPARE(coached.coach->mode(), CoachMode::NotesAfter);
         coached.deal(cards.toStdString());
         coached.table.click(isPlayed ? "cmdPlay" : "cmdFold");
         QCOMPARE(coached.isBalloonShown(), !said.isEmpty());
@@ -171,31 +195,83 @@ private slots:
         coached.press(Qt::Key_H, Qt::ControlModifier);
         QVERIFY(coached.isBalloonShown());
         coached.press(Qt::Key_G, Qt::ControlModifier);
-        QVERIFY(coached.coach->coachModeAction()->isChecked());
+        QCOMPARE(coached.coach->mode(), CoachMode::NotesAfter);
         QCOMPARE(coached.table.control<QComboBox>("cboPlaySounds")->currentText(), soundText);
 
-        // Only the coach's own key was written, under its own section.
+        // Only the coach's own keys were written, under its own section.
         QMap<QString, QString> expected = before;
         expected.insert(MemorySettingsStore::path(storedKeys::gameApplication, QStringLiteral("Coach"),
                                                   QStringLiteral("enabled")),
                         QStringLiteral("1"));
+        expected.insert(MemorySettingsStore::path(storedKeys::gameApplication, QStringLiteral("Coach"),
+                                                  QStringLiteral("asks")),
+                        QStringLiteral("0"));
         QCOMPARE(coached.table.store.values, expected);
-        coached.press(Qt::Key_G, Qt::ControlModifier);
-        QCOMPARE(coached.table.store.values.value(MemorySettingsStore::path(
-                     storedKeys::gameApplication, QStringLiteral("Coach"), QStringLiteral("enabled"))),
-                 QStringLiteral("0"));
     }
 
-    // Switching coach mode says so in the balloon, read out, and the note goes again soon.
+    // What a settings file says, as this game reads it; a file that knows only "enabled" (an
+    // older game's) reads as before: on is the note after a mistake. Ctrl+G then cycles the three
+    // settings, each stored so that an older game reads asking as on and off as off.
+    void coachModeIsStoredAndCycled_data()
+    {
+        QTest::addColumn<QString>("enabled"); // a null string: the key is absent
+        QTest::addColumn<QString>("asks");
+        QTest::addColumn<CoachMode>("mode");
+        QTest::newRow("nothing stored") << QString() << QString() << CoachMode::Off;
+        QTest::newRow("an older game's off") << "0" << QString() << CoachMode::Off;
+        QTest::newRow("an older game's on") << "1" << QString() << CoachMode::NotesAfter;
+        QTest::newRow("notes") << "1" << "0" << CoachMode::NotesAfter;
+        QTest::newRow("asks") << "1" << "1" << CoachMode::AsksBefore;
+        QTest::newRow("asks, switched off by an older game") << "0" << "1" << CoachMode::Off;
+        QTest::newRow("a damaged switch") << "yes" << "1" << CoachMode::Off;
+        QTest::newRow("a damaged ask") << "1" << "2" << CoachMode::NotesAfter;
+    }
+
+    void coachModeIsStoredAndCycled()
+    {
+        QFETCH(QString, enabled);
+        QFETCH(QString, asks);
+        QFETCH(CoachMode, mode);
+        Table table;
+        if (!enabled.isNull())
+            table.store.values.insert(coachKey(storedKeys::coachEnabled), enabled);
+        if (!asks.isNull())
+            table.store.values.insert(coachKey(storedKeys::coachAsks), asks);
+        table.openFast();
+        auto* coach = new Coach(*table.window, table.window->news(), table.store, [](QAccessibleEvent&) {});
+        QCOMPARE(coach->mode(), mode);
+
+        const std::map<CoachMode, std::pair<QString, QString>> stored{
+            {CoachMode::Off, {"0", "0"}}, {CoachMode::NotesAfter, {"1", "0"}}, {CoachMode::AsksBefore, {"1", "1"}}};
+        CoachMode expected = mode;
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+            expected = static_cast<CoachMode>((static_cast<int>(expected) + 1) % 3);
+            QCOMPARE(coach->mode(), expected);
+            QCOMPARE(table.store.values.value(coachKey(storedKeys::coachEnabled)), stored.at(expected).first);
+            QCOMPARE(table.store.values.value(coachKey(storedKeys::coachAsks)), stored.at(expected).second);
+            QVERIFY(coach->coachModeAction()->menu()->actions().at(static_cast<int>(expected))->isChecked());
+        }
+        // A choice from the submenu is stored the same way.
+        coach->coachModeAction()->menu()->actions().at(2)->trigger();
+        QCOMPARE(coach->mode(), CoachMode::AsksBefore);
+        QCOMPARE(table.store.values.value(coachKey(storedKeys::coachAsks)), QStringLiteral("1"));
+    }
+
+    // Switching coach mode says which setting is on, in the balloon, read out, and the note goes
+    // again soon.
     void switchingCoachModeIsSaidBriefly()
     {
         CoachedTable coached;
         coached.press(Qt::Key_G, Qt::ControlModifier);
         QVERIFY(coached.isBalloonShown());
-        QCOMPARE(coached.balloonText(), QStringLiteral("Coach mode on"));
+        QCOMPARE(coached.balloonText(), QStringLiteral("Coach mode: notes after a mistake"));
         QCOMPARE(coached.told.size(), 1);
-        QCOMPARE(coached.told.last().name, QStringLiteral("Coach mode on"));
+        QCOMPARE(coached.told.last().name, QStringLiteral("Coach mode: notes after a mistake"));
         QTRY_VERIFY_WITH_TIMEOUT(!coached.isBalloonShown(), 5000);
+        coached.press(Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(coached.balloonText(), QStringLiteral("Coach mode: asks before a mistake"));
+        QCOMPARE(coached.told.last().name, QStringLiteral("Coach mode: asks before a mistake"));
         coached.press(Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(coached.balloonText(), QStringLiteral("Coach mode off"));
         // A hint given meanwhile stays up when the brief note's time is over.
@@ -209,7 +285,7 @@ private slots:
     void coachModeIsOffUntilSwitchedOn()
     {
         CoachedTable coached;
-        QVERIFY(!coached.coach->coachModeAction()->isChecked());
+        QCOMPARE(coached.coach->mode(), CoachMode::Off);
         coached.deal("Qh 6s 4d");
         coached.table.click("cmdFold"); // a mistake, but nobody asked
         QVERIFY(!coached.isBalloonShown());
@@ -242,7 +318,7 @@ private slots:
 
     void balloonIsReadToScreenReaders()
     {
-        CoachedTable coached(true);
+        CoachedTable coached(CoachMode::NotesAfter);
         coached.deal("Qh 6s 3d");
         const auto isAlertOfBalloon = [&](const Announcement& told) {
             return told.type == QAccessible::Alert && told.object == &coached.coach->balloon()
@@ -256,6 +332,154 @@ private slots:
         QVERIFY(coached.balloonText().startsWith(QLatin1String("Playing Queen High, Queen-Six-Three")));
         QCOMPARE(coached.told.size(), 2);
         QVERIFY(isAlertOfBalloon(coached.told.last()));
+    }
+
+    // Asking before a mistake: the first press of the worse decision holds the hand with a
+    // question, read out, and the keyboard on the better decision; the next press answers, by
+    // mouse or key, and the hand is settled once and tells how the question was answered. The
+    // better decision goes on at once. Queen-Six-Three at Ante 100: Play -100.54, Fold -100;
+    // Queen-Six-Four: Play -99.6. The dealer's Jack High does not qualify.
+    void asksBeforeAMistake_data()
+    {
+        QTest::addColumn<QString>("cards");
+        QTest::addColumn<bool>("isPlayPressed");
+        QTest::addColumn<QString>("question"); // empty: nothing is asked
+        QTest::addColumn<QString>("answer");   // "cmdPlay"/"cmdFold" clicked, or a key
+        QTest::addColumn<bool>("isPlayed");
+        QTest::addColumn<DecisionWarning>("warning");
+        QTest::addColumn<QString>("credits");
+        const QString foldBetter = "Fold is better by 0.5. Play anyway? Press Play again to play, or Fold.";
+        const QString playBetter = "Play is better by 0.4. Fold anyway? Press Fold again to fold, or Play.";
+        QTest::newRow("play kept, clicked") << "Qh 6s 3d" << true << foldBetter << "cmdPlay" << true
+                                            << DecisionWarning::Kept << "5100";
+        QTest::newRow("play kept, Alt+P") << "Qh 6s 3d" << true << foldBetter << "Alt+P" << true
+                                          << DecisionWarning::Kept << "5100";
+        QTest::newRow("changed to fold, clicked") << "Qh 6s 3d" << true << foldBetter << "cmdFold" << false
+                                                  << DecisionWarning::Changed << "4900";
+        QTest::newRow("changed to fold, Enter on the better") << "Qh 6s 3d" << true << foldBetter << "Enter" << false
+                                                              << DecisionWarning::Changed << "4900";
+        QTest::newRow("fold kept, Alt+F") << "Qh 6s 4d" << false << playBetter << "Alt+F" << false
+                                          << DecisionWarning::Kept << "4900";
+        QTest::newRow("changed to play, Space on the better") << "Qh 6s 4d" << false << playBetter << "Space" << true
+                                                              << DecisionWarning::Changed << "5100";
+        QTest::newRow("the better play goes on") << "Qh 6s 4d" << true << "" << "" << true << DecisionWarning::None
+                                                 << "5100";
+        QTest::newRow("the better fold goes on") << "Qh 6s 3d" << false << "" << "" << false << DecisionWarning::None
+                                                 << "4900";
+    }
+
+    void asksBeforeAMistake()
+    {
+        QFETCH(QString, cards);
+        QFETCH(bool, isPlayPressed);
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        CoachedTable coached(CoachMode::AsksBefore);
+        QList<RecordRow> rows;
+        QObject::connect(&keepTheBooks(coached.table.window->news(), *coached.table.window), &TableLedger::rowMade,
+                         [&rows](const RecordRow& row) {
+                             if (row.event == RecordEvent::Hand)
+                                 rows.append(row);
+                         });
+        coached.deal(cards.toStdString());
+        coached.table.click(isPlayPressed ? "cmdPlay" : "cmdFold");
+        if (!question.isEmpty()) {
+            QVERIFY(coached.settled.isEmpty());
+            QVERIFY(coached.table.isOpen("cmdPlay") && coached.table.isOpen("cmdFold"));
+            QCOMPARE(coached.balloonText(), question);
+            QVERIFY(coached.isBalloonShown());
+            QCOMPARE(coached.told.last().type, QAccessible::Alert);
+            QCOMPARE(coached.told.last().name, question);
+            QCOMPARE(QApplication::focusWidget(), coached.table.button(isPlayPressed ? "cmdFold" : "cmdPlay"));
+            if (answer.startsWith(QLatin1String("cmd")))
+                coached.table.click(answer.toLatin1().constData());
+            else if (answer == QLatin1String("Enter"))
+                coached.press(Qt::Key_Return);
+            else if (answer == QLatin1String("Space"))
+                coached.press(Qt::Key_Space);
+            else
+                QTest::keySequence(coached.table.window.get(), QKeySequence(answer));
+            QTRY_COMPARE(coached.settled.size(), 1);
+        }
+        QCOMPARE(coached.settled.size(), 1);
+        QTEST(coached.settled.first().isPlayed, "isPlayed");
+        QTEST(coached.settled.first().warning, "warning");
+        // The record notes how the question was answered.
+        QCOMPARE(rows.size(), 1);
+        QTEST(rows.first().coachQuestion, "warning");
+        QTEST(coached.table.text("lblCredits"), "credits");
+        QVERIFY(!coached.isBalloonShown());
+        QVERIFY(!coached.table.isOpen("cmdPlay"));
+    }
+
+    // Keys in quick succession around the question, as a player who knows the table types
+    // them: an access key clicks about 100 ms after the key, Enter and Space at once. Whatever
+    // the order, the hand is settled once and the balance moves once for it. The hand is
+    // Queen-Six-Three (Play is the mistake); from 5000, the deal leaves 4900, a kept Play 5100.
+    void keyBurstsAroundTheQuestionSettleOnce_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("settled");
+        QTest::addColumn<QString>("credits");
+        QTest::addColumn<bool>("isQuestionOpen");
+        // Alt+P's click comes after Enter has asked: it was pressed before the question, and is dropped.
+        QTest::newRow("Alt+P, Enter") << QStringList{"Alt+P", "Enter"} << 0 << "4900" << true;
+        QTest::newRow("Alt+P, Alt+P") << QStringList{"Alt+P", "Alt+P"} << 0 << "4900" << true;
+        QTest::newRow("Enter, Enter") << QStringList{"Enter", "Enter"} << 1 << "4900" << false;
+        QTest::newRow("Enter, Alt+P") << QStringList{"Enter", "Alt+P"} << 1 << "5100" << false;
+        QTest::newRow("Enter, Alt+P, Alt+F") << QStringList{"Enter", "Alt+P", "Alt+F"} << 1 << "5100" << false;
+        // An access key moves the focus to its button at once: the Enter after it presses that one.
+        QTest::newRow("Enter, Alt+P, Enter") << QStringList{"Enter", "Alt+P", "Enter"} << 1 << "5100" << false;
+        QTest::newRow("Alt+F, Alt+P, Enter") << QStringList{"Alt+F", "Alt+P", "Enter"} << 0 << "4900" << true;
+        // The third key deals the next hand (the focus is on Deal after the fold); it waits.
+        QTest::newRow("Enter, Enter, Enter") << QStringList{"Enter", "Enter", "Enter"} << 1 << "4800" << false;
+        QTest::newRow("Space, Space, Space") << QStringList{"Space", "Space", "Space"} << 1 << "4800" << false;
+        QTest::newRow("Alt+P, Enter, Alt+F, Enter, Alt+P")
+            << QStringList{"Alt+P", "Enter", "Alt+F", "Enter", "Alt+P"} << 1 << "4900" << false;
+    }
+
+    void keyBurstsAroundTheQuestionSettleOnce()
+    {
+        QFETCH(QStringList, keys);
+        CoachedTable coached(CoachMode::AsksBefore);
+        coached.deal("Qh 6s 3d");
+        coached.table.draw.deal("2s 4h 9d", "Ks Qh 2c"); // the next hand, should a key deal it
+        QCOMPARE(QApplication::focusWidget(), coached.table.button("cmdPlay"));
+        for (const QString& key : keys) {
+            if (key == QLatin1String("Enter"))
+                coached.press(Qt::Key_Return);
+            else if (key == QLatin1String("Space"))
+                coached.press(Qt::Key_Space);
+            else
+                QTest::keySequence(coached.table.window.get(), QKeySequence(key));
+        }
+        QTest::qWait(300); // long enough for every animated click to land
+        QTEST(int(coached.settled.size()), "settled");
+        QTEST(coached.table.text("lblCredits"), "credits");
+        QTEST(coached.balloonText() == QLatin1String("Fold is better by 0.5. Play anyway? Press Play again to play, "
+                                                     "or Fold.")
+                  && coached.isBalloonShown(),
+              "isQuestionOpen");
+        for (const SettledHand& hand : coached.settled)
+            QCOMPARE(hand.credits, hand.creditsAfterStakes + hand.lastWin);
+    }
+
+    // The other settings never hold a hand, mistake or not.
+    void onlyAskingHoldsAHand_data()
+    {
+        QTest::addColumn<CoachMode>("mode");
+        QTest::newRow("off") << CoachMode::Off;
+        QTest::newRow("notes after") << CoachMode::NotesAfter;
+    }
+
+    void onlyAskingHoldsAHand()
+    {
+        QFETCH(CoachMode, mode);
+        CoachedTable coached(mode);
+        coached.deal("Qh 6s 3d");
+        coached.table.click("cmdPlay");
+        QCOMPARE(coached.settled.size(), 1);
+        QCOMPARE(coached.settled.first().warning, DecisionWarning::None);
     }
 };
 

@@ -123,14 +123,12 @@ private slots:
         QTEST(QString::fromStdString(handName(deck, notation::hand(cards.toStdString()))), "name");
     }
 
-    void practiceVerdictsAndCoachMode()
+    void practiceVerdicts()
     {
         QCOMPARE(QString::fromStdString(verdictText(false, averaging(-9.9, -10.0))),
                  QStringLiteral("Wrong. Play: -9.9 credits on average; Fold: -10. Play is better by 0.1."));
         QCOMPARE(QString::fromStdString(verdictText(true, averaging(-10.0, -10.0))),
                  QStringLiteral("Right. Play: -10 credits on average; Fold: -10. Both return the same."));
-        QCOMPARE(QString::fromStdString(coachModeText(true)), QStringLiteral("Coach mode on"));
-        QCOMPARE(QString::fromStdString(coachModeText(false)), QStringLiteral("Coach mode off"));
     }
 };
 

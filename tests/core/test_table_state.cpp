@@ -11,6 +11,7 @@
 #include <deque>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -252,17 +253,26 @@ private slots:
     // them at any moment. After each command: the balance is the start plus every stake taken,
     // every return and every new balance; each deal ends exactly once, settled under the rules
     // chosen before it was dealt; the stakes stay 0 to 100 in steps of 5; no card shows twice
-    // in a deal; the buttons open are exactly the commands that can act.
+    // in a deal; the buttons open are exactly the commands that can act. With a check that
+    // asks before decisions, at random (and one that also fails at random), a held Play or Fold
+    // changes nothing, the next one answers the question, and the hand tells how it was answered.
     void randomCommandsKeepTheBooks_data()
     {
         QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<QString>("check");
         for (unsigned seed : {1u, 2u, 3u, 17u, 2026u})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << QStringLiteral("none");
+        for (unsigned seed : {4u, 30u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1, asks").arg(seed))) << seed << QStringLiteral("asks");
+        for (unsigned seed : {5u, 31u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1, asks or fails").arg(seed)))
+                << seed << QStringLiteral("asks or fails");
     }
 
     void randomCommandsKeepTheBooks()
     {
         QFETCH(unsigned, seed);
+        QFETCH(QString, check);
         std::mt19937 chance(seed);
         const DrawFunction draw = [&chance](std::int16_t n) {
             return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, n)(chance));
@@ -270,6 +280,18 @@ private slots:
         TableState state = openTable(100);
         NewsLog news;
         state.tellTo(&news);
+        int checksMade = 0;
+        int questionsAnswered = 0;
+        if (check != QLatin1String("none")) {
+            const bool canFail = check == QLatin1String("asks or fails");
+            state.checkDecisionsWith([&chance, &checksMade, canFail](bool) {
+                ++checksMade;
+                const int roll = std::uniform_int_distribution<int>(0, 2)(chance);
+                if (roll == 0 && canFail)
+                    throw std::runtime_error("the check broke");
+                return roll == 1;
+            });
+        }
         std::int64_t expected = state.credits();
         std::uint32_t deals = 0;
         std::set<std::uint32_t> ended;
@@ -307,10 +329,25 @@ private slots:
             }
             case Command::Play:
             case Command::Fold: {
+                const int checksBefore = checksMade;
                 const HandResult result = command == Command::Play ? state.play() : state.fold();
                 isDone = result.isDone();
-                QCOMPARE(isDone, command == Command::Play ? open.isPlayOpen : open.isFoldOpen);
+                const bool isOpen = command == Command::Play ? open.isPlayOpen : open.isFoldOpen;
+                // The check is asked only on a decision, and only while no question is open.
+                QCOMPARE(checksMade - checksBefore, isOpen && check != QLatin1String("none") && !before.heldDecision() ? 1 : 0);
+                if (result.refusal == Refusal::Asked) {
+                    QVERIFY(isOpen && !before.heldDecision());
+                    QCOMPARE(state.heldDecision(), std::optional<bool>(command == Command::Play));
+                } else {
+                    QCOMPARE(isDone, isOpen);
+                }
                 if (isDone) {
+                    const DecisionWarning warned = !before.heldDecision() ? DecisionWarning::None
+                        : *before.heldDecision() == result.hand.isPlayed ? DecisionWarning::Kept
+                                                                          : DecisionWarning::Changed;
+                    QCOMPARE(result.hand.warning, warned);
+                    QVERIFY(!state.heldDecision());
+                    questionsAnswered += warned != DecisionWarning::None;
                     QVERIFY2(ended.insert(result.hand.dealNumber).second, "a deal ended twice");
                     QCOMPARE(result.hand.dealNumber, deals);
                     expected += result.hand.lastWin - result.hand.playBet;
@@ -394,6 +431,8 @@ private slots:
                 QCOMPARE(std::uint32_t(ended.size()) + 1, deals);
         }
         QVERIFY(deals > 1000);
+        if (check != QLatin1String("none"))
+            QVERIFY(questionsAnswered > 100);
     }
 };
 

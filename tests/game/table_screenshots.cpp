@@ -5,6 +5,8 @@
 #include "table_harness.h"
 
 #include "coach/coach.h"
+#include "session/session_dialog.h"
+#include "session/session_watch.h"
 #include "support/modal.h"
 #include "support/screenshot_file.h"
 
@@ -51,13 +53,48 @@ int main(int argc, char* argv[])
 
     // The coach's balloon: a hint while Play and Fold wait, then the cost of a fold too many.
     auto* coach = new Coach(*table.window, table.window->news(), table.store);
-    coach->coachModeAction()->setChecked(true);
+    coach->setMode(CoachMode::NotesAfter);
     table.draw.deal("Qh 6s 4d", "Jc 7d 4s");
     table.click("cmdDeal");
     coach->hintAction()->trigger();
     isSaved = save(table, folder, "6-coach-hint") && isSaved;
     table.click("cmdFold");
     isSaved = save(table, folder, "7-coach-after-a-fold") && isSaved;
+
+    // The coach that asks before a mistake: Play pressed on Queen-Six-Three waits for an answer.
+    table.window->checkDecisionsWith(coach->decisionCheck());
+    coach->setMode(CoachMode::AsksBefore);
+    table.draw.deal("Qh 6s 3d", "Jc 7d 4s");
+    table.click("cmdDeal");
+    table.click("cmdPlay");
+    isSaved = save(table, folder, "8-coach-asks-before-a-mistake") && isSaved;
+    table.click("cmdFold");
+
+    // The session: its dialog, the figures first, and the reality check between hands.
+    qint64 nowMs = 0;
+    auto* session = new SessionWatch(*table.window, table.window->news(), table.store, {[&nowMs] { return nowMs; }});
+    table.draw.deal("5s 6h 7d", "9s 9h 2c");
+    table.click("cmdDeal");
+    table.click("cmdPlay");
+    nowMs = 83 * 60'000;
+    SessionSettings chosen;
+    chosen.realityCheckMinutes = 60;
+    chosen.lossLimit = 500;
+    chosen.isShownInTitle = true;
+    {
+        SessionDialog dialog(session->figuresText(), chosen, table.window.get());
+        dialog.show();
+        QTest::qWait(50);
+        isSaved = saveScreenshot(dialog.grab().toImage(), folder, "9-session-dialog") && isSaved;
+    }
+    session->apply(chosen);
+    QObject::connect(session, &SessionWatch::realityCheckShown, session, [&](QMessageBox* box) {
+        QTest::qWait(50);
+        isSaved = saveScreenshot(box->grab().toImage(), folder, "10-reality-check") && isSaved;
+        box->close();
+    });
+    nowMs += 60 * 60'000;
+    session->checkReality();
 
     Table failed(QStringLiteral("not a number"), QString());
     // The table says which stored value it could not use; the picture is of the table after.

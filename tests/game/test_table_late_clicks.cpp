@@ -68,6 +68,51 @@ private slots:
         QTEST(table.isOpen("cmdPlay"), "isDecisionOpen");
     }
 
+    // The same with a check that asks about every first Play or Fold (as the coach that asks
+    // before a mistake does about a worse one): the held decision waits with the keyboard on
+    // the other one, and the next press answers. A click pressed before the question (an
+    // access key's, landing late) is dropped; the hand is settled once whatever comes.
+    void keysAroundAQuestion_data()
+    {
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        QTest::addColumn<int>("settled");
+        QTest::addColumn<QString>("credits");
+        QTest::addColumn<bool>("isDecisionOpen");
+        const QKeySequence enter(Qt::Key_Return);
+        const auto alt = [](Qt::Key key) { return QKeySequence(Qt::ALT | key); };
+        // From 100 the deal leaves 90; Play ends at 145, Fold at 90.
+        QTest::newRow("Alt+P, Alt+P") << QList{alt(Qt::Key_P), alt(Qt::Key_P)} << 0 << "90" << true;
+        QTest::newRow("Alt+P, Enter") << QList{alt(Qt::Key_P), enter} << 0 << "90" << true;
+        QTest::newRow("Enter, Enter") << QList{enter, enter} << 1 << "90" << false;
+        QTest::newRow("Enter, Alt+P") << QList{enter, alt(Qt::Key_P)} << 1 << "145" << false;
+        QTest::newRow("Alt+P, Enter, Enter") << QList{alt(Qt::Key_P), enter, enter} << 1 << "90" << false;
+        QTest::newRow("Alt+F, Alt+P, Alt+F") << QList{alt(Qt::Key_F), alt(Qt::Key_P), alt(Qt::Key_F)} << 0 << "90"
+                                             << true;
+        QTest::newRow("Enter, Alt+F, Alt+P") << QList{enter, alt(Qt::Key_F), alt(Qt::Key_P)} << 1 << "90" << false;
+    }
+
+    void keysAroundAQuestion()
+    {
+        QFETCH(QList<QKeySequence>, keys);
+        Table table;
+        table.openFast();
+        int asked = 0;
+        table.window->checkDecisionsWith([&asked](bool) {
+            ++asked;
+            return true;
+        });
+        SettledCount settled(table);
+        table.draw.deal("5s 6h 7d", "9s 9h 2c");
+        table.click("cmdDeal");
+        for (const QKeySequence& key : keys)
+            QTest::keySequence(table.window.get(), key);
+        QTest::qWait(300); // long enough for every animated click to land
+        QTEST(settled.count, "settled");
+        QTEST(table.text("lblCredits"), "credits");
+        QTEST(table.isOpen("cmdPlay"), "isDecisionOpen");
+        QVERIFY(asked <= 1);
+    }
+
     // Input made while the cards come one by one waits in the event queue, and is dropped
     // once the last card is on the table: it never acts on a table that has moved on (a
     // click on the greyed Deal would deal the next hand). The input is posted by another

@@ -163,6 +163,30 @@ private slots:
         QCOMPARE(-double(pairPlusTotal) / double(deals), wholeReport().pairPlusHouseEdge());
     }
 
+    // A mistake is a decision the other one beats by more than a tie; exactly equal values are
+    // never one. At no Ante, with a Pair Plus that the rules settle on a fold too, Play and Fold
+    // return exactly the same for every hand.
+    void equalValuesAreNeverAMistake()
+    {
+        const auto averaging = [](std::int64_t play, std::int64_t fold) {
+            return odds::DecisionValues{18424, play, fold};
+        };
+        QVERIFY(!odds::isMistake(averaging(-5, -5), true));
+        QVERIFY(!odds::isMistake(averaging(-5, -5), false));
+        QVERIFY(odds::isMistake(averaging(-6, -5), true));
+        QVERIFY(!odds::isMistake(averaging(-6, -5), false));
+        QVERIFY(odds::isMistake(averaging(-5, -6), false));
+        RuleSet paidOnFold;
+        paidOnFold.pairPlusOnFold = PairPlusOnFold::Paid;
+        for (const odds::Stakes stakes : {odds::Stakes{0, 0}, odds::Stakes{0, 5}}) {
+            for (const HandSlots& hand : allThreeCardHands()) {
+                const odds::DecisionValues values = decisionTable().values(paidOnFold, hand, stakes);
+                if (odds::isMistake(values, true) || odds::isMistake(values, false))
+                    QFAIL(qPrintable(QStringLiteral("a mistake between equal values, Pair Plus %1").arg(stakes.pairPlus)));
+            }
+        }
+    }
+
     void handsAreSaidAsPlayersSayThem_data()
     {
         QTest::addColumn<QString>("cards");

@@ -238,7 +238,6 @@ private slots:
         }
         SqliteRecordStore record(path);
         QCOMPARE(record.open(), QString());
-        QCOMPARE(SqliteRecordStore::schemaVersion, 4);
         QCOMPARE(record.readAll().size(), std::size_t{1});
         PracticeStore store(path);
         QCOMPARE(store.open(), QString());

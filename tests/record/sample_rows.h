@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "play/rule_set_text.h"
 #include "record/record_row.h"
 #include "support/card_notation.h"
 
@@ -82,6 +83,10 @@ inline QString text(const std::optional<double>& value)
 {
     return value ? QString::number(*value, 'g', 17) : QStringLiteral("none");
 }
+inline QString text(const RuleSet& rules)
+{
+    return QString::fromStdString(ruleSetText(rules));
+}
 inline QString text(const std::array<DeckPosition, 3>& cards)
 {
     return QStringLiteral("%1 %2 %3").arg(cards[0]).arg(cards[1]).arg(cards[2]);
@@ -117,6 +122,8 @@ inline QString differences(const RecordRow& actual, const RecordRow& expected)
     check("lastWin", actual.lastWin, expected.lastWin);
     check("playValue", actual.playValue, expected.playValue);
     check("foldValue", actual.foldValue, expected.foldValue);
+    check("rules", actual.rules, expected.rules);
+    check("coachQuestion", int(actual.coachQuestion), int(expected.coachQuestion));
     return lines.join(QLatin1Char('\n'));
 }
 } // namespace recordRows

@@ -41,10 +41,10 @@ private slots:
         const std::string expected =
             "id,time_utc,event,balance_before,balance_after,ante_bet,pair_plus_bet,play_bet,player_cards,"
             "dealer_cards,is_played,player_hand,dealer_hand,dealer_qualified,ante_returned,play_returned,"
-            "pair_plus_returned,last_win,play_value,fold_value\r\n"
-            "1,2026-12-11T14:40:00.000Z,start-up,100,100,,,,,,,,,,,,,,,\r\n"
-            "2,2026-12-11T14:40:00.000Z,hand,100,115,5,5,5,12h 6s 4c,11d 9c 2h,1,Queen High,Jack High,0,20,10,0,30,,\r\n"
-            "3,2026-12-11T14:40:00.000Z,cash out,115,115,,,,,,,,,,,,,,,\r\n";
+            "pair_plus_returned,last_win,play_value,fold_value,rules,coach_question\r\n"
+            "1,2026-12-11T14:40:00.000Z,start-up,100,100,,,,,,,,,,,,,,,,,\r\n"
+            "2,2026-12-11T14:40:00.000Z,hand,100,115,5,5,5,12h 6s 4c,11d 9c 2h,1,Queen High,Jack High,0,20,10,0,30,,,ties=lose bonus=beating fold=lost ante=5-4-1 pairplus=40-30-6-3-1 miniroyal=0,\r\n"
+            "3,2026-12-11T14:40:00.000Z,cash out,115,115,,,,,,,,,,,,,,,,,\r\n";
         const ProgramRun toScreen = runHistory({QStringLiteral("--record"), recordFile});
         QCOMPARE(toScreen.status, 0);
         QCOMPARE(toScreen.output, QString::fromStdString(expected));

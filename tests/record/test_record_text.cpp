@@ -87,28 +87,31 @@ private slots:
         QTest::newRow("played hand")
             << QString::fromStdString(recordCsvLine(hand))
             << "7,2026-12-13T11:05:02.125Z,hand,1000,1005,10,5,10,12h 6s 4c,11d 9c 2h,1,Queen High,"
-               "Jack High,0,20,10,0,30,-0.25,-10\r\n";
+               "Jack High,0,20,10,0,30,-0.25,-10,ties=lose bonus=beating fold=lost ante=5-4-1 pairplus=40-30-6-3-1 miniroyal=0,\r\n";
         RecordRow reset = recordRows::balanceEvent(RecordEvent::Reset, -20050, 500);
         reset.id = 8;
         reset.timeMs = 0;
         QTest::newRow("reset: no hand columns")
             << QString::fromStdString(recordCsvLine(reset))
-            << "8,1970-01-01T00:00:00.000Z,reset,-20050,500,,,,,,,,,,,,,,,\r\n";
+            << "8,1970-01-01T00:00:00.000Z,reset,-20050,500,,,,,,,,,,,,,,,,,\r\n";
         RecordRow quoted = hand;
         quoted.playerHand = "Queen, \"High\"";
         quoted.playValue.reset();
         quoted.foldValue.reset();
-        QTest::newRow("quoted field")
+        quoted.rules = {TieRule::Push, AnteBonusRule::WheneverPlayed, PairPlusOnFold::Paid, {4, 3, 1}, {40, 30, 6, 4, 1}, 100};
+        quoted.coachQuestion = DecisionWarning::Changed;
+        QTest::newRow("quoted field, other rules, a question heeded")
             << QString::fromStdString(recordCsvLine(quoted))
             << "7,2026-12-13T11:05:02.125Z,hand,1000,1005,10,5,10,12h 6s 4c,11d 9c 2h,1,"
-               "\"Queen, \"\"High\"\"\",Jack High,0,20,10,0,30,,\r\n";
+               "\"Queen, \"\"High\"\"\",Jack High,0,20,10,0,30,,,ties=push bonus=always fold=paid ante=4-3-1 "
+               "pairplus=40-30-6-4-1 miniroyal=100,changed\r\n";
     }
     void csvLinesHaveTheHeadersColumns()
     {
         QFETCH(QString, line);
         QFETCH(QString, expected);
         QCOMPARE(line, expected);
-        QCOMPARE(QString::fromStdString(recordCsvHeader()).count(u','), 19);
+        QCOMPARE(QString::fromStdString(recordCsvHeader()).count(u','), 21);
     }
 
     void decisionValuesKeepEveryDigitTheyNeed()

@@ -3,6 +3,7 @@
 #include "record/sqlite_record_store.h"
 #include "record/record_sql.h"
 #include "record/sqlite_schema.h"
+#include "play/rule_set_text.h"
 #include "sample_rows.h"
 #include "support/small_disk.h"
 
@@ -84,6 +85,19 @@ QString tableText(RawFile& raw, const QString& statement)
     return raw.rows(statement).join(u'\n');
 }
 
+// The running totals as summing the hand rows gives them, in the order of the totals' key.
+QString totalsOfTheRows(RawFile& raw)
+{
+    QStringList sums;
+    for (const HandSum& sum : handSums())
+        sums << sum.aggregate;
+    const QString byKey = QStringLiteral("%1, %2, %3, rules, %4")
+                              .arg(handResultSql(), handStrengthSql(QStringLiteral("player_hand")),
+                                   handStrengthSql(QStringLiteral("dealer_hand")), sums.join(u','));
+    return tableText(raw, QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4")
+                              .arg(byKey));
+}
+
 QByteArray contents(const QString& path)
 {
     QFile file(path);
@@ -123,9 +137,11 @@ private slots:
         played.dealerQualified = true;
         played.playValue = -4.125;
         played.foldValue = -10.0;
+        played.coachQuestion = DecisionWarning::Kept;
         RecordRow folded = recordRows::foldedHand(105, 100, 100);
         folded.playerCards = recordRows::cards("As Ks Qs");
         folded.playerHand = "Straight Flush";
+        folded.coachQuestion = DecisionWarning::Changed;
         std::vector<RecordRow> rows = {balanceEvent(RecordEvent::StartUp, 100, 100), played, folded,
                                        balanceEvent(RecordEvent::Reset, -95, 2147483647),
                                        balanceEvent(RecordEvent::CashOut, -2147483647 - 1, -2147483647 - 1),
@@ -240,6 +256,9 @@ private slots:
             RawFile raw(path);
             QVERIFY(raw.exec(QStringLiteral("DROP TRIGGER hand_totals_add_hand")));
             QVERIFY(raw.exec(QStringLiteral("DROP TABLE hand_totals")));
+            QVERIFY(raw.exec(QStringLiteral("DROP INDEX hand_record_by_coach_question")));
+            QVERIFY(raw.exec(QStringLiteral("ALTER TABLE hand_record DROP COLUMN coach_question")));
+            QVERIFY(raw.exec(QStringLiteral("ALTER TABLE hand_record DROP COLUMN rules")));
             QVERIFY(raw.exec(QStringLiteral("INSERT INTO hand_record (time_ms, event, balance_before, balance_after,"
                                             " player_hand) VALUES (7, 'hand', 100, 90, 'Royal Flush')")));
             QVERIFY(raw.exec(QStringLiteral("INSERT INTO hand_record (time_ms, event, balance_before, balance_after,"
@@ -259,11 +278,129 @@ private slots:
         QStringList sums;
         for (const HandSum& sum : handSums())
             sums << sum.aggregate;
-        const QString byKey = QStringLiteral("%1, %2, %3, %4").arg(handResultSql(), handStrengthSql(QStringLiteral("player_hand")),
-                                                                  handStrengthSql(QStringLiteral("dealer_hand")), sums.join(u','));
-        QCOMPARE(tableText(raw, QStringLiteral("SELECT * FROM hand_totals ORDER BY 1, 2, 3")),
-                 tableText(raw, QStringLiteral("SELECT %1 FROM hand_record WHERE event = 'hand' GROUP BY 1, 2, 3 ORDER BY 1, 2, 3")
-                                    .arg(byKey)));
+        QCOMPARE(tableText(raw, QStringLiteral("SELECT * FROM hand_totals ORDER BY 1, 2, 3, 4")), totalsOfTheRows(raw));
+    }
+
+    // The step that keeps the rules of every hand: the rows of a file written before it keep
+    // every column as they were and read as hands dealt at this table's rules; a played hand
+    // with an Ante of 0 that beat a qualifying dealer now counts as won, and the running
+    // totals are made anew from the rows, whatever the file held.
+    void theRulesStepKeepsEveryRowAndMakesTheTotalsAnew()
+    {
+        RecordRow wonWithoutAnte = recordRows::playedHand(100, 0, 5, 0, 0, 0);
+        wonWithoutAnte.dealerCards = recordRows::cards("Qd 5c 2h"); // Queen-Six beats Queen-Five
+        wonWithoutAnte.dealerHand = "Queen High";
+        wonWithoutAnte.dealerQualified = true;
+        wonWithoutAnte.playValue = 0.5;
+        wonWithoutAnte.foldValue = -5.0;
+        std::vector<RecordRow> rows{balanceEvent(RecordEvent::StartUp, 100, 100), wonWithoutAnte,
+                                          recordRows::playedHand(95, 10, 5, 20, 20, 0), recordRows::foldedHand(125, 5, 0)};
+        const QString oldColumns = QStringLiteral(
+            "id, time_ms, event, balance_before, balance_after, ante_bet, pair_plus_bet, play_bet, player_cards,"
+            " dealer_cards, is_played, player_hand, dealer_hand, dealer_qualified, ante_returned, play_returned,"
+            " pair_plus_returned, last_win, play_value, fold_value");
+        // Every value with its SQLite type, so that a change of type shows too.
+        QStringList typed;
+        for (const QString& column : oldColumns.split(QStringLiteral(", ")))
+            typed << QStringLiteral("typeof(%1) || ':' || quote(%1)").arg(column);
+        const QString everyOldValue = QStringLiteral("SELECT %1 FROM hand_record ORDER BY id").arg(typed.join(u','));
+        QStringList before;
+        {
+            SqliteRecordStore store(path);
+            QCOMPARE(store.open(), QString());
+            for (RecordRow& row : rows)
+                QCOMPARE(store.append(row), QString());
+        }
+        {
+            // The file as the game before this step left it: no rules, and totals that counted
+            // the hand without an Ante as lost (here, totals of another shape altogether).
+            RawFile raw(path);
+            for (const char* statement : {"DROP TRIGGER hand_totals_add_hand", "DROP TABLE hand_totals",
+                                          "DROP INDEX IF EXISTS hand_record_by_result",
+                                          "DROP INDEX hand_record_by_coach_question",
+                                          "ALTER TABLE hand_record DROP COLUMN coach_question",
+                                          "ALTER TABLE hand_record DROP COLUMN rules",
+                                          "CREATE TABLE hand_totals (result INTEGER, hands INTEGER)",
+                                          "INSERT INTO hand_totals VALUES (1, 99)",
+                                          "CREATE TRIGGER hand_totals_add_hand AFTER INSERT ON hand_record"
+                                          " BEGIN UPDATE hand_totals SET hands = hands + 1; END",
+                                          "CREATE INDEX hand_record_by_result ON hand_record (is_played)",
+                                          "PRAGMA user_version = 4"})
+                QVERIFY2(raw.exec(QLatin1String(statement)), statement);
+            before = raw.rows(everyOldValue);
+        }
+        SqliteRecordStore store(path);
+        QCOMPARE(store.open(), QString());
+        const std::vector<RecordRow> read = store.readAll();
+        QCOMPARE(read.size(), rows.size());
+        for (const RecordRow& row : read)
+            QCOMPARE(row.rules, RuleSet{});
+        RawFile raw(path);
+        QCOMPARE(raw.rows(everyOldValue), before);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), SqliteRecordStore::schemaVersion);
+        QCOMPARE(raw.value(QStringLiteral("SELECT SUM(hands) FROM hand_totals WHERE result = 3")).toInt(), 1);
+        QCOMPARE(tableText(raw, QStringLiteral("SELECT * FROM hand_totals ORDER BY 1, 2, 3, 4")), totalsOfTheRows(raw));
+        // The index of the results is the one over the new expression.
+        QVERIFY(raw.value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'hand_record_by_result'"))
+                    .toString().contains(QStringLiteral("ante_bet > 0")));
+
+        // Hands dealt under other rules after the step are totalled apart.
+        RecordRow casinoHand = recordRows::playedHand(120, 5, 0, 10, 10, 0);
+        casinoHand.rules = namedRules(NamedRules::Casino);
+        QCOMPARE(store.append(casinoHand), QString());
+        QCOMPARE(store.readAll().back().rules, casinoHand.rules);
+        QCOMPARE(raw.value(QStringLiteral("SELECT SUM(hands) FROM hand_totals WHERE rules = '%1'")
+                               .arg(QString::fromStdString(ruleSetText(casinoHand.rules)))).toInt(), 1);
+        QCOMPARE(tableText(raw, QStringLiteral("SELECT * FROM hand_totals ORDER BY 1, 2, 3, 4")), totalsOfTheRows(raw));
+    }
+
+    // The step that keeps the coach's questions: every row of a file written before it keeps
+    // every value and reads as asked nothing; the hands asked about after it come back as they
+    // went in, found by their own index.
+    void theCoachQuestionStepKeepsEveryRow()
+    {
+        std::vector<RecordRow> rows{balanceEvent(RecordEvent::StartUp, 100, 100),
+                                    recordRows::playedHand(100, 10, 5, 20, 20, 0), recordRows::foldedHand(125, 5, 0)};
+        rows[1].rules = namedRules(NamedRules::Casino);
+        rows[1].playValue = 3.5;
+        rows[1].foldValue = -15.0;
+        const QString everyOldValue = QStringLiteral(
+            "SELECT quote(id), quote(time_ms), quote(event), quote(balance_before), quote(balance_after),"
+            " quote(ante_bet), quote(pair_plus_bet), quote(play_bet), quote(player_cards), quote(dealer_cards),"
+            " quote(is_played), quote(player_hand), quote(dealer_hand), quote(dealer_qualified),"
+            " quote(ante_returned), quote(play_returned), quote(pair_plus_returned), quote(last_win),"
+            " quote(play_value), quote(fold_value), quote(rules) FROM hand_record ORDER BY id");
+        QStringList before;
+        {
+            SqliteRecordStore store(path);
+            QCOMPARE(store.open(), QString());
+            for (RecordRow& row : rows)
+                QCOMPARE(store.append(row), QString());
+        }
+        {
+            RawFile raw(path);
+            for (const char* statement : {"DROP INDEX hand_record_by_coach_question",
+                                          "ALTER TABLE hand_record DROP COLUMN coach_question", "PRAGMA user_version = 5"})
+                QVERIFY2(raw.exec(QLatin1String(statement)), statement);
+            before = raw.rows(everyOldValue);
+        }
+        SqliteRecordStore store(path);
+        QCOMPARE(store.open(), QString());
+        const std::vector<RecordRow> read = store.readAll();
+        QCOMPARE(read.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            QCOMPARE(recordRows::differences(read[i], rows[i]), QString());
+        RecordRow heeded = recordRows::foldedHand(120, 10, 0);
+        heeded.coachQuestion = DecisionWarning::Changed;
+        QCOMPARE(store.append(heeded), QString());
+        QCOMPARE(store.readAll().back().coachQuestion, DecisionWarning::Changed);
+
+        RawFile raw(path);
+        QCOMPARE(raw.rows(everyOldValue).mid(0, before.size()), before);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), SqliteRecordStore::schemaVersion);
+        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM hand_record WHERE coach_question = ''")).toInt(), 3);
+        QVERIFY(raw.rows(QStringLiteral("EXPLAIN QUERY PLAN SELECT COUNT(*) FROM hand_record WHERE %1").arg(isCoachAskedSql()))
+                    .join(u'\n').contains(QStringLiteral("hand_record_by_coach_question")));
     }
 
     void aFileFromANewerGameIsLeftAlone()
@@ -308,6 +445,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("unknown event") << "event" << "bonus round" << "event \"bonus round\"";
         QTest::newRow("cards that are not cards") << "player_cards" << "12h 6s" << "cards \"12h 6s\"";
+        QTest::newRow("a coach question the game never writes") << "coach_question" << "ignored"
+                                                                << "coach question \"ignored\"";
     }
     void aRowThatCannotBeReadIsNamed()
     {

@@ -164,8 +164,19 @@ private slots:
     void exactExpectationsFromTheEnumeration()
     {
         const ExactExpectations exact = computeExactExpectations(RuleSet{}, 0);
-        QCOMPARE(QString::number(exact.houseEdges.anteAndPlay * 100, 'f', 4), "5.1734");
-        QCOMPARE(QString::number(exact.houseEdges.pairPlus * 100, 'f', 4), "7.2760");
+        const HouseEdges* edges = edgesOf(exact.houseEdges, RuleSet{});
+        QVERIFY(edges);
+        QCOMPARE(QString::number(edges->anteAndPlay * 100, 'f', 4), "5.1734");
+        QCOMPARE(QString::number(edges->pairPlus * 100, 'f', 4), "7.2760");
+        // From the counts of the hand classes, under every set of rules, the same figures.
+        const RuleSet casino = namedRules(NamedRules::Casino);
+        const RuleEdges counted = computeHouseEdges({RuleSet{}, casino});
+        QCOMPARE(edgesOf(counted, RuleSet{})->anteAndPlay, edges->anteAndPlay);
+        QCOMPARE(edgesOf(counted, RuleSet{})->pairPlus, edges->pairPlus);
+        const HouseEdges casinoEnumerated = computeExactExpectations(casino, 0).houseEdges.front().second;
+        QCOMPARE(edgesOf(counted, casino)->anteAndPlay, casinoEnumerated.anteAndPlay);
+        QCOMPARE(edgesOf(counted, casino)->pairPlus, casinoEnumerated.pairPlus);
+        QCOMPARE(QString::number(casinoEnumerated.anteAndPlay * 100, 'f', 4), "3.3730");
         for (std::size_t c = 0; c < fairDealCategoryCount; ++c)
             QCOMPARE(exact.categoryProbabilities[c], dealProbabilities()[c]);
     }

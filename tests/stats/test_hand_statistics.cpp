@@ -149,7 +149,7 @@ private slots:
         QVERIFY(!s.biggestWin);
         QVERIFY(!anteAndPlayReturnPerAnte(s));
         QVERIFY(!pairPlusReturnPerStake(s));
-        QCOMPARE(expectedReturn(s, {0.05, 0.07}).perHand(), 0.0);
+        QCOMPARE(expectedReturn(s, {{RuleSet{}, {0.05, 0.07}}})->perHand(), 0.0);
     }
 
     // The expectation scales each bet's house edge by what was actually staked on it.
@@ -157,11 +157,45 @@ private slots:
     {
         const std::vector<RecordRow> rows = scriptedSession();
         const HandStatistics s = computeStatistics(rows);
-        const ExpectedReturn expected = expectedReturn(s, {0.05, 0.10});
+        const ExpectedReturn expected = *expectedReturn(s, {{RuleSet{}, {0.05, 0.10}}});
         QCOMPARE(expected.anteAndPlayPerHand, -0.05 * 50 / 7);
         QCOMPARE(expected.pairPlusPerHand, -0.10 * 30 / 7);
         QCOMPARE(*anteAndPlayReturnPerAnte(s), 35.0 / 50.0);
         QCOMPARE(*pairPlusReturnPerStake(s), 15.0 / 30.0);
+    }
+
+    // Each hand is measured against the edges of the rules it was dealt under: the expected
+    // return adds each set's share, the expected share of the Ante weighs each set's edge by
+    // the Ante staked under it (by its hands where no Ante was staked), and nothing is
+    // expected while a set's edges are not known.
+    void expectationFollowsTheRulesOfEachHand()
+    {
+        const RuleSet casino = namedRules(NamedRules::Casino);
+        RecordScript script;
+        script.play(10, 5, "Qh 6s 4d", "Jh 9c 8s").under(casino).play(30, 0, "Qh 6s 4d", "Jh 9c 8s")
+            .fold(10, 5, "Qh 6s 4d", "Jh 9c 8s").under(RuleSet{}).fold(0, 10, "2h 6s 4d", "Jh 9c 8s");
+        const HandStatistics s = computeStatistics(script.rows);
+        QCOMPARE(s.stakesByRules.size(), std::size_t{2});
+        QCOMPARE(s.stakesByRules[0].rules, RuleSet{});
+        QCOMPARE((QList<qint64>{s.stakesByRules[0].hands, s.stakesByRules[0].anteStaked, s.stakesByRules[0].pairPlusStaked}),
+                 (QList<qint64>{2, 10, 15}));
+        QCOMPARE((QList<qint64>{s.stakesByRules[1].hands, s.stakesByRules[1].anteStaked, s.stakesByRules[1].pairPlusStaked}),
+                 (QList<qint64>{2, 40, 5}));
+        const RuleEdges edges{{RuleSet{}, {0.05, 0.07}}, {casino, {0.03, 0.02}}};
+        const ExpectedReturn expected = *expectedReturn(s, edges);
+        QCOMPARE(expected.anteAndPlayPerHand, -(0.05 * 10 + 0.03 * 40) / 4);
+        QCOMPARE(expected.pairPlusPerHand, -(0.07 * 15 + 0.02 * 5) / 4);
+        QCOMPARE(*expected.anteAndPlayPerAnte, -(0.05 * 10 + 0.03 * 40) / 50);
+        QCOMPARE(*expected.pairPlusPerStake, -(0.07 * 15 + 0.02 * 5) / 20);
+        QVERIFY(!expectedReturn(s, {edges.front()}));
+
+        // Nothing staked on a bet: its edges weighed by the hands.
+        RecordScript noPairPlus;
+        noPairPlus.play(5, 0, "Qh 6s 4d", "Jh 9c 8s").under(casino).play(5, 0, "Qh 6s 4d", "Jh 9c 8s");
+        const ExpectedReturn unstaked = *expectedReturn(computeStatistics(noPairPlus.rows), edges);
+        QCOMPARE(*unstaked.pairPlusPerStake, -(0.07 + 0.02) / 2);
+        QCOMPARE(unstaked.pairPlusPerHand, 0.0);
+        QVERIFY(!expectedReturn(HandStatistics{}, edges)->anteAndPlayPerAnte);
     }
 
     // Decisions are judged against the coach's values where the record holds them; a tie

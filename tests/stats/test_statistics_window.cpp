@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "cards/card_text.h"
 #include "eval/classify.h"
+#include "play/rule_set_text.h"
 #include "record/record_csv.h"
 #include "record/record_sql.h"
 #include "record/record_text.h"
@@ -43,6 +44,8 @@
 #include <map>
 #include <span>
 
+Q_DECLARE_METATYPE(RuleSet)
+
 namespace {
 // Two runs: three hands and a reset in the first, two hands in the second (this run).
 std::vector<RecordRow> twoRuns()
@@ -76,14 +79,16 @@ bool areApart(const HandSlots& a, const HandSlots& b)
 // Played hands for every pair of the dealt categories, the player's and the dealer's: a few
 // spread over each category, and for a category against itself a complete tie where there is
 // one; then a few folds. Settled by the table's own rules.
-std::vector<RecordRow> everyShowdown()
+// Every pair of categories three times, ties included, and three folds, under the rules and
+// with the Ante given.
+std::vector<RecordRow> everyShowdown(const RuleSet& rules = {}, int ante = 5)
 {
     const Deck& deck = standardDeck();
     std::map<HandCategory, std::vector<HandSlots>> byCategory;
     for (const HandSlots& hand : allThreeCardHands())
         byCategory[evaluateHand(deck, hand)].push_back(hand);
     RecordScript script(100000);
-    script.startUp(100000);
+    script.startUp(100000).under(rules);
     for (const auto& [playerCategory, players] : byCategory) {
         for (const auto& [dealerCategory, dealers] : byCategory) {
             for (std::size_t sample = 0; sample < 3; ++sample) {
@@ -91,7 +96,7 @@ std::vector<RecordRow> everyShowdown()
                 const auto apart = std::find_if(dealers.begin() + std::ptrdiff_t(sample * dealers.size() / 3), dealers.end(),
                                                 [&](const HandSlots& dealer) { return areApart(player, dealer); });
                 if (apart != dealers.end())
-                    script.play(5, 5, cardsOf(player), cardsOf(*apart));
+                    script.play(ante, 5, cardsOf(player), cardsOf(*apart));
             }
             if (playerCategory != dealerCategory)
                 continue;
@@ -101,11 +106,11 @@ std::vector<RecordRow> everyShowdown()
                         && !playerBeatsDealer(deck, dealer, dealerCategory, player, playerCategory);
                 });
                 if (tie != dealers.end())
-                    script.play(10, 0, cardsOf(player), cardsOf(*tie));
+                    script.play(ante * 2, 0, cardsOf(player), cardsOf(*tie));
             }
         }
     }
-    script.fold(5, 5, "As Ah Ad", "2s 3h 5d").fold(5, 0, "2s 3h 5d", "As Ah Ad").fold(100, 100, "Qs 6h 4d", "Js 6d 4c");
+    script.fold(ante, 5, "As Ah Ad", "2s 3h 5d").fold(ante, 0, "2s 3h 5d", "As Ah Ad").fold(100, 100, "Qs 6h 4d", "Js 6d 4c");
     return script.rows;
 }
 
@@ -115,7 +120,7 @@ constexpr std::int64_t runFirstId = 7; // the second start-up's id in a new file
 ExactExpectations someExpectations()
 {
     ExactExpectations exact;
-    exact.houseEdges = {0.051734, 0.072760};
+    exact.houseEdges = {{RuleSet{}, {0.051734, 0.072760}}};
     exact.categoryProbabilities = {48 / 22100.0, 52 / 22100.0, 720 / 22100.0, 1096 / 22100.0,
                                    3744 / 22100.0, 16440 / 22100.0};
     return exact;
@@ -365,7 +370,8 @@ private slots:
         QVERIFY(lines[0].startsWith(QStringLiteral("id,time_utc,event,balance_before,balance_after,")));
         // The pair of Jacks with 5 on the Ante and 5 on Pair Plus: +15, its id 8 as in the window.
         QCOMPARE(lines[1], QStringLiteral("8,2026-12-11T14:41:45.000Z,hand,500,515,5,5,5,11s 11h 4c,9c 9d 13s,1,"
-                                          "Pair,Pair,1,10,10,10,30,,"));
+                                          "Pair,Pair,1,10,10,10,30,,,ties=lose bonus=beating fold=lost ante=5-4-1 "
+                                          "pairplus=40-30-6-3-1 miniroyal=0,"));
         QCOMPARE(lines[2].section(QLatin1Char(','), 0, 2), QStringLiteral("9,2026-12-11T14:42:00.000Z,hand"));
         QCOMPARE(lines[3], QString());
     }
@@ -452,6 +458,10 @@ private slots:
         rows[2].foldValue = -10.0;
         rows[1].playValue = 3.5;
         rows[1].foldValue = -10.0;
+        // The coach asked before three decisions: one kept, two changed (one of them this run).
+        rows[2].coachQuestion = DecisionWarning::Kept;
+        rows[1].coachQuestion = DecisionWarning::Changed;
+        rows[7].coachQuestion = DecisionWarning::Changed;
         Window w(rows);
         for (StatisticsWindow::View view : {StatisticsWindow::View::AllTime, StatisticsWindow::View::ThisRun}) {
             const std::size_t first = view == StatisticsWindow::View::ThisRun ? runStart : 0;
@@ -462,14 +472,15 @@ private slots:
                                     shown.pairPlusNet, shown.anteStaked, shown.playStaked, shown.pairPlusStaked,
                                     shown.pairPlusHands, shown.longestWinningRun, shown.longestLosingRun,
                                     shown.currentWinningRun, shown.currentLosingRun, shown.decisionsValued,
-                                    shown.decisionsBest}),
+                                    shown.decisionsBest, shown.coachQuestions, shown.coachQuestionsHeeded}),
                      (QList<qint64>{expected.handsDealt, expected.played, expected.folded, expected.won, expected.lost,
                                     expected.dealerDidNotQualify, expected.completeTies, expected.net,
                                     expected.anteAndPlayNet, expected.pairPlusNet, expected.anteStaked,
                                     expected.playStaked, expected.pairPlusStaked, expected.pairPlusHands,
                                     expected.longestWinningRun, expected.longestLosingRun,
                                     expected.currentWinningRun, expected.currentLosingRun,
-                                    expected.decisionsValued, expected.decisionsBest}));
+                                    expected.decisionsValued, expected.decisionsBest, expected.coachQuestions,
+                                    expected.coachQuestionsHeeded}));
             QCOMPARE(shown.biggestWin, expected.biggestWin);
             QCOMPARE(shown.creditsGivenUp, expected.creditsGivenUp);
             QCOMPARE(shown.playerCategories, expected.playerCategories);
@@ -535,11 +546,30 @@ private slots:
         QCOMPARE(history->rowCount(), 2); // this run's hands of the game, none other
     }
 
-    // The record's SQL reads how a hand ended from its stored amounts; the figures of a row
-    // work it out from the cards. The two agree over every pair of categories, ties included.
+    void theRecordsResultIsTheOutcomeOfTheCards_data()
+    {
+        QTest::addColumn<RuleSet>("rules");
+        QTest::addColumn<int>("ante");
+        RuleSet bonusAlwaysTiesLose;
+        bonusAlwaysTiesLose.anteBonusPaid = AnteBonusRule::WheneverPlayed;
+        RuleSet tiesPushNoBonus;
+        tiesPushNoBonus.ties = TieRule::Push;
+        tiesPushNoBonus.anteBonus = {0, 0, 0};
+        for (const int ante : {5, 0}) {
+            QTest::addRow("this table, Ante %d", ante) << RuleSet{} << ante;
+            QTest::addRow("casino, Ante %d", ante) << namedRules(NamedRules::Casino) << ante;
+            QTest::addRow("bonus whenever played, ties lose, Ante %d", ante) << bonusAlwaysTiesLose << ante;
+            QTest::addRow("ties push, no bonus, Ante %d", ante) << tiesPushNoBonus << ante;
+        }
+    }
+    // The record's SQL reads how a hand ended from its stored amounts, or from its cards where
+    // an Ante of 0 leaves every amount 0; the figures of a row work it out from the cards. The
+    // two agree over every pair of categories, ties included, under every kind of rules.
     void theRecordsResultIsTheOutcomeOfTheCards()
     {
-        std::vector<RecordRow> rows = everyShowdown();
+        QFETCH(RuleSet, rules);
+        QFETCH(int, ante);
+        std::vector<RecordRow> rows = everyShowdown(rules, ante);
         QTemporaryDir folder;
         const QString path = writeRecordFile(folder.filePath(QStringLiteral("hand-record.sqlite")), rows);
         QVERIFY(!path.isEmpty());
@@ -572,6 +602,87 @@ private slots:
         for (const HandOutcome outcome : {HandOutcome::Folded, HandOutcome::Won, HandOutcome::Lost,
                                           HandOutcome::DealerDidNotQualify, HandOutcome::CompleteTie})
             QVERIFY(outcomes[outcome] > 0);
+    }
+
+    // Hands dealt under several sets of rules: each view counts the stakes of each set, from
+    // the running totals (all time) or the rows (this run) as the figures of the rows give
+    // them; the window asks once for the edges it lacks, measures each hand against its own
+    // rules and says that the hands were dealt under more than one set. A hand whose rules
+    // are none the game writes is left out like any row the game never wrote.
+    void eachHandIsMeasuredAgainstItsOwnRules()
+    {
+        const RuleSet casino = namedRules(NamedRules::Casino);
+        RuleSet custom = casino;
+        custom.pairPlus = {40, 30, 6, 4, 1};
+        RecordScript script(1000);
+        script.startUp(1000)
+            .play(10, 5, "5s 6h 7d", "9s 9h 2c")
+            .under(casino)
+            .play(20, 0, "Qs 9h 4d", "Ah 7c 2d")
+            .cashOut()
+            .startUp(1000)
+            .fold(10, 10, "Js Jh 4c", "9c 9d Ks")
+            .under(custom)
+            .play(5, 5, "Kh 8d 3c", "Ks 8h 3d");
+        const std::vector<RecordRow> rows = script.rows;
+        QTemporaryDir folder;
+        const QString path = writeRecordFile(folder.filePath(QStringLiteral("hand-record.sqlite")), rows);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("editor"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO hand_record (time_ms, event, balance_before, balance_after,"
+                                              " ante_bet, player_cards, dealer_cards, player_hand, dealer_hand, rules)"
+                                              " VALUES (1, 'hand', 1000, 995, 5, '2s 5h 9d', '1c 13d 3s', 'Nine High',"
+                                              " 'Ace High', 'ties=maybe')")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("editor"));
+
+        StatisticsWindow window;
+        QSignalSpy asked(&window, &StatisticsWindow::houseEdgesWanted);
+        // This table's edges come with the fair deal's odds; the others are asked for, once.
+        window.setExactExpectations(someExpectations());
+        window.setRecord(path, 6);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isReading(), 20000);
+        const auto stakesText = [](const HandStatistics& s) {
+            QStringList text;
+            for (const StakesUnderRules& stakes : s.stakesByRules)
+                text << QStringLiteral("%1: %2 hands, %3 Ante, %4 Pair Plus")
+                            .arg(QString::fromStdString(ruleSetText(stakes.rules)))
+                            .arg(stakes.hands).arg(stakes.anteStaked).arg(stakes.pairPlusStaked);
+            text.sort();
+            return text;
+        };
+        QCOMPARE(stakesText(window.statistics(StatisticsWindow::View::AllTime)), stakesText(computeStatistics(rows)));
+        QCOMPARE(stakesText(window.statistics(StatisticsWindow::View::ThisRun)),
+                 stakesText(computeStatistics(std::span<const RecordRow>(rows).subspan(5))));
+        QCOMPARE(window.statistics(StatisticsWindow::View::AllTime).stakesByRules.size(), std::size_t{3});
+
+        QCOMPARE(asked.size(), 1);
+        std::vector<RuleSet> wanted = asked.front().front().value<std::vector<RuleSet>>();
+        QCOMPARE(wanted.size(), std::size_t{2});
+        auto* figures = window.findChild<FiguresView*>(QStringLiteral("figures"));
+        window.showView(StatisticsWindow::View::AllTime);
+        QCOMPARE(figures->valueOf(QStringLiteral("Pair Plus expected")), "working out\u2026");
+        window.addHouseEdges({{casino, {0.03373, 0.0728}}, {custom, {0.03373, 0.0232}}});
+        QCOMPARE(figures->valueOf(QStringLiteral("Rules of these hands")),
+                 "3 sets of rules: each hand is measured against the exact odds of its own");
+        // Ante 10 at this table, 20 and 10 under the casino's, 5 under the custom ones.
+        QCOMPARE(figures->valueOf(QStringLiteral("Ante and Play expected, best play")),
+                 exactPercentText(-(0.051734 * 10 + 0.03373 * 30 + 0.03373 * 5) / 45));
+        QCOMPARE(figures->valueOf(QStringLiteral("Expected per hand for these stakes, best play")),
+                 creditsPerHandText(-(0.051734 * 10 + 0.03373 * 30 + 0.03373 * 5 + 0.07276 * 5 + 0.0728 * 10 + 0.0232 * 5) / 4));
+        window.showView(StatisticsWindow::View::ThisRun);
+        QCOMPARE(figures->valueOf(QStringLiteral("Rules of these hands")),
+                 "2 sets of rules: each hand is measured against the exact odds of its own");
+        QCOMPARE(asked.size(), 1);
+
+        // One set other than this table's is named; this table's alone needs no saying.
+        Window casinoOnly(RecordScript(100).startUp(100).under(casino).play(5, 0, "Qs 9h 4d", "Ah 7c 2d").rows, 1);
+        QCOMPARE(casinoOnly.figure("Rules of these hands"), "Casino rules");
+        Window thisTable;
+        QCOMPARE(thisTable.figure("Rules of these hands"), QString());
     }
 
     // With no hands there is no axis from 100 to 100, only words.

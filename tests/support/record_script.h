@@ -3,6 +3,7 @@
 #pragma once
 
 #include "eval/classify.h"
+#include "play/hand_settlement.h"
 #include "play/payouts.h"
 #include "record/record_row.h"
 #include "support/all_hands.h"
@@ -55,19 +56,24 @@ public:
         row.playerHand = categoryName(playerHand);
         row.dealerHand = categoryName(dealerHand);
         row.dealerQualified = dealerQualifies(dealerHand);
-        if (isPlayed) {
-            row.pairPlusReturned = settlePairPlus(RuleSet{}, standardDeck(), playerCards, playerHand, row.pairPlusBet).returned;
-            const AnteAndPlaySettlement settled = settleAnteAndPlay(RuleSet{}, standardDeck(), playerCards, playerHand,
-                                                                    dealerCards, dealerHand, row.anteBet);
-            if (settled.labelsWritten) {
-                row.anteReturned = settled.anteLabel;
-                row.playReturned = settled.playLabel;
-            }
-        }
-        row.lastWin = row.anteReturned + row.playReturned + row.pairPlusReturned;
+        row.rules = rules;
+        const SettledHand settled = isPlayed
+            ? playedHand(rules, standardDeck(), playerCards, dealerCards, row.anteBet, row.pairPlusBet)
+            : foldedHand(rules, standardDeck(), playerCards, dealerCards, row.anteBet, row.pairPlusBet);
+        row.pairPlusReturned = settled.pairPlusReturned;
+        row.anteReturned = settled.anteReturned;
+        row.playReturned = settled.playReturned;
+        row.lastWin = settled.lastWin;
         balance += row.lastWin - row.anteBet - row.pairPlusBet - row.playBet;
         row.balanceAfter = balance;
         rows.push_back(row);
+        return *this;
+    }
+
+    // The rules of the hands that follow (This table until set).
+    RecordScript& under(const RuleSet& newRules)
+    {
+        rules = newRules;
         return *this;
     }
 
@@ -106,4 +112,5 @@ private:
 
     std::int32_t balance;
     std::int64_t timeMs;
+    RuleSet rules;
 };

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "background_art.h"
 
+#include "art/pay_table_painter.h"
 #include "art_colours.h"
 #include "fonts.h"
-#include "pay_table_art.h"
 #include "picture.h"
 #include "suits.h"
 #include "table_places.h"
@@ -100,7 +100,9 @@ QImage paintBackground(int scale)
     prepareArtPainter(painter);
     drawHandSpots(painter);
     drawTitle(painter);
-    drawPayTable(painter, QRectF(tablePlace::payTable));
+    // This table's pays, lettered with the artwork's own fonts.
+    paintPayTable(painter, QRectF(payTablePlace), RuleSet{},
+                  [](bool isBold, int pixelSize) { return artFont(isBold ? ArtFace::SansBold : ArtFace::Sans, pixelSize); });
     drawLegends(painter);
     drawBand(painter);
     return table;

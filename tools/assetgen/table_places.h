@@ -18,7 +18,6 @@ inline constexpr int readOutLeft = 416;
 inline constexpr int readOutTops[] = {376, 398, 421};
 inline constexpr int rowHeight = 17;
 inline constexpr QRect soundList(504, 400, 81, 21);
-inline constexpr QRect payTable(388, 20, 188, 326);
 } // namespace tablePlace
 
 struct ControlPlace

@@ -9,7 +9,8 @@
 // the process's peak memory at the end (run it on an empty record for the yardstick).
 #include "cards/deal.h"
 #include "eval/classify.h"
-#include "play/payouts.h"
+#include "play/hand_settlement.h"
+#include "play/rule_set_text.h"
 #include "record/hand_record.h"
 #include "record/record_sql.h"
 #include "record/record_text.h"
@@ -80,9 +81,9 @@ double waitMs(Done done)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-// Hands dealt from a seeded shuffle and settled by the game's rules, stakes changing now and
-// then, the coach's values on half of them, a start-up every 2,000 hands and a reset every
-// 50,000: a long player's record. All in one transaction, the indexes made afterwards.
+// Hands dealt from a seeded shuffle and settled by the game's rules (the casino's for the
+// second and the fourth quarter million), stakes changing now and then, the coach's values on
+// half of them, a start-up every 2,000 hands and a reset every 50,000: a long player's record. All in one transaction, the indexes made afterwards.
 void makeRecord(const QString& path, int hands)
 {
     SqliteRecordStore(path).open(); // the table, at the current version
@@ -98,9 +99,13 @@ void makeRecord(const QString& path, int hands)
         insert.prepare(QStringLiteral(
             "INSERT INTO hand_record (time_ms, event, balance_before, balance_after, ante_bet, pair_plus_bet,"
             " play_bet, player_cards, dealer_cards, is_played, player_hand, dealer_hand, dealer_qualified,"
-            " ante_returned, play_returned, pair_plus_returned, last_win, play_value, fold_value)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            " ante_returned, play_returned, pair_plus_returned, last_win, play_value, fold_value, rules)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         std::mt19937 random(12);
+        const QString thisTableText = QString::fromStdString(ruleSetText(RuleSet{}));
+        // The player moves to the casino's rules for a quarter of a million hands now and then.
+        const RuleSet casino = namedRules(NamedRules::Casino);
+        const QString casinoText = QString::fromStdString(ruleSetText(casino));
         const Deck& deck = standardDeck();
         std::int64_t balance = 100000;
         std::int64_t time = 1'797'000'000'000;
@@ -108,7 +113,7 @@ void makeRecord(const QString& path, int hands)
             const QVariantList values{QVariant::fromValue(time), QLatin1String(name), QVariant::fromValue(before),
                                       QVariant::fromValue(after), 0, 0, 0, QStringLiteral(""), QStringLiteral(""), 0,
                                       QStringLiteral(""), QStringLiteral(""), 0, 0, 0, 0, 0, QVariant(QMetaType(QMetaType::Double)),
-                                      QVariant(QMetaType(QMetaType::Double))};
+                                      QVariant(QMetaType(QMetaType::Double)), thisTableText};
             for (int i = 0; i < values.size(); ++i)
                 insert.bindValue(i, values[i]);
             if (!insert.exec())
@@ -134,18 +139,15 @@ void makeRecord(const QString& path, int hands)
             const auto ante = static_cast<std::int16_t>(5 + 5 * (hand / 300 % 4));
             const auto pairPlus = static_cast<std::int16_t>(hand % 3 == 0 ? 0 : 5);
             const bool isPlayed = playerHand >= HandCategory::QueenHigh || hand % 11 == 0;
-            std::int32_t anteReturned = 0, playReturned = 0, pairPlusReturned = 0;
-            const RuleSet rules;
-            if (isPlayed) {
-                pairPlusReturned = settlePairPlus(rules, deck, player, playerHand, pairPlus).returned;
-                const AnteAndPlaySettlement settled = settleAnteAndPlay(rules, deck, player, playerHand, dealer, dealerHand, ante);
-                if (settled.labelsWritten) {
-                    anteReturned = settled.anteLabel;
-                    playReturned = settled.playLabel;
-                }
-            }
+            const bool isCasino = hand / 250000 % 2 == 1;
+            const RuleSet rules = isCasino ? casino : RuleSet{};
+            const SettledHand settled = isPlayed ? playedHand(rules, deck, player, dealer, ante, pairPlus)
+                                                 : foldedHand(rules, deck, player, dealer, ante, pairPlus);
+            const std::int32_t anteReturned = settled.anteReturned;
+            const std::int32_t playReturned = settled.playReturned;
+            const std::int32_t pairPlusReturned = settled.pairPlusReturned;
             const std::int16_t playBet = isPlayed ? ante : 0;
-            const std::int32_t lastWin = anteReturned + playReturned + pairPlusReturned;
+            const std::int32_t lastWin = settled.lastWin;
             const std::int64_t after = balance + lastWin - ante - pairPlus - playBet;
             const bool isValued = hand % 2 == 0;
             const QVariantList values{
@@ -156,7 +158,8 @@ void makeRecord(const QString& path, int hands)
                 QString::fromUtf8(categoryName(playerHand)), QString::fromUtf8(categoryName(dealerHand)), int(dealerQualifies(dealerHand)),
                 anteReturned, playReturned, pairPlusReturned, lastWin,
                 isValued ? QVariant(-0.5 * ante) : QVariant(QMetaType(QMetaType::Double)),
-                isValued ? QVariant(-1.0 * ante) : QVariant(QMetaType(QMetaType::Double))};
+                isValued ? QVariant(-1.0 * ante) : QVariant(QMetaType(QMetaType::Double)),
+                isCasino ? casinoText : thisTableText};
             for (int i = 0; i < values.size(); ++i)
                 insert.bindValue(i, values[i]);
             if (!insert.exec())

@@ -17,13 +17,13 @@ namespace {
 // at once and its end is heard when it comes.
 constexpr pa_usec_t targetLatency = 100 * PA_USEC_PER_MSEC;
 
-pa_sample_spec sampleSpecOf(const WaveFormat& format)
+pa_sample_spec pulseFormatOf(const WaveFormat& format)
 {
-    pa_sample_spec spec{};
-    spec.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = static_cast<std::uint32_t>(format.sampleRate);
-    spec.channels = static_cast<std::uint8_t>(format.channels);
-    return spec;
+    pa_sample_spec layout{};
+    layout.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    layout.rate = static_cast<std::uint32_t>(format.sampleRate);
+    layout.channels = static_cast<std::uint8_t>(format.channels);
+    return layout;
 }
 
 // Holds the main loop's lock for a scope.
@@ -43,8 +43,8 @@ private:
 PulseSound::PulseSound(pa_threaded_mainloop* loop, const QByteArray& server, const WaveSound& sound)
     : loop(loop), sound(sound)
 {
-    const pa_sample_spec spec = sampleSpecOf(sound.format);
-    if (!pa_sample_spec_valid(&spec) || sound.samples.isEmpty()) {
+    const pa_sample_spec layout = pulseFormatOf(sound.format);
+    if (!pa_sample_spec_valid(&layout) || sound.samples.isEmpty()) {
         moveTo(Stage::Failed);
         return;
     }
@@ -117,10 +117,10 @@ void PulseSound::contextChanged()
     default:
         return;
     }
-    const pa_sample_spec spec = sampleSpecOf(sound.format);
+    const pa_sample_spec layout = pulseFormatOf(sound.format);
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream = pa_stream_new_with_proplist(context, "sound", &spec, nullptr, properties);
+    stream = pa_stream_new_with_proplist(context, "sound", &layout, nullptr, properties);
     pa_proplist_free(properties);
     if (stream == nullptr) {
         moveTo(Stage::Failed);
@@ -138,7 +138,7 @@ void PulseSound::contextChanged()
         this);
     pa_buffer_attr buffer{};
     buffer.maxlength = std::uint32_t(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(targetLatency, &spec));
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(targetLatency, &layout));
     buffer.prebuf = std::uint32_t(-1);
     buffer.minreq = std::uint32_t(-1);
     buffer.fragsize = std::uint32_t(-1);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "soak.h"
 
+#include "app/application_setup.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -63,6 +65,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     standardHandler = qInstallMessageHandler(dropSizeHintWarnings);
     const QApplication application(argc, argv);
+    setUpApplication();
     const QStringList arguments = QApplication::arguments();
     const long hands = arguments.size() > 1 ? arguments[1].toLong() : 1000000;
     const std::uint64_t seed = arguments.size() > 2 ? arguments[2].toULongLong() : std::random_device{}();

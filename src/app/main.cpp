@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "app/application_setup.h"
 #include "app/table_record.h"
 #include "coach/coach.h"
 #include "game/main_window.h"
@@ -24,8 +25,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // Lets the desktop match the window to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("net.trivela.ThreeCardPoker"));
+    setUpApplication();
     // A second game on the same balance brings this table to the front and ends: two tables
     // would each store their own balance, and the later Cash Out would erase the other's.
     OneTable oneTable(IniSettingsStore::filePath(storedKeys::gameApplication));

@@ -8,14 +8,16 @@
 #include <algorithm>
 
 namespace odds {
-namespace {
-// The Pair Plus bet's net return for a hand it is settled on: its winnings, or the lost stake.
-std::int64_t pairPlusNet(const RuleSet& rules, const RatedHand& player, std::int32_t pairPlus)
+std::int64_t pairPlusNet(const RuleSet& rules, const RatedHand& player, std::int32_t stake)
 {
     const int winnings = pairPlusWinningsOf(rules, player);
-    return player.category >= HandCategory::Pair ? std::int64_t{winnings} * pairPlus : -std::int64_t{pairPlus};
+    return player.category >= HandCategory::Pair ? std::int64_t{winnings} * stake : -std::int64_t{stake};
 }
-} // namespace
+
+std::int64_t pairPlusNetAfterFold(const RuleSet& rules, const RatedHand& player, std::int32_t stake)
+{
+    return rules.pairPlusOnFold == PairPlusOnFold::Paid ? pairPlusNet(rules, player, stake) : -std::int64_t{stake};
+}
 
 double DecisionValues::play() const
 {
@@ -45,8 +47,7 @@ DecisionValues decisionValues(const RuleSet& rules, const RatedHand& player, con
     DecisionValues values;
     values.dealerHands = counts.dealerHands;
     const std::int64_t pairPlus = pairPlusNet(rules, player, stakes.pairPlus);
-    const std::int64_t pairPlusOnFold =
-        rules.pairPlusOnFold == PairPlusOnFold::Paid ? pairPlus : -std::int64_t{stakes.pairPlus};
+    const std::int64_t pairPlusOnFold = pairPlusNetAfterFold(rules, player, stakes.pairPlus);
     values.playTotal = playReturn(rules, counts, player.category) * stakes.ante + pairPlus * counts.dealerHands;
     values.foldTotal = (-std::int64_t{stakes.ante} + pairPlusOnFold) * counts.dealerHands;
     return values;

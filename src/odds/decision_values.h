@@ -46,6 +46,12 @@ struct DecisionValues
     double cost(bool isPlayed) const { return decisionCost(play(), fold(), isPlayed); }
 };
 
+// The Pair Plus bet's net return, in credits, for a played hand: its winnings, or the lost
+// stake below a Pair. After a fold: the same when the rules settle it on the cards, otherwise
+// the lost stake.
+std::int64_t pairPlusNet(const RuleSet& rules, const RatedHand& player, std::int32_t stake);
+std::int64_t pairPlusNetAfterFold(const RuleSet& rules, const RatedHand& player, std::int32_t stake);
+
 // A decision the other one beats by more than a tie: the coach notes it after it was made, or
 // asks before it goes on. Equal values are never a mistake.
 inline bool isMistake(const DecisionValues& values, bool isPlayed)

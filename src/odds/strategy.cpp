@@ -6,14 +6,24 @@
 
 namespace odds {
 
-std::int64_t playReturn(const RuleSet& rules, const ShowdownCounts& counts, HandCategory category)
+PlayOutcomes playOutcomes(const RuleSet& rules, HandCategory category)
 {
     const std::int64_t bonus = anteBonusPay(rules, category);
+    const std::int64_t alwaysBonus = rules.anteBonusPaid == AnteBonusRule::WheneverPlayed ? bonus : 0;
+    PlayOutcomes outcomes;
+    outcomes.notQualifying = 1 + alwaysBonus;
+    outcomes.win = 2 + bonus;
+    outcomes.loss = -2 + alwaysBonus;
+    outcomes.completeTie = (rules.ties == TieRule::Push ? 0 : -2) + alwaysBonus;
+    return outcomes;
+}
+
+std::int64_t playReturn(const RuleSet& rules, const ShowdownCounts& counts, HandCategory category)
+{
+    const PlayOutcomes outcomes = playOutcomes(rules, category);
     const std::int64_t ties = counts.completeTies;
-    const std::int64_t bonusDeals =
-        rules.anteBonusPaid == AnteBonusRule::WheneverPlayed ? counts.dealerHands : counts.playerWins;
-    return std::int64_t{counts.dealerNotQualifying} + std::int64_t{counts.playerWins} * 2
-        - (counts.playerLoses - ties) * 2 - (rules.ties == TieRule::Push ? 0 : ties * 2) + bonus * bonusDeals;
+    return outcomes.notQualifying * counts.dealerNotQualifying + outcomes.win * counts.playerWins
+        + outcomes.loss * (counts.playerLoses - ties) + outcomes.completeTie * ties;
 }
 
 std::int64_t foldReturn(const ShowdownCounts& counts)

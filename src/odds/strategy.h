@@ -11,6 +11,17 @@
 
 namespace odds {
 
+// The Ante and Play bets' net return of a played hand of this category, in units of the
+// Ante, for each way its showdown can end.
+struct PlayOutcomes
+{
+    std::int64_t notQualifying = 0; // the dealer does not qualify
+    std::int64_t win = 0;           // the player beats a qualifying dealer
+    std::int64_t loss = 0;          // a qualifying dealer has the better hand
+    std::int64_t completeTie = 0;
+};
+PlayOutcomes playOutcomes(const RuleSet& rules, HandCategory category);
+
 // The net return of Play over all the player's dealer hands, in units of the Ante, for a hand
 // of this category: a dealer who does not qualify pays the Ante and gives the Play back (+1);
 // a win pays both bets and the ante bonus (+2 + bonus); a loss costs both (-2); a complete

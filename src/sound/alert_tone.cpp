@@ -29,9 +29,7 @@ void appendNote(QByteArray& samples, double frequency)
 WaveSound alertTone()
 {
     WaveSound tone;
-    tone.format.setSampleRate(sampleRate);
-    tone.format.setChannelCount(1);
-    tone.format.setSampleFormat(QAudioFormat::Int16);
+    tone.format = WaveFormat{sampleRate, 1, 16};
     appendNote(tone.samples, 880.0);
     appendNote(tone.samples, 660.0);
     return tone;

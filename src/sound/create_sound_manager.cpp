@@ -4,10 +4,10 @@
 
 #include "platform/data_folder.h"
 #include "sound/frm_sound_manager.h"
-#include "sound/qt_audio_output.h"
+#include "sound/pulse_audio_output.h"
 
 std::unique_ptr<SoundManager> createSoundManager(SettingsStore& store)
 {
     return std::make_unique<frmSoundManager>(store, gameDataFolder(u"Sounds"_qs),
-                                             std::make_unique<QtAudioOutput>());
+                                             std::make_unique<PulseAudioOutput>());
 }

@@ -41,7 +41,7 @@ QList<Chunk> chunksOf(const QByteArray& bytes)
     return chunks;
 }
 
-std::optional<QAudioFormat> formatOf(const QByteArray& bytes, const Chunk& fmt)
+std::optional<WaveFormat> formatOf(const QByteArray& bytes, const Chunk& fmt)
 {
     if (fmt.size < 16)
         return std::nullopt;
@@ -52,24 +52,26 @@ std::optional<QAudioFormat> formatOf(const QByteArray& bytes, const Chunk& fmt)
     if ((tag != pcmTag && tag != extensibleTag) || channels < 1 || channels > 2
         || rate < 1000 || rate > 192000 || (bits != 8 && bits != 16))
         return std::nullopt;
-    QAudioFormat format;
-    format.setSampleRate(rate);
-    format.setChannelCount(channels);
-    format.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    return format;
+    return WaveFormat{rate, channels, static_cast<int>(bits)};
 }
 } // namespace
 
+std::chrono::microseconds WaveFormat::durationOf(qsizetype bytes) const
+{
+    const qint64 frames = bytes / bytesPerFrame();
+    return std::chrono::microseconds(frames * 1'000'000 / sampleRate);
+}
+
 std::chrono::milliseconds WaveSound::length() const
 {
-    return std::chrono::milliseconds(format.durationForBytes(samples.size()) / 1000);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(format.durationOf(samples.size()));
 }
 
 std::optional<WaveSound> parseWave(const QByteArray& bytes)
 {
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return std::nullopt;
-    std::optional<QAudioFormat> format;
+    std::optional<WaveFormat> format;
     for (const Chunk& chunk : chunksOf(bytes)) {
         if (chunk.id == "fmt ")
             format = formatOf(bytes, chunk);

@@ -2,17 +2,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QString>
 
 #include <chrono>
 #include <optional>
 
+// How the samples of a sound are laid out: little-endian, channels interleaved; 8-bit
+// samples are unsigned, 16-bit ones signed.
+struct WaveFormat
+{
+    int sampleRate = 22050;
+    int channels = 1;
+    int bitsPerSample = 16;
+
+    int bytesPerFrame() const { return channels * bitsPerSample / 8; }
+    std::chrono::microseconds durationOf(qsizetype bytes) const;
+};
+
 // The samples of a PCM WAV file and how to play them.
 struct WaveSound
 {
-    QAudioFormat format;
+    WaveFormat format;
     QByteArray samples;
 
     std::chrono::milliseconds length() const;

@@ -18,6 +18,14 @@ const QColor lineColour(0, 90, 160);
 const QColor resetColour(200, 30, 30);
 const QColor runStartColour(130, 130, 130);
 const QColor gridColour(220, 220, 220);
+const QColor expectationColour(20, 120, 70);
+const QColor oneDeviationColour(40, 160, 100, 70);
+const QColor twoDeviationsColour(40, 160, 100, 32);
+
+double deviation(const BandPoint& point)
+{
+    return std::sqrt(std::max(point.variance, 0.0));
+}
 
 // A step of 1, 2 or 5 times a power of ten that cuts the range into about `parts` pieces.
 double niceStep(double range, int parts)
@@ -42,21 +50,55 @@ struct Scale
     }
 };
 
-Scale scaleFor(const std::vector<BalancePoint>& points, const QRectF& area, const QFontMetricsF& metrics)
+// The scale holds the line and, when one is drawn, the band's two deviations either side.
+Scale scaleFor(const std::vector<BalancePoint>& points, const std::vector<BandPoint>& band, const QRectF& area,
+               const QFontMetricsF& metrics)
 {
     Scale scale;
     const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(),
         [](const BalancePoint& a, const BalancePoint& b) { return a.balance < b.balance; });
-    const auto lowValue = static_cast<double>(lowest->balance);
-    const auto highValue = static_cast<double>(highest->balance);
+    auto lowValue = static_cast<double>(lowest->balance);
+    auto highValue = static_cast<double>(highest->balance);
+    for (const BandPoint& point : band) {
+        lowValue = std::min(lowValue, point.mean - 2 * deviation(point));
+        highValue = std::max(highValue, point.mean + 2 * deviation(point));
+    }
     const double step = niceStep(highValue - lowValue, 5);
     scale.low = std::floor(lowValue / step) * step;
     scale.high = std::max(std::ceil(highValue / step) * step, scale.low + step);
     scale.lastHand = std::max<double>(1.0, static_cast<double>(points.back().hands));
     const double labelWidth = std::max(metrics.horizontalAdvance(countText(static_cast<std::int64_t>(scale.low))),
                                        metrics.horizontalAdvance(countText(static_cast<std::int64_t>(scale.high))));
-    scale.plot = area.adjusted(labelWidth + 10, metrics.height() * 1.8, -12, -metrics.height() * 2.2);
+    const double legendRows = band.empty() ? 1.8 : 2.9;
+    scale.plot = area.adjusted(labelWidth + 10, metrics.height() * legendRows, -12, -metrics.height() * 2.2);
     return scale;
+}
+
+// The area between `deviations` standard deviations below and above the expectation.
+QPolygonF bandArea(const Scale& scale, const std::vector<BandPoint>& band, double deviations)
+{
+    QPolygonF area;
+    area.reserve(static_cast<qsizetype>(2 * band.size()));
+    for (const BandPoint& point : band)
+        area << scale.at(static_cast<double>(point.hands), point.mean + deviations * deviation(point));
+    for (auto point = band.rbegin(); point != band.rend(); ++point)
+        area << scale.at(static_cast<double>(point->hands), point->mean - deviations * deviation(*point));
+    return area;
+}
+
+void drawBand(QPainter& painter, const Scale& scale, const std::vector<BandPoint>& band)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(twoDeviationsColour);
+    painter.drawPolygon(bandArea(scale, band, 2.0));
+    painter.setBrush(oneDeviationColour);
+    painter.drawPolygon(bandArea(scale, band, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    QPolygonF expectation;
+    for (const BandPoint& point : band)
+        expectation << scale.at(static_cast<double>(point.hands), point.mean);
+    painter.setPen(QPen(expectationColour, 1.5, Qt::DashLine));
+    painter.drawPolyline(expectation);
 }
 
 void drawGrid(QPainter& painter, const Scale& scale, const QFontMetricsF& metrics, const QPalette& palette)
@@ -130,25 +172,41 @@ QPainterPath balancePath(const Scale& scale, const std::vector<BalancePoint>& po
 }
 
 void drawLegend(QPainter& painter, const QRectF& area, const QFontMetricsF& metrics, const QPalette& palette,
-                const QString& lineName)
+                const QString& lineName, bool withBand)
 {
     double x = area.right() - 12;
-    const double y = area.top() + metrics.height();
-    const auto entry = [&](const QString& text, const QPen& pen) {
-        x -= metrics.horizontalAdvance(text);
+    double y = area.top() + metrics.height();
+    const auto text = [&](const QString& words) {
+        x -= metrics.horizontalAdvance(words);
         painter.setPen(palette.color(QPalette::Text));
-        painter.drawText(QPointF(x, y), text);
+        painter.drawText(QPointF(x, y), words);
         x -= 26;
+    };
+    const auto entry = [&](const QString& words, const QPen& pen) {
+        text(words);
         painter.setPen(pen);
         painter.drawLine(QPointF(x, y - metrics.ascent() / 3), QPointF(x + 20, y - metrics.ascent() / 3));
+        x -= 16;
+    };
+    const auto swatch = [&](const QString& words, std::initializer_list<QColor> layers) {
+        text(words);
+        for (const QColor& colour : layers)
+            painter.fillRect(QRectF(x, y - metrics.ascent() * 0.75, 20, metrics.ascent() * 0.8), colour);
         x -= 16;
     };
     QPen run(runStartColour, 1.2, Qt::DotLine);
     QPen reset(resetColour, 1.2, Qt::DashLine);
     QPen line(lineColour, 2.0);
-    entry(QStringLiteral("new run"), run);
-    entry(QStringLiteral("reset"), reset);
+    entry(BalanceChart::tr("new run"), run);
+    entry(BalanceChart::tr("reset"), reset);
     entry(lineName, line);
+    if (!withBand)
+        return;
+    x = area.right() - 12;
+    y += metrics.height() * 1.1;
+    swatch(BalanceChart::tr("2 deviations"), {twoDeviationsColour});
+    swatch(BalanceChart::tr("1 deviation"), {twoDeviationsColour, oneDeviationColour}); // drawn over the other
+    entry(BalanceChart::tr("best play: expected"), QPen(expectationColour, 1.5, Qt::DashLine));
 }
 } // namespace
 
@@ -188,6 +246,13 @@ void BalanceChart::addRow(const RecordRow& row)
     update();
 }
 
+void BalanceChart::setBand(std::vector<BandPoint> points)
+{
+    band = std::move(points);
+    describe();
+    update();
+}
+
 void BalanceChart::showSeries(Shown which)
 {
     shownSeries = which;
@@ -216,6 +281,16 @@ void BalanceChart::describe()
                                       shownSeries == Shown::NetResult ? creditsText(points.back().balance) : countText(points.back().balance),
                                       countText(hands), countText(lowest->balance), countText(highest->balance),
                                       countText(resets)));
+    if (shownSeries != Shown::NetResult || band.size() < 2)
+        return;
+    const BandPoint& end = band.back();
+    const double spread = deviation(end);
+    const auto rounded = [](double credits) { return creditsText(std::llround(credits)); };
+    setAccessibleDescription(accessibleDescription() + QLatin1Char(' ')
+        + tr("With the best play at the same stakes the expected net result is %1; one standard deviation either "
+             "side runs from %2 to %3, two from %4 to %5.")
+              .arg(rounded(end.mean), rounded(end.mean - spread), rounded(end.mean + spread),
+                   rounded(end.mean - 2 * spread), rounded(end.mean + 2 * spread)));
 }
 
 void BalanceChart::paintEvent(QPaintEvent*)
@@ -229,8 +304,16 @@ void BalanceChart::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(area, Qt::AlignCenter, QStringLiteral("No hands yet"));
     } else {
-        const Scale scale = scaleFor(points, area, metrics);
+        const bool withBand = shownSeries == Shown::NetResult && band.size() > 1;
+        const std::vector<BandPoint> noBand;
+        const Scale scale = scaleFor(points, withBand ? band : noBand, area, metrics);
         drawGrid(painter, scale, metrics, palette());
+        if (withBand) {
+            painter.save();
+            painter.setClipRect(scale.plot);
+            drawBand(painter, scale, band);
+            painter.restore();
+        }
         drawMarks(painter, scale, points);
         QPen pen(lineColour, 2.0);
         pen.setJoinStyle(Qt::RoundJoin);
@@ -239,7 +322,7 @@ void BalanceChart::paintEvent(QPaintEvent*)
         painter.drawPath(balancePath(scale, points));
         painter.setClipping(false);
         drawLegend(painter, area, metrics, palette(),
-                   shownSeries == Shown::NetResult ? QStringLiteral("net result") : QStringLiteral("balance"));
+                   shownSeries == Shown::NetResult ? QStringLiteral("net result") : QStringLiteral("balance"), withBand);
     }
     if (hasFocus()) {
         QStyleOptionFocusRect option;

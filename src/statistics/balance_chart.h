@@ -3,6 +3,7 @@
 #pragma once
 
 #include "stats/balance_series.h"
+#include "stats/best_play_band.h"
 
 #include <QWidget>
 
@@ -15,7 +16,9 @@ struct RecordRow;
 // leaves resets out, so that one reset to 10,000 does not flatten every hand; the balance
 // shows them. Resets are marked with a red dashed line, the start of a new run with a grey
 // dotted one. The series are thinned to a fixed number of columns, so a long record costs
-// no more to keep or draw than a short one.
+// no more to keep or draw than a short one. Beside the net result it draws the band the best
+// play gives over the same hands at their stakes and rules: the expectation, and one and two
+// standard deviations either side.
 class BalanceChart : public QWidget
 {
     Q_OBJECT
@@ -28,6 +31,9 @@ public:
     void setSeries(std::vector<BalancePoint> net, std::vector<BalancePoint> balance);
     // The chart's share of a row just added to the record.
     void addRow(const RecordRow& row);
+    // The best play's band over the net result's hands; none drawn while it is empty.
+    void setBand(std::vector<BandPoint> points);
+    const std::vector<BandPoint>& bandPoints() const { return band; }
     void showSeries(Shown which);
     Shown shown() const { return shownSeries; }
     const std::vector<BalancePoint>& series() const { return shownSeries == Shown::NetResult ? net : balance; }
@@ -42,5 +48,6 @@ private:
 
     std::vector<BalancePoint> net;
     std::vector<BalancePoint> balance;
+    std::vector<BandPoint> band;
     Shown shownSeries = Shown::NetResult;
 };

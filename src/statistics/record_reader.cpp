@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -182,20 +183,33 @@ RunResult runResultOf(int resultCode)
     }
 }
 
-void addPoints(StretchSummary& stretch, const RecordRow& row)
+// The sets of rules a record's rows were dealt under, each read once from its text: a record
+// holds a few, each on many rows.
+struct KnownRules
 {
-    extendNetSeries(stretch.netSeries, row);
-    extendBalanceSeries(stretch.balanceSeries, row);
-    // Thinned as it grows, so that memory stays flat however long the record is.
-    if (stretch.balanceSeries.size() > 16 * chartColumns) {
-        thinSeries(stretch.netSeries, chartColumns);
-        thinSeries(stretch.balanceSeries, chartColumns);
-    }
-}
+    std::deque<std::pair<QString, RuleSet>> sets; // what find gives back stays where it is
 
-// Whether the hand in the walk's row is one the table can have written. A record holds a few
-// sets of rules, each on many rows: the texts already read are known good.
-bool isGameHand(const QSqlQuery& query, std::vector<QString>& goodRules)
+    const RuleSet* find(const QString& text) const
+    {
+        const auto known = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.first == text; });
+        return known == sets.end() ? nullptr : &known->second;
+    }
+    // The set the text writes, learnt on first sight; none for a text the game never writes.
+    const RuleSet* read(const QString& text)
+    {
+        if (const RuleSet* known = find(text))
+            return known;
+        const std::optional<RuleSet> rules = ruleSetFromText(text.toStdString());
+        if (!rules)
+            return nullptr;
+        sets.emplace_back(text, *rules);
+        return &sets.back().second;
+    }
+};
+
+// Whether the hand in the walk's row is one the table can have written; the terms of its
+// band (its stakes and rules) if so.
+std::optional<HandTerms> gameHandTerms(const QSqlQuery& query, KnownRules& knownRules)
 {
     RecordRow row;
     row.event = RecordEvent::Hand;
@@ -207,20 +221,18 @@ bool isGameHand(const QSqlQuery& query, std::vector<QString>& goodRules)
     const std::optional<RecordCards> player = cardsFromText(next().toString().toStdString());
     const std::optional<RecordCards> dealer = cardsFromText(next().toString().toStdString());
     if (!player || !dealer)
-        return false;
+        return std::nullopt;
     row.playerCards = *player;
     row.dealerCards = *dealer;
     row.anteReturned = static_cast<std::int16_t>(next().toInt());
     row.playReturned = static_cast<std::int16_t>(next().toInt());
     row.pairPlusReturned = static_cast<std::int16_t>(next().toInt());
     row.lastWin = static_cast<std::int16_t>(next().toInt());
-    const QString rules = next().toString();
-    if (std::find(goodRules.begin(), goodRules.end(), rules) == goodRules.end()) {
-        if (!ruleSetFromText(rules.toStdString()))
-            return false;
-        goodRules.push_back(rules);
-    }
-    return handDamage(row).empty();
+    const RuleSet* rules = knownRules.read(next().toString());
+    if (!rules || !handDamage(row).empty())
+        return std::nullopt;
+    row.rules = *rules;
+    return bandTermsOf(row);
 }
 
 // The runs and both charts, walking the rows once in order without keeping them. A row the
@@ -237,7 +249,7 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
     if (!query.exec())
         return query.lastError().databaseText();
     RecordRow row;
-    std::vector<QString> goodRules;
+    KnownRules knownRules;
     while (query.next()) {
         if (promise.isCanceled())
             return {};
@@ -246,7 +258,8 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
             ++summary.unreadableRows;
             continue;
         }
-        if (event == static_cast<int>(RecordEvent::Hand) && !isGameHand(query, goodRules)) {
+        std::optional<HandTerms> terms;
+        if (event == static_cast<int>(RecordEvent::Hand) && !(terms = gameHandTerms(query, knownRules))) {
             ++summary.unreadableRows;
             strayHands.push_back(integer(query, 0));
             continue;
@@ -270,22 +283,56 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
                 stretch->statistics.lost -= isTie ? 1 : 0;
             }
         }
-        addPoints(summary.allTime, row);
+        addChartRow(summary.allTime, row, terms);
         if (isThisRun)
-            addPoints(summary.thisRun, row);
+            addChartRow(summary.thisRun, row, terms);
     }
     if (query.lastError().isValid())
         return query.lastError().databaseText();
     for (StretchSummary* stretch : {&summary.allTime, &summary.thisRun}) {
         thinSeries(stretch->netSeries, chartColumns);
         thinSeries(stretch->balanceSeries, chartColumns);
+        stretch->band.thin(chartColumns);
     }
     return {};
 }
 } // namespace
 
+SessionVerdict judgeStretch(const StretchSummary& stretch)
+{
+    // The result the chart's line ends at: the hands' net, resets left out.
+    const std::int64_t result = stretch.netSeries.empty() ? 0 : stretch.netSeries.back().balance;
+    return sessionVerdict(stretch.band.parts(), stretch.band.last(), result, stretch.statistics.decisionsValued,
+                          stretch.statistics.creditsGivenUp);
+}
+
+HandTerms bandTermsOf(const RecordRow& row)
+{
+    return {row.rules, {row.anteBet, row.pairPlusBet}};
+}
+
+void addChartRow(StretchSummary& stretch, const RecordRow& row)
+{
+    addChartRow(stretch, row, row.event == RecordEvent::Hand ? std::optional(bandTermsOf(row)) : std::nullopt);
+}
+
+void addChartRow(StretchSummary& stretch, const RecordRow& row, const std::optional<HandTerms>& terms)
+{
+    extendNetSeries(stretch.netSeries, row);
+    extendBalanceSeries(stretch.balanceSeries, row);
+    if (row.event == RecordEvent::Hand && terms)
+        stretch.band.addHand(*terms);
+    // Thinned as it grows, so that memory stays flat however long the record is.
+    if (stretch.balanceSeries.size() > 16 * chartColumns) {
+        thinSeries(stretch.netSeries, chartColumns);
+        thinSeries(stretch.balanceSeries, chartColumns);
+        stretch.band.thin(chartColumns);
+    }
+}
+
 void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std::int64_t firstIdOfThisRun)
 {
+    BestPlayReturns::shared().warm(); // here, so that the rows the table adds later find it ready
     RecordSummary summary;
     const auto fail = [&](const QString& reason) {
         summary.failure = reason;
@@ -334,6 +381,11 @@ void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std:
             summed.lost -= walked.completeTies;
             walked = summed;
         }
+    }
+    for (StretchSummary* stretch : {&summary.allTime, &summary.thisRun}) {
+        if (promise.isCanceled())
+            return;
+        stretch->verdict = judgeStretch(*stretch);
     }
     summary.isComplete = true;
     promise.addResult(summary);

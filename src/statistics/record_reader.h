@@ -3,12 +3,15 @@
 #pragma once
 
 #include "stats/balance_series.h"
+#include "stats/best_play_band.h"
 #include "stats/hand_statistics.h"
+#include "stats/session_verdict.h"
 
 #include <QPromise>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The figures and charts of one stretch of the record: this run, or all time.
@@ -17,6 +20,8 @@ struct StretchSummary
     HandStatistics statistics;
     std::vector<BalancePoint> netSeries;     // thinned to chartColumns
     std::vector<BalancePoint> balanceSeries; // thinned to chartColumns
+    BestPlayBand band;                       // thinned to chartColumns
+    std::optional<SessionVerdict> verdict;   // once every row is in
 };
 
 // What the Statistics window shows of the record file, read in one snapshot of it.
@@ -40,6 +45,18 @@ inline constexpr std::size_t chartColumns = 2048;
 // with the runs and both charts, which walk the rows once without keeping them. Rows with
 // this id or more are this run's.
 void summariseRecord(QPromise<RecordSummary>& promise, const QString& path, std::int64_t firstIdOfThisRun);
+
+// The terms a recorded hand's band is worked out at: its own stakes and rules.
+HandTerms bandTermsOf(const RecordRow& row);
+
+// Where the stretch's net result stands against its band: up to a few tenths of a second for
+// the exact sum, so on a worker.
+SessionVerdict judgeStretch(const StretchSummary& stretch);
+
+// The chart's share of one more row: its points, and the band for a hand (at `terms`, or at
+// the row's own).
+void addChartRow(StretchSummary& stretch, const RecordRow& row);
+void addChartRow(StretchSummary& stretch, const RecordRow& row, const std::optional<HandTerms>& terms);
 
 struct ExportResult
 {

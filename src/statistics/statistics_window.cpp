@@ -5,6 +5,7 @@
 #include "platform/background_pool.h"
 #include "platform/window_placement.h"
 #include "statistics/balance_chart.h"
+#include "statistics/band_verdict_text.h"
 #include "statistics/card_delegate.h"
 #include "statistics/fair_deal_view.h"
 #include "statistics/figures_view.h"
@@ -65,6 +66,10 @@ StatisticsWindow::~StatisticsWindow()
         reading->cancel();
         reading->waitForFinished();
     }
+    if (judging) {
+        judging->disconnect(this);
+        judging->waitForFinished();
+    }
 }
 
 QWidget* StatisticsWindow::buildFiguresPage()
@@ -101,9 +106,15 @@ QWidget* StatisticsWindow::buildChartPage()
     choice->addWidget(netButton);
     choice->addWidget(balanceButton);
     choice->addStretch(1);
+    verdictLabel = new QLabel(page);
+    verdictLabel->setObjectName(QStringLiteral("bandVerdict"));
+    verdictLabel->setWordWrap(true);
+    verdictLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    verdictLabel->setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(choice);
     layout->addWidget(chart, 1);
+    layout->addWidget(verdictLabel);
     return page;
 }
 
@@ -193,6 +204,12 @@ void StatisticsWindow::setRecord(const QString& path, std::int64_t firstId)
         reading->deleteLater();
         reading = nullptr;
     }
+    if (judging) {
+        judging->disconnect(this);
+        judging->deleteLater(); // its verdicts are of the rows read before
+        judging = nullptr;
+    }
+    isJudgingStale = false;
     recordPath = path;
     firstIdOfThisRun = firstId;
     summary = {};
@@ -233,6 +250,8 @@ void StatisticsWindow::takeSummary(const RecordSummary& result)
         for (const RecordRow& row : later)
             if (row.id > summary.lastId)
                 applyRow(row);
+        if (!later.empty())
+            judgeLater();
     }
     refreshChart();
     refreshFigures();
@@ -251,6 +270,7 @@ void StatisticsWindow::addHouseEdges(const RuleEdges& edges)
         if (!edgesOf(houseEdges, rules))
             houseEdges.emplace_back(rules, edge);
     refreshFigures();
+    refreshVerdict();
 }
 
 StretchSummary& StatisticsWindow::stretch(View which)
@@ -278,6 +298,78 @@ void StatisticsWindow::refreshChart()
 {
     const StretchSummary& shown = stretch(shownView);
     chart->setSeries(shown.netSeries, shown.balanceSeries);
+    chart->setBand(shown.band.points());
+    refreshVerdict();
+}
+
+void StatisticsWindow::refreshVerdict()
+{
+    const StretchSummary& shown = stretch(shownView);
+    QString text;
+    if (recordPath.isEmpty()) {
+        text = QString();
+    } else if (!shown.verdict) {
+        text = tr("Working out where the result stands\u2026");
+    } else {
+        std::optional<bool> looksFair;
+        if (dealProbabilities) {
+            const FairDealCheck player = checkFairDeal(shown.statistics.playerCategories, *dealProbabilities);
+            const FairDealCheck dealer = checkFairDeal(shown.statistics.dealerCategories, *dealProbabilities);
+            if (player.hasEnoughHands())
+                looksFair = player.looksFair() && dealer.looksFair();
+        }
+        text = bandVerdictText(*shown.verdict, looksFair);
+    }
+    verdictLabel->setText(text);
+    verdictLabel->setAccessibleName(text);
+}
+
+QString StatisticsWindow::verdict() const
+{
+    return verdictLabel->text();
+}
+
+void StatisticsWindow::judgeLater()
+{
+    if (judging) {
+        isJudgingStale = true;
+        return;
+    }
+    isJudgingStale = false;
+    // What the sum needs, copied: the hands by their terms and the band's end, not its points.
+    struct Inputs
+    {
+        std::vector<odds::SessionPart> parts;
+        BandPoint end;
+        std::int64_t result = 0;
+        std::int64_t decisionsValued = 0;
+        double decisionCost = 0.0;
+    };
+    const auto inputsOf = [](const StretchSummary& kept) {
+        return Inputs{kept.band.parts(), kept.band.last(), kept.netSeries.empty() ? 0 : kept.netSeries.back().balance,
+                      kept.statistics.decisionsValued, kept.statistics.creditsGivenUp};
+    };
+    const auto judge = [](const Inputs& in) {
+        return sessionVerdict(in.parts, in.end, in.result, in.decisionsValued, in.decisionCost);
+    };
+    judging = new QFutureWatcher<BothVerdicts>(this);
+    connect(judging, &QFutureWatcher<BothVerdicts>::finished, this, [this] {
+        const BothVerdicts verdicts = judging->result();
+        judging->deleteLater();
+        judging = nullptr;
+        summary.thisRun.verdict = verdicts.thisRun;
+        summary.allTime.verdict = verdicts.allTime;
+        if (isJudgingStale) {
+            judgeLater();
+            return;
+        }
+        refreshVerdict();
+        emit verdictReady();
+    });
+    judging->setFuture(QtConcurrent::run(&backgroundPool(), [judge, thisRun = inputsOf(summary.thisRun),
+                                                             allTime = inputsOf(summary.allTime)] {
+        return BothVerdicts{judge(thisRun), judge(allTime)};
+    }));
 }
 
 void StatisticsWindow::refreshFigures()
@@ -311,6 +403,7 @@ void StatisticsWindow::addRow(const RecordRow& row)
     if (row.id > summary.lastId)
         applyRow(row);
     refreshFigures();
+    judgeLater();
 }
 
 void StatisticsWindow::applyRow(const RecordRow& row)
@@ -318,15 +411,11 @@ void StatisticsWindow::applyRow(const RecordRow& row)
     for (View which : {View::ThisRun, View::AllTime}) {
         StretchSummary& kept = stretch(which);
         ::addRow(kept.statistics, row);
-        extendNetSeries(kept.netSeries, row);
-        extendBalanceSeries(kept.balanceSeries, row);
-        if (kept.balanceSeries.size() > 16 * chartColumns) {
-            thinSeries(kept.netSeries, chartColumns);
-            thinSeries(kept.balanceSeries, chartColumns);
-        }
+        addChartRow(kept, row);
     }
     // The chart thins its copy of the shown series the same way.
     chart->addRow(row);
+    chart->setBand(stretch(shownView).band.points());
     summary.lastId = row.id;
     history->rowAppended(row);
 }

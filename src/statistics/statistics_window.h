@@ -45,6 +45,10 @@ public:
     void setExactExpectations(const ExactExpectations& expectations);
     // The house edges of more sets of rules (see houseEdgesWanted).
     void addHouseEdges(const RuleEdges& edges);
+    // The sentence under the chart: where the shown stretch's result stands against the band.
+    QString verdict() const;
+    // True while a row added since the last verdict waits for a new one.
+    bool isJudging() const { return judging != nullptr; }
 
     View view() const { return shownView; }
     void showView(View view);
@@ -69,6 +73,8 @@ signals:
     // Hands shown were dealt under rules whose house edges the window does not have: asked
     // once for each set.
     void houseEdgesWanted(const std::vector<RuleSet>& rules);
+    // The sentence under the chart has been worked out again.
+    void verdictReady();
     void exportFinished(const QString& failure, qint64 hands, bool isCancelled);
 
 private slots:
@@ -82,6 +88,8 @@ private:
     void applyRow(const RecordRow& row);
     void refreshFigures();
     void refreshChart();
+    void refreshVerdict();
+    void judgeLater();
     StretchSummary& stretch(View which);
 
     QString recordPath;
@@ -92,6 +100,13 @@ private:
     std::optional<CategoryProbabilities> dealProbabilities;
     RuleEdges houseEdges;
     std::vector<RuleSet> edgesAsked;
+    struct BothVerdicts
+    {
+        SessionVerdict thisRun;
+        SessionVerdict allTime;
+    };
+    QFutureWatcher<BothVerdicts>* judging = nullptr;
+    bool isJudgingStale = false; // rows came while the last verdict was worked out
     bool isPlaced = false;
     QFutureWatcher<RecordSummary>* reading = nullptr;
 
@@ -102,6 +117,7 @@ private:
     QTabWidget* tabs = nullptr;
     FiguresView* figures = nullptr;
     BalanceChart* chart = nullptr;
+    QLabel* verdictLabel = nullptr;
     FairDealView* fairDeal = nullptr;
     HistoryModel* history = nullptr;
     QTableView* historyTable = nullptr;

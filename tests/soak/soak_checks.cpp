@@ -141,19 +141,19 @@ void SoakTable::checkRow(const char* row, const HandSlots& cards, bool isFaceUp,
         checkBox(QLatin1String(row) + QString::number(i), isFaceUp ? cards[i] : noCard, action);
 }
 
-// A picture is compared in full the first time it is seen, later by its cache key alone.
+// A picture is compared in full the first time a box shows it, later by its cache key alone.
 void SoakTable::checkBox(const QString& box, DeckPosition card, const char* action)
 {
     const QPixmap shown = window->findChild<QLabel*>(box)->pixmap();
-    const auto known = knownPictures.constFind(shown.cacheKey());
-    if (known != knownPictures.cend()) {
-        expect(*known == card, after(action) + box + QStringLiteral(" shows the wrong card"));
+    const auto known = lastCompared.constFind(box);
+    if (known != lastCompared.cend() && known->first == shown.cacheKey()) {
+        expect(known->second == card, after(action) + box + QStringLiteral(" shows the wrong card"));
         return;
     }
     const bool isSame = shown.toImage() == (card == noCard ? back : faces[std::size_t(card)]);
     expect(isSame, after(action) + box + QStringLiteral(" shows the wrong picture"));
     if (isSame)
-        knownPictures.insert(shown.cacheKey(), card);
+        lastCompared.insert(box, {shown.cacheKey(), card});
 }
 
 void SoakTable::expect(bool isTrue, const QString& what)

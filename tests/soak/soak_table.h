@@ -11,6 +11,7 @@
 #include "record/hand_record.h"
 
 #include <QImage>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
@@ -117,6 +118,9 @@ private:
     bool isInDebtRun = false;
     std::array<QImage, deckSize> faces;
     QImage back;
-    // Pictures already compared once, by their cache key: later checks compare the key only.
-    QMap<qint64, DeckPosition> knownPictures;
+    // What each card box showed when it was last compared in full, by the picture's cache key:
+    // while the box shows the same picture, later checks compare the key only. One entry a
+    // box, so a long soak keeps no more than a short one (the table makes a new picture each
+    // time it turns a card up).
+    QHash<QString, std::pair<qint64, DeckPosition>> lastCompared;
 };

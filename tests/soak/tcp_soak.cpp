@@ -2,12 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "soak.h"
 
+#include "app/application_setup.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <random>
 
 namespace {
@@ -18,6 +25,26 @@ long peakMemoryKiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// What the process holds now, rather than at its peak: the peak also counts what the soak's
+// own end-of-run checks read (the whole record) and says nothing about growth.
+struct MemoryNow
+{
+    long heapBytes = 0; // handed out by malloc and not yet freed
+    long residentKiB = 0;
+};
+
+MemoryNow memoryNow()
+{
+    const struct mallinfo2 info = mallinfo2();
+    MemoryNow now;
+    now.heapBytes = long(info.uordblks + info.hblkhd);
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    now.residentKiB = resident * (sysconf(_SC_PAGESIZE) / 1024);
+    return now;
 }
 
 // Every message box on the offscreen screen warns that the screen cannot size windows to
@@ -38,6 +65,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     standardHandler = qInstallMessageHandler(dropSizeHintWarnings);
     const QApplication application(argc, argv);
+    setUpApplication();
     const QStringList arguments = QApplication::arguments();
     const long hands = arguments.size() > 1 ? arguments[1].toLong() : 1000000;
     const std::uint64_t seed = arguments.size() > 2 ? arguments[2].toULongLong() : std::random_device{}();
@@ -46,19 +74,39 @@ int main(int argc, char* argv[])
 
     QElapsedTimer clock;
     clock.start();
-    const auto report = [&clock](const SoakFigures& figures) {
+    // Growth is counted from the first report at or past this many hands: the first hands
+    // fill caches that are made once (pictures, fonts, the record's statements).
+    constexpr long settledHands = 100;
+    std::optional<std::pair<long, MemoryNow>> settled;
+    std::pair<long, MemoryNow> latest;
+    const auto report = [&](const SoakFigures& figures) {
         const double seconds = double(clock.elapsed()) / 1000.0;
+        const MemoryNow now = memoryNow();
         std::printf("%ld hands in %.1f s, %.0f hands/s: %ld played, %ld folded, %ld by Max Bet, "
                     "%ld resets (%ld new balances, %ld refused entries), %ld credit stops, "
-                    "%ld speed clicks; peak memory %ld KiB\n",
+                    "%ld speed clicks; heap in use %ld KiB, resident %ld KiB, peak %ld KiB\n",
                     figures.hands, seconds, double(figures.hands) / seconds, figures.played,
                     figures.folded, figures.maxBets, figures.resets, figures.newBalances,
                     figures.refusedEntries, figures.creditStops, figures.speedClicks,
-                    peakMemoryKiB());
+                    now.heapBytes / 1024, now.residentKiB, peakMemoryKiB());
         std::fflush(stdout);
+        if (!settled && figures.hands >= settledHands)
+            settled.emplace(figures.hands, now);
+        latest = {figures.hands, now};
         return true;
     };
-    const SoakFigures figures = runSoak(hands, seed, report);
+    // A report every 5% of the run, at least every 100 hands and at most every 10,000.
+    const long every = std::clamp(hands / 20, settledHands, 10000L);
+    const SoakFigures figures = runSoak(hands, seed, report, every);
+    if (settled && latest.first > settled->first) {
+        const double perHand = 1.0 / double(latest.first - settled->first);
+        std::printf("from hand %ld to hand %ld: heap in use %+.1f bytes a hand, resident %+.2f KiB a "
+                    "hand\n",
+                    settled->first, latest.first,
+                    double(latest.second.heapBytes - settled->second.heapBytes) * perHand,
+                    double(latest.second.residentKiB - settled->second.residentKiB) * perHand);
+    }
+    std::printf("after the checks of the whole record:\n");
     report(figures);
     if (!figures.failure.isEmpty()) {
         std::printf("FAILED: %s\n", qPrintable(figures.failure));

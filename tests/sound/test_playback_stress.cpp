@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
-#include "sound/qt_audio_output.h"
+#include "sound/pulse_audio_output.h"
 #include "sound/sound_worker.h"
 
+#include "sound/private_sound_server.h"
 #include "sound/wave_writer.h"
 
-#include <QAudioDevice>
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -20,7 +19,7 @@ constexpr int soundMs = 150;
 constexpr int naturalEnds = 300;
 constexpr int cutOffs = 60;
 // A sound cut off by the bound instead of ending by itself takes at least this long.
-constexpr qint64 boundMs = soundMs + QtAudioOutput::margin.count();
+constexpr qint64 boundMs = soundMs + PulseAudioOutput::margin.count();
 
 int environmentCount(const char* name, int fallback)
 {
@@ -31,8 +30,8 @@ int environmentCount(const char* name, int fallback)
 } // namespace
 
 // Many short sounds through the real output on a real sound server (scripts/with-sound-server
-// starts one), each played to its end or cut off by the next, as in a long game. Qt's
-// PulseAudio sink must never be deleted while the server may still answer it: a fault here is
+// starts one), each played to its end or cut off by the next, as in a long game. A sound's
+// connection must never be taken down while the server may still answer it: a fault here is
 // a crash or, under valgrind, a read of freed memory.
 class TestPlaybackStress : public QObject
 {
@@ -50,9 +49,8 @@ private:
 
 void TestPlaybackStress::initTestCase()
 {
-    if (QMediaDevices::audioOutputs().isEmpty())
-        QSKIP("no audio output: no sound server is reachable (scripts/with-sound-server "
-              "starts one)");
+    if (!soundServerPlays())
+        QSKIP("no sound server plays: scripts/with-sound-server starts one");
     QVERIFY(folder.isValid());
     tone = folder.filePath(u"short.wav"_qs);
     QVERIFY(writeFile(tone, toneWave(soundMs)));
@@ -63,7 +61,7 @@ void TestPlaybackStress::initTestCase()
 void TestPlaybackStress::manySoundsPlayToTheirEnd()
 {
     const int count = environmentCount("TCP_STRESS_SOUNDS", naturalEnds);
-    QtAudioOutput output;
+    PulseAudioOutput output;
     int early = 0;
     int bounded = 0;
     qint64 longest = 0;
@@ -83,12 +81,13 @@ void TestPlaybackStress::manySoundsPlayToTheirEnd()
     QCOMPARE(early, 0);
     // Every sound ended by itself, none by the bound that only a silent server meets.
     QCOMPARE(bounded, 0);
+    QCOMPARE(output.playedOut(), count);
 }
 
 // The worker cuts a sound off when the next is asked for, at any point of the sound.
 void TestPlaybackStress::manySoundsAreCutOffByTheNext()
 {
-    QtAudioOutput output;
+    PulseAudioOutput output;
     SoundWorker worker;
     std::atomic<int> started = 0;
     std::atomic<int> played = 0;

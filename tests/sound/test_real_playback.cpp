@@ -1,32 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "sound/frm_sound_manager.h"
-#include "sound/qt_audio_output.h"
-#include "sound/sound_server_probe.h"
+#include "sound/pulse_audio_output.h"
 #include "sound/sound_worker.h"
 
 #include "support/memory_settings_store.h"
+#include "sound/private_sound_server.h"
 #include "sound/wave_writer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QTimer>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cstring>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -38,7 +26,7 @@ const char childMarker[] = "TCP_SOUND_TEST_WITHOUT_SERVER";
 constexpr qint64 slackMs = 3000;
 // How late the end of a sound may be seen. The wait ends when the server has played the sound
 // out: well inside this, and well before the bound that only a server that never drains meets
-// (QtAudioOutput::margin). scripts/with-sound-server keeps its sink awake, so a sound starts
+// (PulseAudioOutput::margin). scripts/with-sound-server keeps its sink awake, so a sound starts
 // when it is played.
 constexpr qint64 playedOutMs = 500;
 } // namespace
@@ -55,10 +43,8 @@ private slots:
     void stopThreadEndsItEarly();
     void quittingWaitsForTheSound();
     void missingFilePlaysTheAlert();
-    void stuckAudioThreadHoldsNoSound();
-    void stuckAudioThreadHoldsNoClose();
-    void probeFollowsTheServerSocket();
-    void aServerThatComesLaterIsFound();
+    void aServerThatComesBackIsHeardAtTheNextSound();
+    void aStalledServerHoldsNothing();
     void quittingWithoutServerStillReturns();
     void quittingInChildWithoutServer();
 
@@ -66,11 +52,13 @@ private:
     QString writeTone(const QString& relativePath, int milliseconds);
 
     QTemporaryDir soundsFolder;
+    bool hasServer = false;
 };
 
 void TestRealPlayback::initTestCase()
 {
     QVERIFY(soundsFolder.isValid());
+    hasServer = !qEnvironmentVariableIsSet(childMarker) && soundServerPlays();
 }
 
 // A macro, so that the skip leaves the test function itself.
@@ -78,9 +66,8 @@ void TestRealPlayback::initTestCase()
     do {                                                                                       \
         if (qEnvironmentVariableIsSet(childMarker))                                            \
             QSKIP("runs only in the test with a sound server");                                \
-        if (QMediaDevices::audioOutputs().isEmpty())                                           \
-            QSKIP("no audio output: no sound server is reachable (scripts/with-sound-server "  \
-                  "starts one)");                                                              \
+        if (!hasServer)                                                                        \
+            QSKIP("no sound server plays: scripts/with-sound-server starts one");              \
     } while (false)
 
 QString TestRealPlayback::writeTone(const QString& relativePath, int milliseconds)
@@ -94,7 +81,7 @@ void TestRealPlayback::playsForAboutItsLength()
 {
     REQUIRE_SOUND_SERVER();
     const QString tone = writeTone(u"tone1s.wav"_qs, 1000);
-    QtAudioOutput output;
+    PulseAudioOutput output;
     QElapsedTimer clock;
     clock.start();
     QVERIFY(output.play(tone, {}));
@@ -107,7 +94,7 @@ void TestRealPlayback::workerIsBusyWhileItPlays()
 {
     REQUIRE_SOUND_SERVER();
     const QString tone = writeTone(u"tone1s.wav"_qs, 1000);
-    QtAudioOutput output;
+    PulseAudioOutput output;
     SoundWorker worker;
     QElapsedTimer clock;
     clock.start();
@@ -125,7 +112,7 @@ void TestRealPlayback::stopThreadEndsItEarly()
 {
     REQUIRE_SOUND_SERVER();
     const QString tone = writeTone(u"tone4s.wav"_qs, 4000);
-    QtAudioOutput output;
+    PulseAudioOutput output;
     SoundWorker worker;
     QElapsedTimer clock;
     clock.start();
@@ -144,7 +131,7 @@ void TestRealPlayback::quittingWaitsForTheSound()
     REQUIRE_SOUND_SERVER();
     QVERIFY(!writeTone(u"quitting/1.wav"_qs, 2040).isEmpty());
     MemorySettingsStore store;
-    frmSoundManager manager(store, soundsFolder.path(), std::make_unique<QtAudioOutput>());
+    frmSoundManager manager(store, soundsFolder.path(), std::make_unique<PulseAudioOutput>());
     manager.setPlayStatus(true);
     QElapsedTimer clock;
     clock.start();
@@ -159,7 +146,7 @@ void TestRealPlayback::quittingWaitsForTheSound()
 void TestRealPlayback::missingFilePlaysTheAlert()
 {
     REQUIRE_SOUND_SERVER();
-    QtAudioOutput output;
+    PulseAudioOutput output;
     QVERIFY(!output.play(soundsFolder.filePath(u"nothing/99.wav"_qs), {}));
     QElapsedTimer clock;
     clock.start();
@@ -169,163 +156,95 @@ void TestRealPlayback::missingFilePlaysTheAlert()
     QVERIFY(clock.elapsed() <= 250 + slackMs);
 }
 
-namespace {
-// A sink start that sticks until the test lets it go, as Qt 6.4's PulseAudio sink sticks for
-// good once a stalled server has let its stream fail.
-struct Gate
-{
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool isOpen = false;
+// Heard: the server said it had played the sound to its end, and it took about its length.
+#define VERIFY_HEARD(output, call, milliseconds)                                               \
+    do {                                                                                       \
+        const int before = (output).playedOut();                                               \
+        QElapsedTimer heardClock;                                                              \
+        heardClock.start();                                                                    \
+        QVERIFY(call);                                                                         \
+        const qint64 took = heardClock.elapsed();                                              \
+        QVERIFY2((output).playedOut() == before + 1 && took >= (milliseconds) - 100            \
+                     && took <= (milliseconds) + playedOutMs + PulseAudioOutput::margin.count(), \
+                 qPrintable(u"took %1 ms, played out: %2"_qs.arg(took).arg((output).playedOut() - before))); \
+    } while (false)
 
-    void pass()
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return isOpen; });
-    }
-    void open()
-    {
-        const std::lock_guard lock(mutex);
-        isOpen = true;
-        changed.notify_all();
-    }
-};
-} // namespace
+// Silent: nothing was played, and the sound did not wait for a server that is not there.
+#define VERIFY_SILENT(output, call, mostMs)                                                    \
+    do {                                                                                       \
+        const int before = (output).playedOut();                                               \
+        QElapsedTimer silentClock;                                                             \
+        silentClock.start();                                                                   \
+        QVERIFY(call);                                                                         \
+        const qint64 took = silentClock.elapsed();                                             \
+        qInfo("a silent sound took %lld ms", took);                                 \
+        QVERIFY2((output).playedOut() == before && took <= (mostMs),                           \
+                 qPrintable(u"took %1 ms"_qs.arg(took)));                                      \
+    } while (false)
 
-// The first sound sticks in its start: it is given up within its bound, the sounds stay
-// silent for the retry delay, and then play on a new audio thread. With the goodbye stuck,
-// Cash Out still goes on at once.
-void TestRealPlayback::stuckAudioThreadHoldsNoSound()
+// The desktop's server starts after the game, then dies and stays away for longer than a
+// moment (a new session, a new device): each first sound after it is back is heard.
+void TestRealPlayback::aServerThatComesBackIsHeardAtTheNextSound()
 {
-    REQUIRE_SOUND_SERVER();
+    if (!PrivateSoundServer::isInstalled())
+        QSKIP("pulseaudio or pacat is not installed");
     const QString tone = writeTone(u"tone300.wav"_qs, 300);
+    PrivateSoundServer server;
+    PulseAudioOutput output(server.address());
+    VERIFY_SILENT(output, output.play(tone, {}), 500);
+    QVERIFY(server.start());
+    VERIFY_HEARD(output, output.play(tone, {}), 300);
+    server.kill();
+    VERIFY_SILENT(output, output.play(tone, {}), 500);
+    QThread::msleep(3500);
+    VERIFY_SILENT(output, output.play(tone, {}), 500);
+    QVERIFY(server.start());
+    VERIFY_HEARD(output, output.play(tone, {}), 300);
+    VERIFY_HEARD(output, output.play(tone, {}), 300);
+}
+
+// A server that stops answering (kill -STOP) before or during a sound holds neither that sound
+// nor Cash Out nor closing for more than the output's bounds; once it answers again, so do we.
+void TestRealPlayback::aStalledServerHoldsNothing()
+{
+    if (!PrivateSoundServer::isInstalled())
+        QSKIP("pulseaudio or pacat is not installed");
+    const QString tone = writeTone(u"tone300.wav"_qs, 300);
+    const QString long1s = writeTone(u"tone1s.wav"_qs, 1000);
     QVERIFY(!writeTone(u"quitting/1.wav"_qs, 300).isEmpty());
-    const auto gate = std::make_shared<Gate>();
-    auto starts = std::make_shared<std::atomic<int>>(0);
-    const auto stickOnce = [gate, starts](int stuck) {
-        return [gate, starts, stuck](QAudioSink& sink, QIODevice& source) {
-            if (starts->fetch_add(1) == stuck)
-                gate->pass();
-            else
-                sink.start(&source);
-        };
-    };
-    const qint64 boundMs = 300 + QtAudioOutput::margin.count() + QtAudioOutput::answerBound.count();
+    PrivateSoundServer server;
+    QVERIFY(server.start());
+    const qint64 connectMs = PulseAudioOutput::connectBound.count();
     {
-        constexpr std::chrono::milliseconds retryDelay{1000};
-        QtAudioOutput output(stickOnce(0), retryDelay);
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(output.play(tone, {}));
-        qInfo("a sound stuck in its start was given up after %lld ms", clock.elapsed());
-        QVERIFY2(clock.elapsed() <= boundMs + slackMs, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(output.leftBehind(), 1);
-        clock.restart();
-        QVERIFY(output.play(tone, {}));
-        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(starts->load(), 1);
-        std::this_thread::sleep_for(retryDelay);
-        clock.restart();
-        QVERIFY(output.play(tone, {}));
-        qInfo("after the retry delay, a sound played for %lld ms", clock.elapsed());
-        QVERIFY2(clock.elapsed() >= 250 && clock.elapsed() <= 300 + playedOutMs,
-                 qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(starts->load(), 2);
-        QCOMPARE(output.leftBehind(), 1);
-    }
-    starts->store(0);
-    {
-        MemorySettingsStore store;
+        PulseAudioOutput output(server.address());
+        VERIFY_HEARD(output, output.play(tone, {}), 300);
+        server.pause();
+        VERIFY_SILENT(output, output.play(tone, {}), connectMs + slackMs);
+        // Stalled in the middle of a sound: cut off by its bound.
+        server.resume();
+        std::jthread staller([&server] {
+            std::this_thread::sleep_for(300ms);
+            server.pause();
+        });
+        VERIFY_SILENT(output, output.play(long1s, {}),
+                      connectMs + 1000 + PulseAudioOutput::margin.count() + slackMs);
         QElapsedTimer clock;
         clock.start();
         {
-            frmSoundManager manager(store, soundsFolder.path(), std::make_unique<QtAudioOutput>(stickOnce(0)));
+            MemorySettingsStore store;
+            frmSoundManager manager(store, soundsFolder.path(),
+                                    std::make_unique<PulseAudioOutput>(server.address()));
             manager.setPlayStatus(true);
+            manager.pumpTheJam(u"startup"_qs); // on the worker, cut off by the closing
             manager.pumpTheJam(u"quitting"_qs);
+            QCOMPARE(store.game(storedKeys::quittingCounter), u"2"_qs);
         }
-        qInfo("Cash Out with its goodbye stuck took %lld ms", clock.elapsed());
-        QVERIFY2(clock.elapsed() <= boundMs + slackMs, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(store.game(storedKeys::quittingCounter), u"2"_qs);
+        qInfo("Cash Out and closing on a stalled server took %lld ms", clock.elapsed());
+        QVERIFY2(clock.elapsed() <= connectMs + slackMs, qPrintable(QString::number(clock.elapsed())));
     }
-    gate->open();
-}
-
-// The audio thread sticks after a sound has played: closing waits for it only a moment.
-void TestRealPlayback::stuckAudioThreadHoldsNoClose()
-{
-    REQUIRE_SOUND_SERVER();
-    const QString tone = writeTone(u"tone300.wav"_qs, 300);
-    const auto gate = std::make_shared<Gate>();
-    auto output = std::make_unique<QtAudioOutput>([gate](QAudioSink& sink, QIODevice& source) {
-        sink.start(&source);
-        // On the audio thread, a while after the sound has ended.
-        QTimer::singleShot(1000, [gate] { gate->pass(); });
-    });
-    QVERIFY(output->play(tone, {}));
-    QThread::msleep(1300);
-    QCOMPARE(output->leftBehind(), 0);
-    QElapsedTimer clock;
-    clock.start();
-    output.reset();
-    qInfo("closing with the audio thread stuck took %lld ms", clock.elapsed());
-    QVERIFY2(clock.elapsed() <= QtAudioOutput::answerBound.count() + slackMs,
-             qPrintable(QString::number(clock.elapsed())));
-    gate->open();
-}
-
-// The probe answers whether something listens on the socket the sound library would try.
-void TestRealPlayback::probeFollowsTheServerSocket()
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(u"native"_qs);
-    const QByteArray saved = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(path));
-    QCOMPARE(soundServerSocket(), path);
-    QVERIFY(!soundServerAnswers()); // nothing there
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
-    QCOMPARE(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    QCOMPARE(::listen(listener, 4), 0);
-    QVERIFY(soundServerAnswers());
-    ::close(listener);
-    QVERIFY(!soundServerAnswers()); // the socket file is left, but nobody answers
-    qputenv("PULSE_SERVER", "tcp:sound.example:4713");
-    QVERIFY(soundServerAnswers()); // left to the library
-    if (saved.isEmpty())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", saved);
-}
-
-// Until a server answers, sounds are silent and Qt's audio is left alone (Qt 6.4 would give up
-// on it for the whole run); the first sound after the server has come is heard.
-void TestRealPlayback::aServerThatComesLaterIsFound()
-{
-    REQUIRE_SOUND_SERVER();
-    const QString tone = writeTone(u"tone300.wav"_qs, 300);
-    auto isThere = std::make_shared<std::atomic<bool>>(false);
-    auto starts = std::make_shared<std::atomic<int>>(0);
-    QtAudioOutput output(
-        [starts](QAudioSink& sink, QIODevice& source) {
-            ++*starts;
-            sink.start(&source);
-        },
-        QtAudioOutput::retryAfter, [isThere] { return isThere->load(); });
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(output.play(tone, {}));
-    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(starts->load(), 0);
-    isThere->store(true);
-    clock.restart();
-    QVERIFY(output.play(tone, {}));
-    qInfo("once the server answers, a sound played for %lld ms", clock.elapsed());
-    QVERIFY2(clock.elapsed() >= 250 && clock.elapsed() <= 300 + playedOutMs,
-             qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(starts->load(), 1);
+    server.resume();
+    PulseAudioOutput output(server.address());
+    VERIFY_HEARD(output, output.play(tone, {}), 300);
 }
 
 // Runs this test again, in a program of its own, with the sound server out of reach.
@@ -336,7 +255,7 @@ void TestRealPlayback::quittingWithoutServerStillReturns()
     QTemporaryDir empty;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(childMarker), u"1"_qs);
-    // Qt warns that it cannot reach the server: expected here.
+    // A warning about the missing server would be expected here.
     environment.remove(u"QT_FATAL_WARNINGS"_qs);
     environment.insert(u"PULSE_SERVER"_qs, u"unix:"_qs + empty.filePath(u"dead/native"_qs));
     environment.insert(u"XDG_RUNTIME_DIR"_qs, empty.path());
@@ -364,13 +283,13 @@ void TestRealPlayback::quittingInChildWithoutServer()
         QSKIP("runs only as the child of quittingWithoutServerStillReturns");
     QVERIFY(!writeTone(u"quitting/1.wav"_qs, 1000).isEmpty());
     MemorySettingsStore store;
-    frmSoundManager manager(store, soundsFolder.path(), std::make_unique<QtAudioOutput>());
+    frmSoundManager manager(store, soundsFolder.path(), std::make_unique<PulseAudioOutput>());
     manager.setPlayStatus(true);
     QElapsedTimer clock;
     clock.start();
     manager.pumpTheJam(u"quitting"_qs);
     qInfo("quitting with no sound server took %lld ms", clock.elapsed());
-    QVERIFY(clock.elapsed() <= 1000 + QtAudioOutput::margin.count() + slackMs);
+    QVERIFY(clock.elapsed() <= 1000 + PulseAudioOutput::margin.count() + slackMs);
     QCOMPARE(store.game(storedKeys::quittingCounter), u"2"_qs);
 }
 

@@ -26,23 +26,23 @@ void TestWaveFile::readsPcm_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("rate");
-    QTest::addColumn<QAudioFormat::SampleFormat>("sampleFormat");
+    QTest::addColumn<int>("bits");
     QTest::addColumn<int>("dataBytes");
     QTest::addColumn<int>("milliseconds");
     const QByteArray second16(2 * 22050, '\x10');
     QTest::newRow("mono 16-bit") << waveFile(1, 22050, 16, second16) << 1 << 22050
-                                 << QAudioFormat::Int16 << 44100 << 1000;
+                                 << 16 << 44100 << 1000;
     QTest::newRow("stereo 16-bit") << waveFile(2, 44100, 16, QByteArray(4 * 11025, '\x01'))
-                                   << 2 << 44100 << QAudioFormat::Int16 << 44100 << 250;
+                                   << 2 << 44100 << 16 << 44100 << 250;
     QTest::newRow("mono 8-bit") << waveFile(1, 8000, 8, QByteArray(4001, '\x80')) << 1 << 8000
-                                << QAudioFormat::UInt8 << 4001 << 500;
+                                << 8 << 4001 << 500;
     QTest::newRow("odd chunk before fmt")
         << waveFile(1, 22050, 16, second16, 1, QByteArray("LIST\x03\0\0\0abc\0", 12)) << 1
-        << 22050 << QAudioFormat::Int16 << 44100 << 1000;
+        << 22050 << 16 << 44100 << 1000;
     QTest::newRow("extensible tag") << waveFile(1, 22050, 16, second16, 0xFFFE) << 1 << 22050
-                                    << QAudioFormat::Int16 << 44100 << 1000;
+                                    << 16 << 44100 << 1000;
     QTest::newRow("truncated data keeps whole frames")
-        << waveFile(1, 22050, 16, second16).chopped(22051) << 1 << 22050 << QAudioFormat::Int16
+        << waveFile(1, 22050, 16, second16).chopped(22051) << 1 << 22050 << 16
         << 22048 << 499;
 }
 
@@ -51,14 +51,14 @@ void TestWaveFile::readsPcm()
     QFETCH(QByteArray, bytes);
     QFETCH(int, channels);
     QFETCH(int, rate);
-    QFETCH(QAudioFormat::SampleFormat, sampleFormat);
+    QFETCH(int, bits);
     QFETCH(int, dataBytes);
     QFETCH(int, milliseconds);
     const std::optional<WaveSound> sound = parseWave(bytes);
     QVERIFY(sound);
-    QCOMPARE(sound->format.channelCount(), channels);
-    QCOMPARE(sound->format.sampleRate(), rate);
-    QCOMPARE(sound->format.sampleFormat(), sampleFormat);
+    QCOMPARE(sound->format.channels, channels);
+    QCOMPARE(sound->format.sampleRate, rate);
+    QCOMPARE(sound->format.bitsPerSample, bits);
     QCOMPARE(sound->samples.size(), dataBytes);
     QCOMPARE(sound->length().count(), milliseconds);
 }
@@ -102,7 +102,7 @@ void TestWaveFile::readsFromDisk()
 void TestWaveFile::alertIsAShortTone()
 {
     const WaveSound tone = alertTone();
-    QVERIFY(tone.format.isValid());
+    QCOMPARE(tone.samples.size() % tone.format.bytesPerFrame(), 0);
     QVERIFY(tone.length() >= std::chrono::milliseconds(100));
     QVERIFY(tone.length() <= std::chrono::milliseconds(500));
     QVERIFY(tone.samples.count('\0') < tone.samples.size() / 2);

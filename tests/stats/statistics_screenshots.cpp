@@ -5,6 +5,7 @@
 //   statistics_screenshots <output folder>
 #include "cards/card_text.h"
 #include "cards/random.h"
+#include "odds/decision_values.h"
 #include "statistics/balance_chart.h"
 #include "statistics/statistics_window.h"
 #include "stats/exact_expectations.h"
@@ -30,9 +31,11 @@ std::string cardsText(const HandSlots& cards)
 }
 
 // A player who plays Queen-Six-Four or better (roughly: every Queen High and better) with
-// stakes that change now and then.
+// stakes that change now and then; each hand keeps the coach's values of Play and Fold, as the
+// table records them.
 void dealHands(RecordScript& script, int hands)
 {
+    static const odds::DecisionTable decisions(standardDeck());
     for (int i = 0; i < hands; ++i) {
         HandSlots player{}, dealer{};
         DrawnSlots drawn{};
@@ -42,6 +45,9 @@ void dealHands(RecordScript& script, int hands)
         const int pairPlus = i % 7 < 4 ? 5 : 0;
         const bool isPlayed = evaluateHand(standardDeck(), player) >= HandCategory::QueenHigh;
         script.hand(ante, pairPlus, cardsText(player), cardsText(dealer), isPlayed);
+        const odds::DecisionValues values = decisions.values(RuleSet{}, player, {ante, pairPlus});
+        script.rows.back().playValue = values.play();
+        script.rows.back().foldValue = values.fold();
     }
 }
 

@@ -6,7 +6,9 @@
 #include "record/record_csv.h"
 #include "record/record_sql.h"
 #include "record/record_text.h"
+#include "odds/session_band.h"
 #include "statistics/balance_chart.h"
+#include "stats/best_play_band.h"
 #include "statistics/fair_deal_view.h"
 #include "statistics/figures_view.h"
 #include "statistics/history_model.h"
@@ -41,6 +43,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <cmath>
 #include <map>
 #include <span>
 
@@ -112,6 +115,22 @@ std::vector<RecordRow> everyShowdown(const RuleSet& rules = {}, int ante = 5)
     }
     script.fold(ante, 5, "As Ah Ad", "2s 3h 5d").fold(ante, 0, "2s 3h 5d", "As Ah Ad").fold(100, 100, "Qs 6h 4d", "Js 6d 4c");
     return script.rows;
+}
+
+// `count` hands played at these stakes, each dealt apart from the last, walking the deck's
+// hands from `first`.
+void playHands(RecordScript& script, int count, int ante, int pairPlus, std::size_t first = 0)
+{
+    static const std::vector<HandSlots> hands = allThreeCardHands();
+    std::size_t at = first;
+    for (int dealt = 0; dealt < count; ++dealt) {
+        const HandSlots& player = hands[at % hands.size()];
+        std::size_t other = at + 7919;
+        while (!areApart(player, hands[other % hands.size()]))
+            ++other;
+        script.play(ante, pairPlus, cardsOf(player), cardsOf(hands[other % hands.size()]));
+        at += 4243;
+    }
 }
 
 constexpr std::size_t runStart = 6;
@@ -751,7 +770,78 @@ private slots:
             }
         }
         const QString description = w.find<BalanceChart>("balanceChart")->accessibleDescription();
-        QCOMPARE(description, "Net result, resets left out, from 0 to +5 over 2 hands; lowest 0, highest 15; 0 resets.");
+        QVERIFY2(description.startsWith(
+                     "Net result, resets left out, from 0 to +5 over 2 hands; lowest 0, highest 15; 0 resets. "
+                     "With the best play at the same stakes the expected net result is "),
+                 qPrintable(description));
+        QVERIFY2(description.contains("; one standard deviation either side runs from "), qPrintable(description));
+        QCOMPARE(w.find<QLabel>("bandVerdict")->accessibleName(), w.window.verdict());
+    }
+
+    // Beside the net result, the band the best play gives over the same hands at their own
+    // stakes and rules; under it, where the result stands, worked out from the same parts.
+    void theBandAndWhereTheResultStands()
+    {
+        const RuleSet casino = namedRules(NamedRules::Casino);
+        RecordScript script(5000);
+        script.startUp(5000);
+        playHands(script, 25, 10, 5);
+        script.under(casino);
+        playHands(script, 20, 5, 0, 99);
+        Window w(script.rows, 1);
+        auto* chart = w.find<BalanceChart>("balanceChart");
+        const odds::HandReturn& withPairPlus = BestPlayReturns::shared().of({RuleSet{}, {10, 5}});
+        const odds::HandReturn& anteOnly = BestPlayReturns::shared().of({casino, {5, 0}});
+        const BandPoint end = chart->bandPoints().back();
+        QCOMPARE(end.hands, std::int64_t{45});
+        QVERIFY(std::abs(end.mean - (25 * withPairPlus.mean() + 20 * anteOnly.mean())) < 1e-9);
+        QVERIFY(std::abs(end.variance - (25 * withPairPlus.variance() + 20 * anteOnly.variance())) < 1e-6);
+        QCOMPARE(chart->bandPoints().size(), std::size_t{46}); // from 0 hands on
+
+        const std::int64_t result = chart->series().back().balance;
+        QCOMPARE(result, w.window.statistics(StatisticsWindow::View::ThisRun).net);
+        const std::vector<odds::SessionPart> parts{{withPairPlus, 25}, {anteOnly, 20}};
+        const odds::ResultStanding standing = odds::standingOf(parts, result);
+        const double above = standing.above + standing.equal / 2;
+        const QString verdict = w.window.verdict();
+        QVERIFY2(verdict.startsWith(QStringLiteral("Your result, %1 over 45 hands, is %2 than about %3% of sessions")
+                                        .arg(creditsText(result), above >= 0.5 ? "lower" : "higher")
+                                        .arg(std::lround(100 * (above >= 0.5 ? above : 1 - above)))),
+                 qPrintable(verdict));
+        QVERIFY2(verdict.contains("Worked out exactly"), qPrintable(verdict));
+
+        // The balance has no band: resets would leave it nowhere to stand.
+        w.find<QRadioButton>("showBalance")->click();
+        QVERIFY(!chart->accessibleDescription().contains("best play"));
+
+        // A row the table adds moves the band and, a moment later, the sentence.
+        QSignalSpy judged(&w.window, &StatisticsWindow::verdictReady);
+        const BandPoint before = chart->bandPoints().back();
+        w.store(RecordScript(6000).under(casino).play(10, 5, "As Ks Qs", "2h 7d 9c").rows.front());
+        const odds::HandReturn& casinoWithPairPlus = BestPlayReturns::shared().of({casino, {10, 5}});
+        QCOMPARE(chart->bandPoints().back().hands, std::int64_t{46});
+        QVERIFY(std::abs(chart->bandPoints().back().mean - before.mean - casinoWithPairPlus.mean()) < 1e-9);
+        QTRY_VERIFY(!judged.isEmpty() && !w.window.isJudging());
+        QVERIFY2(w.window.verdict().contains("over 46 hands"), qPrintable(w.window.verdict()));
+    }
+
+    // Few hands are too few to judge; decisions that gave up credits are told apart from the cards.
+    void theSentenceTellsDecisionsFromCards()
+    {
+        Window few;
+        QVERIFY2(few.window.verdict().contains("too few hands to judge by"), qPrintable(few.window.verdict()));
+
+        RecordScript script(5000);
+        script.startUp(5000);
+        playHands(script, 40, 10, 0);
+        for (std::size_t row = 1; row < script.rows.size(); row += 4) {
+            script.rows[row].playValue = -14.0; // the coach's values: Play gave up 4 on each
+            script.rows[row].foldValue = -10.0;
+        }
+        Window w(script.rows, 1);
+        const QString verdict = w.window.verdict();
+        QVERIFY2(verdict.contains("your decisions gave up about 40 on average and the cards did the rest"),
+                 qPrintable(verdict));
     }
 
     // The access keys switch views and pages; Tab reaches the figures, the chart, the

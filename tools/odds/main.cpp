@@ -6,6 +6,7 @@
 #include "monte_carlo.h"
 #include "report_text.h"
 #include "rule_options.h"
+#include "session_report.h"
 #include "strategy_report.h"
 
 #include "odds/odds_report.h"
@@ -20,6 +21,7 @@ const char* const usage =
     "Usage: tcp-odds [--help] [--json] [--summary] [--monte-carlo N] [--seed S] [--direct-check] [--threads N]\n"
     "       tcp-odds --hand \"Qh 6s 4d\" [--ante N] [--pair-plus M] [--json]\n"
     "       tcp-odds --strategy [--json]\n"
+    "       tcp-odds --session HANDS [--ante N] [--pair-plus M] [--json]\n"
     "       any of these with the rule options below\n"
     "Exact odds and the best play of Three Card Poker, by enumerating every deal.\n"
     "  --hand CARDS     what Play and Fold return for one hand, against every dealer hand;\n"
@@ -30,6 +32,10 @@ const char* const usage =
     "  --strategy       the best play in words, how a Pair Plus stake changes it, the card-removal\n"
     "                   exceptions and, for each highest and second card of a high-card hand,\n"
     "                   the lowest third card worth playing\n"
+    "  --session HANDS  the band of net results a session of HANDS hands gives with the best play:\n"
+    "                   its mean, standard deviation, chance to end ahead and the balance it\n"
+    "                   needs to last with a 95% chance; stakes by --ante (default 5) and\n"
+    "                   --pair-plus (default 0), in credits\n"
     "  --json           one JSON object instead of text tables (every hand class included)\n"
     "  --summary        leave out the table of every hand class\n"
     "  --monte-carlo N  also play N random deals through the game's own settlement code\n"
@@ -47,13 +53,16 @@ struct Options
     unsigned long long seed = 1;
     unsigned threads = 0;
     std::optional<std::string> hand;
+    std::optional<std::string> anteText;
+    std::optional<std::string> pairPlusText;
     std::optional<long long> ante;
     std::optional<long long> pairPlus;
+    std::optional<long long> sessionHands;
     odds::RuleOptions rules;
 };
 
-// A value a rule option cannot take: the program says which and why, and exits 2.
-struct BadRuleOption : std::runtime_error
+// A value an option cannot take: the program says which and why, and exits 2.
+struct BadOption : std::runtime_error
 {
     using std::runtime_error::runtime_error;
 };
@@ -68,6 +77,37 @@ long long stakeValue(const char* text)
     return value;
 }
 
+// A whole number from `lowest` to `highest`, or a message that says what the option takes.
+long long countValue(const std::string& option, const std::string& text, long long lowest, long long highest,
+                     const std::string& what)
+{
+    std::size_t used = 0;
+    long long value = 0;
+    try {
+        value = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (text.empty() || used != text.size() || value < lowest || value > highest)
+        throw BadOption(option + " takes " + what + " from " + std::to_string(lowest) + " to "
+                        + std::to_string(highest) + ", not \"" + text + "\"");
+    return value;
+}
+
+// A session's figures name what is wrong with its values; the other reports show the usage.
+void readSessionOptions(Options& options)
+{
+    if (options.hand || options.isStrategy || !options.withEveryHand || options.withDirectCheck
+        || options.monteCarloDeals > 0)
+        throw BadOption("--session goes with --ante, --pair-plus, --json and the rule options only");
+    if (options.anteText)
+        options.ante = countValue("--ante", *options.anteText, 0, 1000000, "a stake in credits");
+    if (options.pairPlusText)
+        options.pairPlus = countValue("--pair-plus", *options.pairPlusText, 0, 1000000, "a stake in credits");
+    if (options.ante.value_or(5) == 0 && options.pairPlus.value_or(0) == 0)
+        throw BadOption("--session needs a stake: an Ante or a Pair Plus above 0");
+}
+
 std::optional<Options> parseOptions(int argc, char** argv)
 {
     Options options;
@@ -78,7 +118,7 @@ std::optional<Options> parseOptions(int argc, char** argv)
         const odds::RuleOptionRead rule =
             hasValue ? odds::readRuleOption(options.rules, arg, argv[i + 1], error) : odds::RuleOptionRead::NotARuleOption;
         if (rule == odds::RuleOptionRead::Bad)
-            throw BadRuleOption(error);
+            throw BadOption(error);
         if (rule == odds::RuleOptionRead::Read)
             ++i;
         else if (arg == "--json")
@@ -98,12 +138,24 @@ std::optional<Options> parseOptions(int argc, char** argv)
         else if (arg == "--hand" && hasValue)
             options.hand = argv[++i];
         else if (arg == "--ante" && hasValue)
-            options.ante = stakeValue(argv[++i]);
+            options.anteText = argv[++i];
         else if (arg == "--pair-plus" && hasValue)
-            options.pairPlus = stakeValue(argv[++i]);
+            options.pairPlusText = argv[++i];
+        else if (arg == "--session" && hasValue)
+            options.sessionHands = countValue("--session", argv[++i], 1, 100000000, "a number of hands");
+        else if (arg == "--session")
+            throw BadOption("--session takes a number of hands");
         else
             return std::nullopt;
     }
+    if (options.sessionHands) {
+        readSessionOptions(options);
+        return options;
+    }
+    if (options.anteText)
+        options.ante = stakeValue(options.anteText->c_str());
+    if (options.pairPlusText)
+        options.pairPlus = stakeValue(options.pairPlusText->c_str());
     const bool hasStakes = options.ante || options.pairPlus;
     if (hasStakes && !options.hand)
         return std::nullopt;
@@ -146,8 +198,23 @@ int runStrategy(const Options& options)
     return 0;
 }
 
+int runSession(const Options& options)
+{
+    odds::Stakes stakes;
+    stakes.ante = static_cast<std::int32_t>(options.ante.value_or(5));
+    stakes.pairPlus = static_cast<std::int32_t>(options.pairPlus.value_or(0));
+    const odds::SessionReport report = odds::reportSession(options.rules.rules(), stakes, *options.sessionHands);
+    if (options.isJson)
+        odds::writeSessionJson(std::cout, report);
+    else
+        odds::writeSessionText(std::cout, report);
+    return 0;
+}
+
 int run(const Options& options)
 {
+    if (options.sessionHands)
+        return runSession(options);
     if (options.hand)
         return runHand(options);
     if (options.isStrategy)
@@ -185,7 +252,7 @@ int main(int argc, char** argv)
     std::optional<Options> options;
     try {
         options = parseOptions(argc, argv);
-    } catch (const BadRuleOption& bad) {
+    } catch (const BadOption& bad) {
         std::cerr << "tcp-odds: " << bad.what() << "\n";
         return 2;
     } catch (const std::exception&) {

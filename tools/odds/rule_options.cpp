@@ -60,7 +60,8 @@ RuleOptionRead readRuleOption(RuleOptions& options, std::string_view option, std
     if (option == "--ante-bonus")
         return take(options.anteBonus, anteBonusTableFromText(value), option, value,
                     "three pays from 0 to 1000 joined by '-', such as 5-4-1", error);
-    if (option == "--pair-plus" && value.find('-') != std::string_view::npos)
+    // A pay table joins pays with '-'; a leading minus is a (wrong) stake, not a table.
+    if (option == "--pair-plus" && value.find('-', 1) != std::string_view::npos)
         return take(options.pairPlus, pairPlusTableFromText(value), option, value,
                     "five pays from 0 to 1000 joined by '-', such as 40-30-6-3-1", error);
     if (option == "--mini-royal")

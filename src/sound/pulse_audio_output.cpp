@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "sound/pulse_audio_output.h"
+
+#include "sound/alert_tone.h"
+#include "sound/pulse_sound.h"
+#include "sound/wave_file.h"
+
+#include <pulse/thread-mainloop.h>
+
+PulseAudioOutput::PulseAudioOutput(QByteArray server) : server(std::move(server)) {}
+
+PulseAudioOutput::~PulseAudioOutput()
+{
+    if (loop == nullptr)
+        return;
+    // The loop's thread only polls sockets: it ends at once, whatever the server does.
+    pa_threaded_mainloop_stop(loop);
+    pa_threaded_mainloop_free(loop);
+}
+
+int PulseAudioOutput::playedOut() const
+{
+    return playedOutCount.load();
+}
+
+pa_threaded_mainloop* PulseAudioOutput::mainloop()
+{
+    const std::lock_guard lock(mutex);
+    if (loop != nullptr)
+        return loop;
+    pa_threaded_mainloop* made = pa_threaded_mainloop_new();
+    if (made == nullptr)
+        return nullptr;
+    pa_threaded_mainloop_set_name(made, "audio");
+    if (pa_threaded_mainloop_start(made) < 0) {
+        pa_threaded_mainloop_free(made);
+        return nullptr;
+    }
+    loop = made;
+    return loop;
+}
+
+bool PulseAudioOutput::play(const QString& path, std::stop_token stop)
+{
+    const std::optional<WaveSound> sound = readWaveFile(path);
+    if (!sound)
+        return false;
+    playSound(*sound, stop);
+    return true;
+}
+
+void PulseAudioOutput::playAlert(std::stop_token stop)
+{
+    playSound(alertTone(), stop);
+}
+
+void PulseAudioOutput::playSound(const WaveSound& sound, const std::stop_token& stop)
+{
+    pa_threaded_mainloop* const audio = mainloop();
+    if (audio == nullptr || stop.stop_requested())
+        return;
+    using Stage = PulseSound::Stage;
+    PulseSound playing(audio, server, sound);
+    const auto now = std::chrono::steady_clock::now;
+    Stage stage = playing.waitPast(Stage::Connecting, now() + connectBound, stop);
+    if (stage == Stage::Connected)
+        stage = playing.waitPast(Stage::Connected, now() + startBound, stop);
+    if (stage == Stage::Playing)
+        stage = playing.waitPast(Stage::Playing, now() + sound.length() + margin, stop);
+    // Anything else: no server, no device, a stalled server, or asked to stop.
+    if (stage == Stage::PlayedOut)
+        ++playedOutCount;
+}

@@ -1,0 +1,201 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "sound/pulse_sound.h"
+
+#include <QCoreApplication>
+
+#include <pulse/context.h>
+#include <pulse/proplist.h>
+#include <pulse/stream.h>
+#include <pulse/timeval.h>
+#include <pulse/thread-mainloop.h>
+
+#include <algorithm>
+
+namespace {
+// The stream asks for this much ahead of what is being played: short, so that a sound starts
+// at once and its end is heard when it comes.
+constexpr pa_usec_t targetLatency = 100 * PA_USEC_PER_MSEC;
+
+pa_sample_spec pulseFormatOf(const WaveFormat& format)
+{
+    pa_sample_spec layout{};
+    layout.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    layout.rate = static_cast<std::uint32_t>(format.sampleRate);
+    layout.channels = static_cast<std::uint8_t>(format.channels);
+    return layout;
+}
+
+// Holds the main loop's lock for a scope.
+class LoopLock
+{
+public:
+    explicit LoopLock(pa_threaded_mainloop* loop) : loop(loop) { pa_threaded_mainloop_lock(loop); }
+    ~LoopLock() { pa_threaded_mainloop_unlock(loop); }
+    LoopLock(const LoopLock&) = delete;
+    LoopLock& operator=(const LoopLock&) = delete;
+
+private:
+    pa_threaded_mainloop* const loop;
+};
+} // namespace
+
+PulseSound::PulseSound(pa_threaded_mainloop* loop, const QByteArray& server, const WaveSound& sound)
+    : loop(loop), sound(sound)
+{
+    const pa_sample_spec layout = pulseFormatOf(sound.format);
+    if (!pa_sample_spec_valid(&layout) || sound.samples.isEmpty()) {
+        moveTo(Stage::Failed);
+        return;
+    }
+    const LoopLock lock(loop);
+    const QByteArray name = QCoreApplication::applicationName().toUtf8();
+    context = pa_context_new(pa_threaded_mainloop_get_api(loop),
+                             name.isEmpty() ? "game" : name.constData());
+    if (context == nullptr) {
+        moveTo(Stage::Failed);
+        return;
+    }
+    pa_context_set_state_callback(
+        context, [](pa_context*, void* self) { static_cast<PulseSound*>(self)->contextChanged(); },
+        this);
+    // The desktop starts its sound server; a game does not start one of its own.
+    if (pa_context_connect(context, server.isEmpty() ? nullptr : server.constData(),
+                           PA_CONTEXT_NOAUTOSPAWN, nullptr)
+        < 0)
+        moveTo(Stage::Failed);
+}
+
+PulseSound::~PulseSound()
+{
+    if (context == nullptr)
+        return;
+    const LoopLock lock(loop);
+    if (drain != nullptr) {
+        pa_operation_cancel(drain);
+        pa_operation_unref(drain);
+    }
+    if (stream != nullptr) {
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pa_stream_set_started_callback(stream, nullptr, nullptr);
+        pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+    }
+    pa_context_set_state_callback(context, nullptr, nullptr);
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+}
+
+PulseSound::Stage PulseSound::waitPast(Stage from, std::chrono::steady_clock::time_point deadline,
+                                       const std::stop_token& stop)
+{
+    std::unique_lock lock(mutex);
+    changed.wait_until(lock, stop, deadline, [&] { return stage != from; });
+    return stage;
+}
+
+void PulseSound::moveTo(Stage next)
+{
+    const std::lock_guard lock(mutex);
+    // An ended sound stays ended, and a started one does not go back.
+    if (stage == Stage::PlayedOut || stage == Stage::Failed || next <= stage)
+        return;
+    stage = next;
+    changed.notify_all();
+}
+
+void PulseSound::contextChanged()
+{
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        moveTo(Stage::Failed);
+        return;
+    default:
+        return;
+    }
+    const pa_sample_spec layout = pulseFormatOf(sound.format);
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    stream = pa_stream_new_with_proplist(context, "sound", &layout, nullptr, properties);
+    pa_proplist_free(properties);
+    if (stream == nullptr) {
+        moveTo(Stage::Failed);
+        return;
+    }
+    pa_stream_set_state_callback(
+        stream, [](pa_stream*, void* self) { static_cast<PulseSound*>(self)->streamChanged(); }, this);
+    pa_stream_set_started_callback(
+        stream, [](pa_stream*, void* self) { static_cast<PulseSound*>(self)->started(); }, this);
+    pa_stream_set_write_callback(
+        stream,
+        [](pa_stream*, std::size_t wanted, void* self) {
+            static_cast<PulseSound*>(self)->writeSamples(wanted);
+        },
+        this);
+    pa_buffer_attr buffer{};
+    buffer.maxlength = std::uint32_t(-1);
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(targetLatency, &layout));
+    buffer.prebuf = std::uint32_t(-1);
+    buffer.minreq = std::uint32_t(-1);
+    buffer.fragsize = std::uint32_t(-1);
+    if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                   nullptr)
+        < 0)
+        moveTo(Stage::Failed);
+}
+
+void PulseSound::streamChanged()
+{
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        moveTo(Stage::Connected);
+        break;
+    case PA_STREAM_FAILED: // no output device, among others
+    case PA_STREAM_TERMINATED:
+        moveTo(Stage::Failed);
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseSound::started()
+{
+    moveTo(Stage::Playing);
+}
+
+void PulseSound::writeSamples(std::size_t wanted)
+{
+    const auto count = std::min<qsizetype>(qsizetype(wanted), sound.samples.size() - written);
+    if (count > 0) {
+        // No free function: libpulse copies the samples.
+        if (pa_stream_write(stream, sound.samples.constData() + written, std::size_t(count),
+                            nullptr, 0, PA_SEEK_RELATIVE)
+            < 0) {
+            moveTo(Stage::Failed);
+            return;
+        }
+        written += count;
+    }
+    if (written < sound.samples.size() || drain != nullptr)
+        return;
+    // All of it is with the server: the drain answers once it has been played out (and starts
+    // a sound shorter than the stream's start-up buffer).
+    drain = pa_stream_drain(
+        stream,
+        [](pa_stream*, int success, void* self) {
+            static_cast<PulseSound*>(self)->drained(success != 0);
+        },
+        this);
+    if (drain == nullptr)
+        moveTo(Stage::Failed);
+}
+
+void PulseSound::drained(bool success)
+{
+    moveTo(success ? Stage::PlayedOut : Stage::Failed);
+}

@@ -5,6 +5,8 @@
 #include "coach/coach.h"
 #include "game/main_window.h"
 #include "game/table_news.h"
+#include "help/help_entry.h"
+#include "language/translators.h"
 #include "platform/ini_settings_store.h"
 #include "platform/one_table.h"
 #include "practice/practice_entry.h"
@@ -32,6 +34,9 @@ int main(int argc, char* argv[])
         return 0;
     }
     IniSettingsStore settings;
+    // The system's language, or the one chosen under [Language]; English installs nothing.
+    const QString language = languageToSpeak(settings);
+    speakLanguage(app, language);
     MainWindow table(settings, [&settings] { return createSoundManager(settings); });
     QObject::connect(&oneTable, &OneTable::anotherStarted, &table, [&table] {
         table.setWindowState(table.windowState() & ~Qt::WindowMinimized);
@@ -63,6 +68,10 @@ int main(int argc, char* argv[])
     // once the record is ready.
     QObject::connect(record.get(), &HandRecord::opened, practice, &PracticeEntry::recordOpened);
     QObject::connect(&table.news(), &TableNews::rulesChosen, practice, &PracticeEntry::setRules);
+    // "Help" (F1, from every window of the game): the handbook in the game's language.
+    new HelpEntry(table, language, // a child of the table
+                  {{QStringLiteral("settingsFile"), settings.location(storedKeys::gameApplication)},
+                   {QStringLiteral("recordFile"), handRecordFilePath()}});
     table.show();
     return app.exec();
 }

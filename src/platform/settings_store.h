@@ -57,6 +57,10 @@ inline const QString sessionSection = QStringLiteral("Session");
 inline const QString realityCheckMinutes = QStringLiteral("RealityCheckMinutes");
 inline const QString lossLimit = QStringLiteral("LossLimit");
 inline const QString sessionInTitle = QStringLiteral("ShowInTitle");
+// The player's choice of language, in a group of its own: "de", "fr", "es" or "en"; absent,
+// empty or damaged, the game follows the system's language.
+inline const QString languageSection = QStringLiteral("Language");
+inline const QString languageChoice = QStringLiteral("language");
 // The Reset Balance dialog hands its new balance to the table under names of its own.
 inline const QString resetApplication = QStringLiteral("TRV3C");
 inline const QString resetSection = QStringLiteral("Fsec");

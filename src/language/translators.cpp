@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
+// SPDX-License-Identifier: MIT
+#include "language/translators.h"
+
+#include "language/language_choice.h"
+#include "platform/settings_store.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+void install(QCoreApplication& application, const QString& fileName, const QString& folder)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(fileName, folder) && QCoreApplication::installTranslator(translator))
+        return;
+    qWarning("No translation %s in %s: those texts stay in English.", qUtf8Printable(fileName),
+             qUtf8Printable(folder));
+    delete translator;
+}
+
+} // namespace
+
+QString languageToSpeak(const SettingsStore& settings)
+{
+    const QString stored = settings.read(storedKeys::gameApplication, storedKeys::languageSection,
+                                         storedKeys::languageChoice, QString());
+    return chooseLanguage(stored, systemLanguageEnvironment());
+}
+
+void speakLanguage(QCoreApplication& application, const QString& language)
+{
+    if (language == defaultLanguage || !gameLanguages().contains(language))
+        return;
+    // Built from translations/*.ts into the program's resources.
+    install(application, QStringLiteral("trivela_") + language, QStringLiteral(":/i18n"));
+    install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}

@@ -7,7 +7,19 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace {
+QString completeTiesCaption(const std::vector<StakesUnderRules>& stakesByRules)
+{
+    const auto tiesPush = [](const StakesUnderRules& stakes) { return stakes.rules.ties == TieRule::Push; };
+    if (std::none_of(stakesByRules.begin(), stakesByRules.end(), tiesPush))
+        return QStringLiteral("Complete ties (lost)");
+    if (std::all_of(stakesByRules.begin(), stakesByRules.end(), tiesPush))
+        return QStringLiteral("Complete ties (pushed)");
+    return QStringLiteral("Complete ties");
+}
+
 const QString workingOut = QStringLiteral("working out\u2026");
 
 QString runText(std::int64_t hands)
@@ -108,8 +120,13 @@ void FiguresView::showFigures(const HandStatistics& s, const std::optional<Expec
     setFigure(hands, QStringLiteral("Lost to a better hand"),
               hasRuns ? countWithShare(s.lost, s.played, played) : workingOut);
     setFigure(hands, QStringLiteral("Dealer did not qualify"), countWithShare(s.dealerDidNotQualify, s.played, played));
-    setFigure(hands, QStringLiteral("Complete ties (lost)"),
-              hasRuns ? countWithShare(s.completeTies, s.played, played) : workingOut);
+    // A complete tie loses at this table and pushes under rules that say so; its line says
+    // which, and keeps its place when the hands shown change.
+    const QString ties = completeTiesCaption(s.stakesByRules);
+    for (int i = 0; i < hands->childCount(); ++i)
+        if (hands->child(i)->text(0).startsWith(QStringLiteral("Complete ties")))
+            hands->child(i)->setText(0, ties);
+    setFigure(hands, ties, hasRuns ? countWithShare(s.completeTies, s.played, played) : workingOut);
 
     QTreeWidgetItem* result = section(QStringLiteral("Result in credits"));
     setFigure(result, QStringLiteral("Net result"), creditsText(s.net));

@@ -224,10 +224,10 @@ std::optional<HandTerms> gameHandTerms(const QSqlQuery& query, KnownRules& known
         return std::nullopt;
     row.playerCards = *player;
     row.dealerCards = *dealer;
-    row.anteReturned = static_cast<std::int16_t>(next().toInt());
-    row.playReturned = static_cast<std::int16_t>(next().toInt());
-    row.pairPlusReturned = static_cast<std::int16_t>(next().toInt());
-    row.lastWin = static_cast<std::int16_t>(next().toInt());
+    row.anteReturned = next().toInt();
+    row.playReturned = next().toInt();
+    row.pairPlusReturned = next().toInt();
+    row.lastWin = next().toInt();
     const RuleSet* rules = knownRules.read(next().toString());
     if (!rules || !handDamage(row).empty())
         return std::nullopt;
@@ -273,8 +273,9 @@ QString addRunsAndCharts(QSqlDatabase db, std::int64_t firstIdOfThisRun, RecordS
         if (row.event == RecordEvent::Hand) {
             ++handsWalked;
             netWalked += row.anteReturned;
-            const RunResult result = runResultOf(query.value(5).toInt());
             const bool isTie = !query.value(6).isNull() && isCompleteTie(query.value(6).toString());
+            const RunResult result = isTie ? runResult(HandOutcome::CompleteTie, terms->rules.ties)
+                                           : runResultOf(query.value(5).toInt());
             for (StretchSummary* stretch : {&summary.allTime, &summary.thisRun}) {
                 if (stretch == &summary.thisRun && !isThisRun)
                     continue;

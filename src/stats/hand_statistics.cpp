@@ -42,11 +42,12 @@ std::optional<double> share(std::int64_t part, std::int64_t whole)
 }
 } // namespace
 
-RunResult runResult(HandOutcome outcome)
+RunResult runResult(HandOutcome outcome, TieRule ties)
 {
     switch (outcome) {
     case HandOutcome::Won: return RunResult::Win;
-    case HandOutcome::Lost: case HandOutcome::CompleteTie: case HandOutcome::Folded: return RunResult::Loss;
+    case HandOutcome::CompleteTie: return ties == TieRule::Push ? RunResult::Neither : RunResult::Loss;
+    case HandOutcome::Lost: case HandOutcome::Folded: return RunResult::Loss;
     case HandOutcome::DealerDidNotQualify: return RunResult::Neither;
     }
     return RunResult::Neither;
@@ -80,7 +81,7 @@ void addRow(HandStatistics& statistics, const RecordRow& row)
     addStakes(statistics, {row.rules, 1, row.anteBet, row.pairPlusBet});
     statistics.pairPlusStaked += row.pairPlusBet;
     statistics.pairPlusHands += row.pairPlusBet > 0 ? 1 : 0;
-    countRun(statistics, runResult(handOutcome(row)));
+    countRun(statistics, runResult(handOutcome(row), row.rules.ties));
     countBiggestWin(statistics, net);
     if (const std::optional<double> cost = decisionCost(row)) {
         ++statistics.decisionsValued;

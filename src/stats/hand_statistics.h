@@ -71,10 +71,10 @@ struct HandStatistics
 
 // What a hand does to the runs of wins and losses: a win is a hand that beat a qualifying
 // dealer (Won, as the figures count it); a loss is one that lost its Ante: to a better hand,
-// in a complete tie, or by folding. A hand where the dealer did not qualify is neither, and
-// ends both runs.
+// in a complete tie where ties lose, or by folding. A hand where the dealer did not qualify,
+// or a complete tie where ties push, is neither, and ends both runs.
 enum class RunResult : std::uint8_t { Win, Loss, Neither };
-RunResult runResult(HandOutcome outcome);
+RunResult runResult(HandOutcome outcome, TieRule ties);
 void countRun(HandStatistics& statistics, RunResult result);
 
 void addRow(HandStatistics& statistics, const RecordRow& row);

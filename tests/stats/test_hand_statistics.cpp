@@ -90,6 +90,31 @@ private slots:
                                         << QList<qint64>{15, 15, 10};
     }
 
+    void aTieLosesOrEndsTheRuns_data()
+    {
+        QTest::addColumn<bool>("tiesPush");
+        QTest::addColumn<QList<qint64>>("runs"); // longest losing, current losing
+        QTest::newRow("ties lose") << false << QList<qint64>{3, 3};
+        QTest::newRow("ties push") << true << QList<qint64>{1, 1};
+    }
+
+    // A fold, a complete tie and a fold: three losses in a row where a tie loses; where it
+    // pushes, the tie ends the run as a dealer who did not qualify does.
+    void aTieLosesOrEndsTheRuns()
+    {
+        QFETCH(bool, tiesPush);
+        RuleSet rules;
+        rules.ties = tiesPush ? TieRule::Push : TieRule::Lose;
+        RecordScript script;
+        script.under(rules)
+            .fold(5, 0, "2s 4d 7c", "Qh 9c 8s")
+            .play(5, 0, "Kh 8d 3c", "Ks 8h 3d")
+            .fold(5, 0, "2s 4d 7c", "Qh 9c 8s");
+        const HandStatistics s = computeStatistics(script.rows);
+        QCOMPARE(s.completeTies, std::int64_t{1});
+        QTEST((QList<qint64>{s.longestLosingRun, s.currentLosingRun}), "runs");
+    }
+
     // Resets and start-ups are not hands: a run of losses goes on across the reset.
     void figuresOfAScriptedSession()
     {

@@ -704,6 +704,37 @@ private slots:
         QCOMPARE(thisTable.figure("Rules of these hands"), QString());
     }
 
+    // Rules of the casino's kind, with a pay of 1000 to 1: a Pair Plus return too large for a
+    // 16-bit amount is read whole, not taken for a row the game never wrote, and a pushed tie
+    // ends the runs as it does in the figures of the rows, and is named as pushed.
+    void aBigPayAndAPushedTieAreReadAsWritten()
+    {
+        RuleSet generous = namedRules(NamedRules::Casino);
+        generous.pairPlus = {1000, 30, 6, 4, 1};
+        const std::vector<RecordRow> rows = RecordScript(1000)
+                                                .startUp(1000)
+                                                .under(generous)
+                                                .fold(5, 0, "2s 4d 7c", "Qh 9c 8s")
+                                                .play(5, 0, "Kh 8d 3c", "Ks 8h 3d")
+                                                .fold(5, 0, "2s 4d 7c", "Qh 9c 8s")
+                                                .play(5, 40, "9h 10h Jh", "2c 5d 8s")
+                                                .rows;
+        QVERIFY(rows.back().pairPlusReturned > 32767);
+        Window w(rows, 1);
+        const HandStatistics expected = computeStatistics(rows);
+        const HandStatistics& shown = w.window.statistics(StatisticsWindow::View::AllTime);
+        QCOMPARE((QList<qint64>{shown.handsDealt, shown.won, shown.lost, shown.completeTies, shown.net,
+                                shown.longestLosingRun, shown.longestWinningRun, shown.currentWinningRun}),
+                 (QList<qint64>{expected.handsDealt, expected.won, expected.lost, expected.completeTies,
+                                expected.net, expected.longestLosingRun, expected.longestWinningRun,
+                                expected.currentWinningRun}));
+        QCOMPARE(shown.longestLosingRun, std::int64_t{1});
+        QCOMPARE(shown.biggestWin, expected.biggestWin);
+        QCOMPARE(w.find<QLabel>("recordStatus")->text(), QString());
+        QVERIFY(w.figure("Complete ties (pushed)").startsWith(QLatin1Char('1')));
+        QCOMPARE(w.figure("Complete ties (lost)"), QString());
+    }
+
     // With no hands there is no axis from 100 to 100, only words.
     void noHandsYet()
     {

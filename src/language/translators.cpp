@@ -11,6 +11,9 @@
 
 namespace {
 
+// Only the handbook and its window are translated so far.
+constexpr bool areTablesTextsTranslated = false;
+
 void install(QCoreApplication& application, const QString& fileName, const QString& folder)
 {
     auto* translator = new QTranslator(&application);
@@ -36,5 +39,8 @@ void speakLanguage(QCoreApplication& application, const QString& language)
         return;
     // Built from translations/*.ts into the program's resources.
     install(application, QStringLiteral("trivela_") + language, QStringLiteral(":/i18n"));
-    install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's own words (Cancel, Yes, No) wait until the table's own texts speak the language:
+    // until then a German "Abbrechen" would stand beside the table's English.
+    if (areTablesTextsTranslated)
+        install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -176,6 +176,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (auto* button = qobject_cast<QPushButton*>(watched))
             button->setFocus(Qt::ShortcutFocusReason);
     }
+    // The second press of a double-click on Play or Fold is no answer to the question its
+    // first press opened: a question before a mistake wants a press of its own.
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == ui.cmdPlay || watched == ui.cmdFold)
+        && state.heldDecision())
+        return true;
     if (watched == ui.cboPlaySounds && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)

@@ -464,6 +464,24 @@ private slots:
             QCOMPARE(hand.credits, hand.creditsAfterStakes + hand.lastWin);
     }
 
+    // A double-click on the worse decision is one press too many: its second press does not
+    // answer the question its first press opened, and the hand waits for an answer of its own.
+    void aDoubleClickDoesNotAnswerItsOwnQuestion()
+    {
+        CoachedTable coached(CoachMode::AsksBefore);
+        coached.deal("Qh 6s 3d");
+        QPushButton* play = coached.table.button("cmdPlay");
+        QTest::mouseClick(play, Qt::LeftButton);
+        QTest::mouseDClick(play, Qt::LeftButton);
+        QTest::mouseRelease(play, Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(coached.settled.isEmpty());
+        QVERIFY(coached.isBalloonShown());
+        coached.table.click("cmdPlay");
+        QTRY_COMPARE(coached.settled.size(), 1);
+        QCOMPARE(coached.settled.first().warning, DecisionWarning::Kept);
+    }
+
     // The other settings never hold a hand, mistake or not.
     void onlyAskingHoldsAHand_data()
     {

@@ -45,6 +45,12 @@ QString stretchSumsSql(const QString& leftOut)
     return QStringLiteral("SELECT %1 FROM hand_record WHERE %2").arg(sums.join(QStringLiteral(", ")), stretchOfHands(leftOut));
 }
 
+QString coachQuestionsSql(const QString& leftOut)
+{
+    return QStringLiteral("SELECT COUNT(*), TOTAL(%1) FROM hand_record WHERE %2 AND %3")
+        .arg(isCoachHeededSql(), isCoachAskedSql(), stretchOfHands(leftOut));
+}
+
 QString allTimeCountsSql(const QString& totalsColumn)
 {
     return QStringLiteral("SELECT %1, SUM(hands) FROM hand_totals GROUP BY 1").arg(totalsColumn);

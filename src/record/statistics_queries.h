@@ -23,6 +23,10 @@ QString leavingOutSql(const std::vector<std::int64_t>& ids);
 QString allTimeSumsSql();
 QString stretchSumsSql(const QString& leftOut);
 
+// One row of (questions asked, questions heeded): the hands the coach asked about, read by
+// their own index, for a stretch that binds its first and last ids.
+QString coachQuestionsSql(const QString& leftOut);
+
 // Rows of (key, hands): the hands counted by a key, as a column of hand_totals for all time
 // and as the same key over hand rows for a stretch (which binds its first and last ids).
 QString allTimeCountsSql(const QString& totalsColumn);

@@ -32,6 +32,18 @@ std::int64_t integer(const QSqlQuery& query, int column)
     return query.value(column).toLongLong();
 }
 
+// Runs a query of one stretch: all time binds nothing, a shorter stretch its first and last ids.
+bool runStretchQuery(QSqlQuery& query, const QString& sql, bool isAllTime, std::int64_t firstId, std::int64_t lastId)
+{
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    if (!isAllTime) {
+        query.addBindValue(QVariant::fromValue(firstId));
+        query.addBindValue(QVariant::fromValue(lastId));
+    }
+    return query.exec();
+}
+
 // A key the figures count hands by: as SQL over a hand row, and as the column of hand_totals
 // that keeps it.
 struct CountKey
@@ -46,13 +58,8 @@ QString addCounts(QSqlDatabase db, const CountKey& key, bool isAllTime, std::int
                   const QString& leftOut, const std::function<void(int, std::int64_t)>& add)
 {
     QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(isAllTime ? allTimeCountsSql(key.ofTotals) : stretchCountsSql(key.ofRow, leftOut));
-    if (!isAllTime) {
-        query.addBindValue(QVariant::fromValue(firstId));
-        query.addBindValue(QVariant::fromValue(lastId));
-    }
-    if (!query.exec())
+    const QString sql = isAllTime ? allTimeCountsSql(key.ofTotals) : stretchCountsSql(key.ofRow, leftOut);
+    if (!runStretchQuery(query, sql, isAllTime, firstId, lastId))
         return query.lastError().databaseText();
     while (query.next())
         add(query.value(0).toInt(), integer(query, 1));
@@ -66,13 +73,8 @@ QString addStakesByRules(QSqlDatabase db, bool isAllTime, std::int64_t firstId, 
                          const QString& leftOut, HandStatistics& s)
 {
     QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(isAllTime ? allTimeStakesByRulesSql() : stretchStakesByRulesSql(leftOut));
-    if (!isAllTime) {
-        query.addBindValue(QVariant::fromValue(firstId));
-        query.addBindValue(QVariant::fromValue(lastId));
-    }
-    if (!query.exec())
+    const QString sql = isAllTime ? allTimeStakesByRulesSql() : stretchStakesByRulesSql(leftOut);
+    if (!runStretchQuery(query, sql, isAllTime, firstId, lastId))
         return query.lastError().databaseText();
     while (query.next())
         if (const std::optional<RuleSet> rules = ruleSetFromText(query.value(0).toString().toStdString()))
@@ -98,13 +100,8 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
 {
     const bool isAllTime = firstId <= 1 && leftOut.isEmpty();
     QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(isAllTime ? allTimeSumsSql() : stretchSumsSql(leftOut));
-    if (!isAllTime) {
-        query.addBindValue(QVariant::fromValue(firstId));
-        query.addBindValue(QVariant::fromValue(lastId));
-    }
-    if (!query.exec() || !query.next())
+    if (!runStretchQuery(query, isAllTime ? allTimeSumsSql() : stretchSumsSql(leftOut), isAllTime, firstId, lastId)
+        || !query.next())
         return query.lastError().databaseText();
     int column = 0;
     const auto next = [&] { return integer(query, column++); };
@@ -124,11 +121,7 @@ QString addSums(QSqlDatabase db, std::int64_t firstId, std::int64_t lastId, Hand
     s.creditsGivenUp += query.value(column++).toDouble();
     query.finish();
     // The few hands the coach asked about, by their own index, whatever the stretch.
-    query.prepare(QStringLiteral("SELECT COUNT(*), TOTAL(%1) FROM hand_record WHERE %2 AND %3 AND id BETWEEN ? AND ?%4")
-                      .arg(isCoachHeededSql(), isCoachAskedSql(), isHandSql(), leftOut));
-    query.addBindValue(QVariant::fromValue(firstId));
-    query.addBindValue(QVariant::fromValue(lastId));
-    if (!query.exec() || !query.next())
+    if (!runStretchQuery(query, coachQuestionsSql(leftOut), false, firstId, lastId) || !query.next())
         return query.lastError().databaseText();
     s.coachQuestions += integer(query, 0);
     s.coachQuestionsHeeded += integer(query, 1);

@@ -6,6 +6,8 @@
 #include "platform/settings_store.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -37,8 +39,13 @@ void speakLanguage(QCoreApplication& application, const QString& language)
 {
     if (language == defaultLanguage || !gameLanguages().contains(language))
         return;
-    // Built from translations/*.ts into the program's resources.
-    install(application, QStringLiteral("trivela_") + language, QStringLiteral(":/i18n"));
+    // Every part of the game brings its own catalogue, built from translations/*.ts into the
+    // program's resources.
+    const QString folder = QStringLiteral(":/i18n");
+    const QStringList catalogues = QDir(folder).entryList(
+        {QStringLiteral("*_") + language + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
+    for (const QString& catalogue : catalogues)
+        install(application, QFileInfo(catalogue).completeBaseName(), folder);
     // Qt's own words (Cancel, Yes, No) wait until the table's own texts speak the language:
     // until then a German "Abbrechen" would stand beside the table's English.
     if (areTablesTextsTranslated)

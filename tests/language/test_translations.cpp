@@ -43,7 +43,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, help);
         QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral("trivela_") + language, QStringLiteral(":/i18n")));
+        QVERIFY(translator.load(QStringLiteral("help_") + language, QStringLiteral(":/i18n")));
         QCOMPARE(translator.translate("HelpEntry", "Help"), help);
         QCOMPARE(translator.language(), language);
     }

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Find in help</source>
-        <translation>Rechercher dans l'aide</translation>
+        <translation>Rechercher dans l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Next</source>

@@ -10,7 +10,9 @@
 #include <QImageReader>
 #include <QSize>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -52,38 +54,47 @@ QSize readSize(const QString& path)
 }
 } // namespace
 
-QString doubleSizePath(const QString& path)
+QString sizedPath(const QString& path, int times)
 {
+    const QString suffix = QStringLiteral("@%1x").arg(times);
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const qsizetype folderEnd = path.lastIndexOf(QLatin1Char('/'));
     if (dot <= folderEnd)
-        return path + QStringLiteral("@2x");
-    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+        return path + suffix;
+    return path.left(dot) + suffix + path.mid(dot);
 }
 
-QImage readPicture(const QString& path, qreal devicePixelRatio)
+QImage readPicture(const QString& path, qreal devicePixelRatio, qreal zoom)
 {
-    if (devicePixelRatio <= 1.0)
+    const qreal scale = devicePixelRatio * zoom;
+    if (scale <= 1.0)
         return readFile(path);
     // The header alone gives the layout size; the small picture is decoded only if needed.
     const QSize layoutSize = readSize(path);
     if (!layoutSize.isValid() || layoutSize.isEmpty())
         return {};
-    QImage large = readFile(doubleSizePath(path));
-    if (large.size() != layoutSize * 2)
-        return readFile(path);
-    if (devicePixelRatio < 2.0) {
-        // One picture pixel to one screen pixel, so the screen does no scaling of its own.
-        const QSize screenSize = (QSizeF(layoutSize) * devicePixelRatio).toSize();
-        large = large.scaled(screenSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        large.setDevicePixelRatio(devicePixelRatio);
-    } else {
-        large.setDevicePixelRatio(2.0);
+    // The smallest drawn size that is not smaller than the screen wants, then the smaller ones.
+    constexpr int largestSet = 3;
+    for (int times = std::min(largestSet, static_cast<int>(std::ceil(scale - 1e-9))); times > 1; --times) {
+        QImage large = readFile(sizedPath(path, times));
+        if (large.size() != layoutSize * times)
+            continue;
+        if (scale < times) {
+            // One picture pixel to one screen pixel, so the screen does no scaling of its own.
+            const QSize screenSize = (QSizeF(layoutSize) * scale).toSize();
+            large = large.scaled(screenSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            large.setDevicePixelRatio(devicePixelRatio);
+        } else {
+            large.setDevicePixelRatio(times / zoom);
+        }
+        return large;
     }
-    return large;
+    QImage small = readFile(path);
+    small.setDevicePixelRatio(1.0 / zoom);
+    return small;
 }
 
-QPixmap loadPicture(const QString& path, qreal devicePixelRatio)
+QPixmap loadPicture(const QString& path, qreal devicePixelRatio, qreal zoom)
 {
-    return QPixmap::fromImage(readPicture(path, devicePixelRatio));
+    return QPixmap::fromImage(readPicture(path, devicePixelRatio, zoom));
 }

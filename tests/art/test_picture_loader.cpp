@@ -13,6 +13,7 @@ namespace {
 const QSize layoutSize(4, 3);
 const QColor layoutColour(200, 0, 0);
 const QColor doubleColour(0, 0, 200);
+const QColor tripleColour(0, 200, 0);
 
 enum class DoubleFile { Missing, Good, Garbage, WrongSize };
 
@@ -94,6 +95,49 @@ private slots:
         // It lands at its layout size on the screen, whichever file it came from.
         QCOMPARE(picture.deviceIndependentSize().toSize(), layoutSize);
         QCOMPARE(picture.toImage().pixelColor(1, 1), shownColour);
+    }
+
+    // The table zoomed: the pixels wanted are zoom x screen scale per layout pixel, from the
+    // smallest drawn size that has them, and the picture lands at its layout size x zoom.
+    void picksTheFileForZoomTimesScreen_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<qreal>("zoom");
+        QTest::addColumn<bool>("hasTripleFile");
+        QTest::addColumn<QColor>("shownColour");
+        QTest::addColumn<QSize>("pixels");
+
+        QTest::newRow("200% on 100%") << 1.0 << 2.0 << true << doubleColour << layoutSize * 2;
+        QTest::newRow("125% on 100% brings the double size down") << 1.0 << 1.25 << true << doubleColour << QSize(5, 4);
+        QTest::newRow("300% on 100%") << 1.0 << 3.0 << true << tripleColour << layoutSize * 3;
+        QTest::newRow("250% on 100% brings the triple size down") << 1.0 << 2.5 << true << tripleColour << QSize(10, 8);
+        QTest::newRow("150% on 200%") << 2.0 << 1.5 << true << tripleColour << layoutSize * 3;
+        QTest::newRow("300% on 200% keeps the triple size") << 2.0 << 3.0 << true << tripleColour << layoutSize * 3;
+        QTest::newRow("300% on 100%, triple size missing") << 1.0 << 3.0 << false << doubleColour << layoutSize * 2;
+        QTest::newRow("250% on 100%, triple size missing") << 1.0 << 2.5 << false << doubleColour << layoutSize * 2;
+    }
+
+    void picksTheFileForZoomTimesScreen()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(qreal, zoom);
+        QFETCH(bool, hasTripleFile);
+        QFETCH(QColor, shownColour);
+        QFETCH(QSize, pixels);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("tag.png"));
+        QVERIFY(writePicture(path, layoutSize, layoutColour));
+        QVERIFY(writePicture(folder.filePath(QStringLiteral("tag@2x.png")), layoutSize * 2, doubleColour));
+        if (hasTripleFile)
+            QVERIFY(writePicture(folder.filePath(QStringLiteral("tag@3x.png")), layoutSize * 3, tripleColour));
+
+        const QPixmap picture = loadPicture(path, ratio, zoom);
+        QCOMPARE(picture.size(), pixels);
+        QCOMPARE(picture.toImage().pixelColor(1, 1), shownColour);
+        const QSizeF shown = picture.deviceIndependentSize();
+        // Whole pixels: within half a pixel of the exact size.
+        QVERIFY2(qAbs(shown.width() - layoutSize.width() * zoom) <= 0.5 && qAbs(shown.height() - layoutSize.height() * zoom) <= 0.5,
+                 qPrintable(QStringLiteral("lands at %1 x %2").arg(shown.width()).arg(shown.height())));
     }
 
     // Without its layout file a picture is missing on every screen, as it is at 100%.

@@ -35,6 +35,12 @@ void TestArtResources::loadsBuiltInPicture_data()
     QTest::newRow("BONUS!@2x") << ":/art/bonus@2x.gif" << QSize(104, 46);
     QTest::newRow("Straight Flush!!!@2x") << ":/art/banner-straight-flush@2x.gif" << QSize(658, 112);
     QTest::newRow("Kings or Better!@2x") << ":/art/banner-kings-or-better@2x.gif" << QSize(658, 112);
+    // Three times the size, for the zoomed table.
+    QTest::newRow("background@3x") << ":/art/background@3x.gif" << QSize(1800, 1647);
+    QTest::newRow("red WIN!@3x") << ":/art/win-red@3x.gif" << QSize(135, 51);
+    QTest::newRow("DNQ@3x") << ":/art/dnq@3x.gif" << QSize(138, 51);
+    QTest::newRow("BONUS!@3x") << ":/art/bonus@3x.gif" << QSize(156, 69);
+    QTest::newRow("Kings or Better!@3x") << ":/art/banner-kings-or-better@3x.gif" << QSize(987, 168);
     QTest::newRow("icon") << ":/art/icon.png" << QSize(48, 48);
 }
 

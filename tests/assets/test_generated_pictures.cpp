@@ -97,10 +97,11 @@ QList<LayoutPicture> layoutPictures()
     return pictures;
 }
 
-// Qt's name for the picture drawn at twice the size: "Cards/1s.gif" -> "Cards/1s@2x.gif".
-QString doubleSize(const QString& path)
+// Qt's name for the picture drawn at twice or three times the size: "Cards/1s.gif" ->
+// "Cards/1s@2x.gif", "Cards/1s@3x.gif".
+QString largerSize(const QString& path, int times)
 {
-    return path.chopped(4) + QStringLiteral("@2x.gif");
+    return path.chopped(4) + QStringLiteral("@%1x.gif").arg(times);
 }
 
 // The mean difference of two pictures of one size, over every pixel and channel, 0 to 255.
@@ -129,8 +130,8 @@ class TestGeneratedPictures : public QObject
 private slots:
     void readsAtItsSize_data();
     void readsAtItsSize();
-    void doubleSizeShowsTheSamePicture_data();
-    void doubleSizeShowsTheSamePicture();
+    void largerSizesShowTheSamePicture_data();
+    void largerSizesShowTheSamePicture();
     void cardShowsSuitColourInBothCorners_data();
     void cardShowsSuitColourInBothCorners();
     void cardBackHasPattern();
@@ -147,7 +148,9 @@ void TestGeneratedPictures::readsAtItsSize_data()
     QTest::addColumn<QSize>("size");
     for (const LayoutPicture& picture : layoutPictures()) {
         QTest::newRow(qPrintable(picture.name)) << picture.path << picture.size;
-        QTest::newRow(qPrintable(picture.name + "@2x")) << doubleSize(picture.path) << picture.size * 2;
+        for (const int times : {2, 3})
+            QTest::newRow(qPrintable(picture.name + QStringLiteral("@%1x").arg(times)))
+                << largerSize(picture.path, times) << picture.size * times;
     }
 }
 
@@ -170,21 +173,25 @@ void TestGeneratedPictures::readsAtItsSize()
     QVERIFY(QFile::permissions(path) & QFileDevice::ReadOther);
 }
 
-void TestGeneratedPictures::doubleSizeShowsTheSamePicture_data()
+void TestGeneratedPictures::largerSizesShowTheSamePicture_data()
 {
     QTest::addColumn<QString>("path");
-    for (const LayoutPicture& picture : layoutPictures())
-        QTest::newRow(qPrintable(picture.name)) << picture.path;
+    QTest::addColumn<int>("times");
+    for (const LayoutPicture& picture : layoutPictures()) {
+        for (const int times : {2, 3})
+            QTest::newRow(qPrintable(picture.name + QStringLiteral("@%1x").arg(times))) << picture.path << times;
+    }
 }
 
-// Drawn again at twice the size, not resampled, yet brought back down it shows the same
-// picture: every shape, letter and colour where the small one has it.
-void TestGeneratedPictures::doubleSizeShowsTheSamePicture()
+// Drawn again at two and three times the size, not resampled, yet brought back down it shows
+// the same picture: every shape, letter and colour where the small one has it.
+void TestGeneratedPictures::largerSizesShowTheSamePicture()
 {
     QFETCH(QString, path);
+    QFETCH(int, times);
     const QImage small = readGif(path);
-    const QImage large = readGif(doubleSize(path));
-    QCOMPARE(large.size(), small.size() * 2);
+    const QImage large = readGif(largerSize(path, times));
+    QCOMPARE(large.size(), small.size() * times);
     const QImage broughtDown
         = large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double difference = meanDifference(broughtDown, small);
@@ -197,7 +204,7 @@ void TestGeneratedPictures::doubleSizeShowsTheSamePicture()
         QVERIFY2(meanDifference(broughtDown, readGif(other.path)) > difference,
                  qPrintable(other.name));
     }
-    // Not the small picture with every pixel doubled: its edges are finer than 2 x 2 blocks.
+    // Not the small picture with every pixel repeated: its edges are finer than blocks.
     const QImage blocks = large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                               .scaled(large.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QVERIFY(meanDifference(blocks, large) > 0.0);

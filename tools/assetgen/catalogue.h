@@ -11,7 +11,8 @@
 #include <vector>
 
 // Everything the generator writes, by its path under the output folder. Each picture is
-// written at scale 1 under its path and at scale 2 beside it under Qt's "@2x" name.
+// written at scale 1 under its path and at scales 2 and 3 beside it under Qt's "@2x" and "@3x"
+// names: sharp screens and the zoomed table pick the size they need.
 struct PictureOutput
 {
     QString path;
@@ -28,7 +29,8 @@ std::vector<PictureOutput> cardFolderPictures(); // Cards/: back, faces, hand ba
 std::vector<PictureOutput> builtInPictures(); // compiled into the game as resources
 std::vector<SoundOutput> soundFiles(); // Sounds/<folder>/<number>.wav
 inline constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
-inline constexpr int pictureScales[] = {1, 2};
+inline constexpr int pictureScales[] = {1, 2, 3};
 
-// "Cards/1s.gif" at scale 2 is "Cards/1s@2x.gif"; at scale 1 the path itself.
+// "Cards/1s.gif" at scale 2 is "Cards/1s@2x.gif", at scale 3 "Cards/1s@3x.gif"; at scale 1
+// the path itself.
 QString pathAtScale(const QString& path, int scale);

@@ -21,6 +21,8 @@ Coach::Coach(QWidget& table, TableNews& news, SettingsStore& settings, AnnounceF
     , coachMode(new QAction(tr("Coach mode"), &table))
     , note(new CoachBalloon(table, std::move(announce)))
 {
+    note->setScale(news.scale());
+    connect(&news, &TableNews::scaleChanged, note, &CoachBalloon::setScale);
     hint->setObjectName(QStringLiteral("actionHint"));
     hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     hint->setEnabled(false);

@@ -10,16 +10,6 @@
 #include <algorithm>
 
 namespace {
-// Looked up while compiling: a name the layout does not have stops the build.
-consteval const ControlSpec& layoutOf(std::string_view name)
-{
-    for (const ControlSpec& layoutRow : tableLayout) {
-        if (layoutRow.name == name)
-            return layoutRow;
-    }
-    throw "the table's layout has no such control";
-}
-
 constexpr int gap = 8;
 constexpr int briefMs = 2500;
 } // namespace
@@ -37,30 +27,46 @@ CoachBalloon::CoachBalloon(QWidget& table, AnnounceFunction announce)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setWordWrap(true);
-    setMargin(4);
-    setStyleSheet(QStringLiteral("QLabel { background: #fff8d0; color: #202020; border: 1px solid #806020;"
-                                 " border-radius: 6px; font-size: 11px; }"));
+    setScale({});
     setAccessibleDescription(QStringLiteral("Coach"));
     hide();
 }
 
+void CoachBalloon::setScale(const TableScale& shown)
+{
+    scale = shown;
+    setMargin(scale.at(4));
+    setStyleSheet(QStringLiteral("QLabel { background: #fff8d0; color: #202020; border: %1px solid #806020;"
+                                 " border-radius: %2px; font-size: %3px; }")
+                      .arg(scale.line(1))
+                      .arg(scale.at(6))
+                      .arg(scale.at(11)));
+    if (!isHidden())
+        fitToText();
+}
+
 void CoachBalloon::say(const QString& text)
 {
-    // Beside the Play button, in the free corner right of it and below Reset Balance.
-    const ControlSpec& play = layoutOf("cmdPlay");
-    const ControlSpec& reset = layoutOf("cmdReset");
-    const int left = play.left + play.width + gap;
-    const int top = reset.top + reset.height + gap / 2;
-    const int width = tableWidth - left - gap;
     setText(text);
     setAccessibleName(text);
-    setFixedWidth(width);
-    setFixedHeight(std::max(heightForWidth(width), play.height));
-    move(left, std::min(top, tableHeight - height() - gap / 2));
+    fitToText();
     raise();
     show();
     QAccessibleEvent alert(this, QAccessible::Alert);
     announce(alert);
+}
+
+// Beside the Play button, in the free corner right of it and below Reset Balance.
+void CoachBalloon::fitToText()
+{
+    const ControlSpec& play = layoutRow("cmdPlay");
+    const ControlSpec& reset = layoutRow("cmdReset");
+    const int left = scale.at(play.left + play.width + gap);
+    const int top = scale.at(reset.top + reset.height + gap / 2);
+    const int width = scale.at(tableWidth - gap) - left;
+    setFixedWidth(width);
+    setFixedHeight(std::max(heightForWidth(width), scale.at(play.height)));
+    move(scale.origin + QPoint(left, std::min(top, scale.at(tableHeight) - height() - scale.at(gap / 2))));
 }
 
 void CoachBalloon::sayBriefly(const QString& text)

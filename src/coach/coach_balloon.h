@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "game/table_scale.h"
+
 #include <QLabel>
 
 #include <functional>
@@ -24,9 +26,14 @@ public:
     explicit CoachBalloon(QWidget& table, AnnounceFunction announce = announceToScreenReaders);
 
     void say(const QString& text);
+    // Grows with the table: its place, its letters and its frame.
+    void setScale(const TableScale& scale);
     // Says it, and takes it away again after a few seconds unless something else was said since.
     void sayBriefly(const QString& text);
 
 private:
+    void fitToText();
+
     AnnounceFunction announce;
+    TableScale scale;
 };

@@ -42,16 +42,16 @@ void MainWindow::showFaces(const std::array<QLabel*, 3>& boxes, const HandSlots&
     }
 }
 
-// Another screen scale: the faces and the back are loaded again, and every picture on the
-// table (felt, tags, banners, the cards on show) is picked again for the new screen.
+// Another screen scale or zoom: the faces and the back are loaded again, and every picture on
+// the table (felt, tags, banners, the cards on show) is picked again for the new size.
 void MainWindow::pickPicturesForScale(qreal devicePixelRatio)
 {
-    pickPicturesAgain(*this, devicePixelRatio);
+    pickPicturesAgain(*this, devicePixelRatio, scale.zoom);
     if (!cardBack.isNull()) {
-        const QPixmap back = loadPicture(cardBackFile, devicePixelRatio);
+        const QPixmap back = loadPicture(cardBackFile, devicePixelRatio, scale.zoom);
         if (!back.isNull())
             cardBack = back;
     }
     if (cardManager)
-        cardManager->loadForScale(devicePixelRatio);
+        cardManager->loadForScale(devicePixelRatio, scale.zoom);
 }

@@ -13,25 +13,25 @@ PictureLoadError::PictureLoadError(const QString& path)
 {
 }
 
-QPixmap loadPictureOrFail(const QString& path, qreal devicePixelRatio)
+QPixmap loadPictureOrFail(const QString& path, qreal devicePixelRatio, qreal zoom)
 {
-    QPixmap picture = loadPicture(path, devicePixelRatio);
+    QPixmap picture = loadPicture(path, devicePixelRatio, zoom);
     if (picture.isNull())
         throw PictureLoadError(path);
     return picture;
 }
 
-FaceFiles::FaceFiles(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio)
+FaceFiles::FaceFiles(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio, qreal zoom)
 {
     for (std::size_t position = 0; position < deckSize; ++position)
         files.push_back(cardsFolder + QString::fromStdString(deck[position].toString()) + QStringLiteral(".gif"));
     // Each worker reads every n-th file: the faces at 2x are alike in size, so the parts are even.
     const auto workers = static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, 4));
     for (std::size_t first = 0; first < workers; ++first) {
-        parts.push_back(std::async(std::launch::async, [paths = files, first, workers, devicePixelRatio] {
+        parts.push_back(std::async(std::launch::async, [paths = files, first, workers, devicePixelRatio, zoom] {
             std::vector<QImage> pictures;
             for (std::size_t position = first; position < paths.size(); position += workers)
-                pictures.push_back(readPicture(paths[position], devicePixelRatio));
+                pictures.push_back(readPicture(paths[position], devicePixelRatio, zoom));
             return pictures;
         }));
     }
@@ -73,12 +73,12 @@ void cCardManager::init(FaceFiles& faces)
     }
 }
 
-void cCardManager::loadForScale(qreal devicePixelRatio)
+void cCardManager::loadForScale(qreal devicePixelRatio, qreal zoom)
 {
     for (std::size_t position = 0; position < images.size(); ++position) {
         if (files[position].isEmpty())
             continue;
-        QImage picture = readPicture(files[position], devicePixelRatio);
+        QImage picture = readPicture(files[position], devicePixelRatio, zoom);
         if (!picture.isNull())
             images[position] = std::move(picture);
     }

@@ -23,14 +23,14 @@ public:
 
 // The picture in a file, drawn for a screen of the given device pixel ratio (see
 // art/picture_loader.h), or PictureLoadError when the file cannot be read.
-QPixmap loadPictureOrFail(const QString& path, qreal devicePixelRatio);
+QPixmap loadPictureOrFail(const QString& path, qreal devicePixelRatio, qreal zoom = 1.0);
 
 // The 52 face files of a deck, "<cardsFolder><card text>.gif", read on worker threads from the
 // moment it is made, so that start-up can go on meanwhile. Destroying it waits for the workers.
 class FaceFiles
 {
 public:
-    FaceFiles(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio);
+    FaceFiles(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio, qreal zoom = 1.0);
     FaceFiles(const FaceFiles&) = delete;
     FaceFiles& operator=(const FaceFiles&) = delete;
     ~FaceFiles();
@@ -55,9 +55,9 @@ public:
     void init(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio = 1.0);
     // The same with faces already being read.
     void init(FaceFiles& faces);
-    // Loads every face that init loaded again for a screen of another scale; a face that can
-    // no longer be read keeps the picture it has.
-    void loadForScale(qreal devicePixelRatio);
+    // Loads every face that init loaded again for a screen of another scale or another zoom of
+    // the table; a face that can no longer be read keeps the picture it has.
+    void loadForScale(qreal devicePixelRatio, qreal zoom = 1.0);
     // The face of a deck position, ready to draw (an empty picture if it never loaded);
     // std::out_of_range outside 0-51.
     QPixmap getImage(DeckPosition position) const;

@@ -10,6 +10,7 @@
 #include "game/table_layout.h"
 #include "game/waiting_input.h"
 #include "platform/message_box.h"
+#include "platform/window_zoom.h"
 #include "sound/sound_manager.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -53,6 +55,8 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     describeFelt(*this, state.chosenRules());
     nameSpeedButton(*ui.cmdSpeed, state.dealDelay());
     ui.cmdDeal->setFocus();
+    connectZoomKeys();
+    readStoredZoom();
     state.tellTo(&tableNews->listener());
     {
         // A start-up that cannot deal closes Deal and leaves the focus on it, so that Enter
@@ -64,7 +68,11 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     new ScreenScaleWatch(*this, [this](qreal ratio) { pickPicturesForScale(ratio); });
 }
 
-MainWindow::~MainWindow() = default;
+// The game's other windows go back to their own size with the table gone.
+MainWindow::~MainWindow()
+{
+    setWindowZoom(1.0);
+}
 
 void MainWindow::connectControls()
 {
@@ -181,6 +189,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick && (watched == ui.cmdPlay || watched == ui.cmdFold)
         && state.heldDecision())
         return true;
+    // Ctrl with the wheel zooms over the sound list too, rather than change the level.
+    if (watched == ui.cboPlaySounds && event->type() == QEvent::Wheel
+        && (static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier)) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
     if (watched == ui.cboPlaySounds && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)

@@ -6,6 +6,7 @@
 #include "cards/random.h"
 #include "game/card_manager.h"
 #include "game/table_controls.h"
+#include "game/table_scale.h"
 #include "play/table_look.h"
 #include "play/table_state.h"
 
@@ -70,6 +71,15 @@ public:
     void checkHandsWith(HandCheck check) { handCheck = std::move(check); }
     // Cash Out, as its button does it: only between hands, the balance stored first.
     void cashOut();
+    // The zoom the player chose, in percent (one of zoomSteps), kept in the settings file; Ctrl
+    // with Plus, Minus and 0 or the mouse wheel changes it. Full screen (F11) draws the table
+    // as large as the screen allows and keeps the chosen zoom for the window.
+    int zoomPercent() const { return zoom; }
+    void zoomTo(int percent);
+    bool isFullScreenTable() const { return isFullScreenShown; }
+    void setFullScreenTable(bool isFullScreen);
+    // Where and how large the table is drawn now.
+    const TableScale& tableScale() const { return scale; }
     TableSnapshot snapshot() const
     {
         return {state.credits(), state.anteBet(), state.pairPlusBet(), state.dealDelay(),
@@ -79,6 +89,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -99,6 +110,9 @@ private slots:
 
 private:
     void connectControls();
+    void connectZoomKeys();
+    void readStoredZoom();
+    void showAtScale(const TableScale& shown);
     void runClickHandler(void (MainWindow::*handler)());
     void startUp();
     void fallBack();
@@ -151,6 +165,11 @@ private:
     DrawFunction draw;
     HandCheck handCheck;
     TableControls ui;
+    TableScale scale;   // the table as drawn: the chosen zoom, or full screen
+    int zoom = 100;     // the chosen zoom in percent
+    bool isFullScreenShown = false;
+    class QShortcut* leaveFullScreenKey = nullptr; // Escape, on a full screen only
+    int wheelTurned = 0; // eighths of a degree turned with Ctrl held, towards the next step
 
     TableState state;
     QPixmap cardBack;

@@ -12,9 +12,9 @@ namespace {
 constexpr const char* pictureFileProperty = "pictureFile";
 } // namespace
 
-bool showPictureFile(QLabel& box, const QString& path)
+bool showPictureFile(QLabel& box, const QString& path, qreal zoom)
 {
-    const QPixmap picture = loadPicture(path, box.devicePixelRatio());
+    const QPixmap picture = loadPicture(path, box.devicePixelRatio(), zoom);
     if (picture.isNull())
         return false;
     showLoadedPicture(box, picture, path);
@@ -27,13 +27,13 @@ void showLoadedPicture(QLabel& box, const QPixmap& picture, const QString& path)
     box.setProperty(pictureFileProperty, path);
 }
 
-void pickPicturesAgain(QWidget& window, qreal devicePixelRatio)
+void pickPicturesAgain(QWidget& window, qreal devicePixelRatio, qreal zoom)
 {
     for (QLabel* box : window.findChildren<QLabel*>()) {
         const QString path = box->property(pictureFileProperty).toString();
         if (path.isEmpty())
             continue;
-        const QPixmap picture = loadPicture(path, devicePixelRatio);
+        const QPixmap picture = loadPicture(path, devicePixelRatio, zoom);
         if (!picture.isNull())
             box->setPixmap(picture);
     }

@@ -33,10 +33,20 @@ void RulesPayTable::showRules(const RuleSet& shown)
     update();
 }
 
+void RulesPayTable::setScale(const TableScale& scale)
+{
+    zoom = scale.zoom;
+    setGeometry(scale.place(payTablePlace));
+    update();
+}
+
 void RulesPayTable::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (zoom != 1.0)
+        painter.scale(zoom, zoom);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    paintPayTable(painter, QRectF(0, 0, width(), height()), rules, panelFont, rulesCaption(rules));
+    paintPayTable(painter, QRectF(QPointF(0, 0), QSizeF(payTablePlace.size())), rules, panelFont,
+                  rulesCaption(rules));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "game/table_scale.h"
 #include "play/rule_set.h"
 
 #include <QWidget>
@@ -15,10 +16,13 @@ public:
     explicit RulesPayTable(QWidget& felt);
 
     void showRules(const RuleSet& rules);
+    // Lies over the felt's panel at the table's zoom; its letters are drawn at their size.
+    void setScale(const TableScale& scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     RuleSet rules;
+    qreal zoom = 1.0;
 };

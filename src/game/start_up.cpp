@@ -73,11 +73,11 @@ void MainWindow::makeSoundDeckAndPictures()
 {
     // The faces are read on worker threads while the sound manager starts and the back loads.
     const QString cardsFolder = gameDataFolder(QStringLiteral("Cards"));
-    FaceFiles faces(state.deck(), cardsFolder, devicePixelRatio());
+    FaceFiles faces(state.deck(), cardsFolder, devicePixelRatio(), scale.zoom);
     soundManager = makeSoundManager();
     isDeckBuilt = true; // the shared deck, built once for the whole game
     cardBackFile = cardsFolder + QStringLiteral("back.gif");
-    cardBack = loadPictureOrFail(cardBackFile, devicePixelRatio());
+    cardBack = loadPictureOrFail(cardBackFile, devicePixelRatio(), scale.zoom);
     showCardBacks();
     cardManager = std::make_unique<cCardManager>();
     cardManager->init(faces);

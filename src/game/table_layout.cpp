@@ -43,7 +43,7 @@ public:
         for (const ControlSpec& layoutRow : tableLayout)
             if (isPictureBox(layoutRow) && !paths.contains(qText(layoutRow.text)))
                 paths.push_back(qText(layoutRow.text));
-        felt = std::async(std::launch::async, readPicture, feltFile, devicePixelRatio);
+        felt = std::async(std::launch::async, [devicePixelRatio] { return readPicture(feltFile, devicePixelRatio); });
         others = std::async(std::launch::async, [paths, devicePixelRatio] {
             std::map<QString, QImage> pictures;
             for (const QString& path : paths)
@@ -124,7 +124,7 @@ QWidget* makeReadOut(QWidget& window, const ControlSpec& layoutRow)
 {
     auto* label = new ReadOut(qText(layoutRow.text), &window);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(layoutFont(QStringLiteral("Arial"), 9.75));
+    label->setFont(readOutFont());
     setColours(*label, Qt::white, QColor(255, 0, 0));
     return label;
 }
@@ -195,16 +195,26 @@ QLabel* addBackground(QWidget& window)
     auto* background = new QLabel(&window);
     background->setObjectName(QStringLiteral("tableBackground"));
     background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    background->setGeometry(0, 0, 600, 549);
+    background->setGeometry(0, 0, tableWidth, feltPictureHeight);
     background->lower();
     return background;
 }
 } // namespace
 
+QFont tableFont()
+{
+    return layoutFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+QFont readOutFont()
+{
+    return layoutFont(QStringLiteral("Arial"), 9.75);
+}
+
 void buildTableControls(QWidget& window)
 {
     TablePictures pictures(window.devicePixelRatio());
-    window.setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8));
+    window.setFont(tableFont());
     QLabel* background = addBackground(window);
     std::vector<std::pair<int, QWidget*>> controls;
     for (const ControlSpec& layoutRow : tableLayout) {

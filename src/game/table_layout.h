@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+class QFont;
 class QWidget;
 
 // Every control of the game table as the window is built, before start-up changes anything.
@@ -34,6 +35,8 @@ struct ControlSpec
 
 inline constexpr int tableWidth = 600;
 inline constexpr int tableHeight = 548;
+// The felt's picture is one row taller than the client area: its last row is cut off.
+inline constexpr int feltPictureHeight = tableHeight + 1;
 inline constexpr std::string_view tableCaption = "Trivela Three Card Poker 2";
 
 inline constexpr std::string_view dnqTip = "Dealer Did Not Qualify";
@@ -87,6 +90,26 @@ inline constexpr auto tableLayout = std::to_array<ControlSpec>({
     {"cmdTest",          ControlKind::Button,        "Test EvalHands",            144, 568, 121,  33,  9, true,  ""},
 });
 // clang-format on
+
+// The layout's row of a control, looked up while compiling: a name the layout does not have
+// stops the build.
+consteval const ControlSpec& layoutRow(std::string_view name)
+{
+    for (const ControlSpec& row : tableLayout) {
+        if (row.name == name)
+            return row;
+    }
+    throw "the table's layout has no such control";
+}
+
+// A hand-name banner shown in play takes the size of its picture, the banner as built less its
+// frame at either side, and one pixel of the frame's height: 329 x 57.
+inline constexpr int shownBannerWidth = layoutRow("dealerResults").width - 2;
+inline constexpr int shownBannerHeight = layoutRow("dealerResults").height - 1;
+
+// The table's own font, which every control takes unless it names another, and the read-outs'.
+QFont tableFont();
+QFont readOutFont();
 
 // Build every control of the table as a child of window, in the layout's order, with its
 // look and tab order; the background picture lies under them all.

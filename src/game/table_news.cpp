@@ -55,6 +55,14 @@ TableNews::TableNews(QObject* parent) : QObject(parent), relay(std::make_unique<
 
 TableNews::~TableNews() = default;
 
+void TableNews::setScale(const TableScale& scale)
+{
+    if (scale == tableScale)
+        return;
+    tableScale = scale;
+    emit scaleChanged(scale);
+}
+
 TableListener& TableNews::listener()
 {
     return *relay;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cards/deal.h"
+#include "game/table_scale.h"
 #include "play/hand_settlement.h"
 #include "play/table_listener.h"
 
@@ -25,6 +26,11 @@ public:
     // What a TableState tells, to pass on as these signals.
     TableListener& listener();
 
+    // How large the table is drawn now: things laid over the felt (the coach's balloon) and the
+    // windows beside it follow. The table sets it.
+    const TableScale& scale() const { return tableScale; }
+    void setScale(const TableScale& scale);
+
 signals:
     // Start-up has ended with this balance (isFallback: it failed and gave 1000 credits).
     // Start-up runs while the table is built, before anyone can connect: this comes when the
@@ -46,6 +52,8 @@ signals:
     void rulesChosen(const RuleSet& rules);
     // Cash Out stored the balance; the table closes next.
     void cashedOut(qint32 credits);
+    // The table was zoomed, went full screen or came back from it.
+    void scaleChanged(const TableScale& scale);
 
 private:
     class Relay;
@@ -60,4 +68,5 @@ private:
 
     std::unique_ptr<Relay> relay;
     std::optional<StartUp> untoldStartUp;
+    TableScale tableScale;
 };

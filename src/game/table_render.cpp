@@ -5,6 +5,7 @@
 #include "game/picture_box.h"
 #include "game/rules_pay_table.h"
 #include "game/table_accessibility.h"
+#include "game/table_layout.h"
 #include "platform/data_folder.h"
 #include "play/table_look.h"
 
@@ -22,8 +23,10 @@ void MainWindow::showRulesInForce()
         return;
     feltRules = state.rulesInForce();
     describeFelt(*this, feltRules);
-    if (!rulesPayTable)
+    if (!rulesPayTable) {
         rulesPayTable = new RulesPayTable(*this);
+        rulesPayTable->setScale(scale);
+    }
     rulesPayTable->showRules(feltRules);
 }
 
@@ -124,9 +127,9 @@ void MainWindow::showBanner(QLabel& banner, const std::string& name)
 {
     const QString path = gameDataFolder(QStringLiteral("Cards")) + QString::fromStdString(name)
         + QStringLiteral(".gif");
-    if (!showPictureFile(banner, path))
+    if (!showPictureFile(banner, path, scale.zoom))
         return;
     nameBanner(banner, QString::fromStdString(name));
-    banner.resize(329, 57);
+    banner.resize(scale.size({shownBannerWidth, shownBannerHeight}));
     banner.show();
 }

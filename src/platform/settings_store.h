@@ -61,6 +61,9 @@ inline const QString sessionInTitle = QStringLiteral("ShowInTitle");
 // empty or damaged, the game follows the system's language.
 inline const QString languageSection = QStringLiteral("Language");
 inline const QString languageChoice = QStringLiteral("language");
+// The table's zoom in percent, in a group of its own: absent or damaged, 100.
+inline const QString viewSection = QStringLiteral("View");
+inline const QString zoom = QStringLiteral("zoom");
 // The Reset Balance dialog hands its new balance to the table under names of its own.
 inline const QString resetApplication = QStringLiteral("TRV3C");
 inline const QString resetSection = QStringLiteral("Fsec");

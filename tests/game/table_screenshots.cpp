@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 // Renders the game table at chosen moments of play to PNG files, for people to look at:
-//   table_screenshots <output folder>
+//   table_screenshots <output folder> [zoom in percent]
 #include "table_harness.h"
 
 #include "coach/coach.h"
@@ -27,8 +27,8 @@ bool save(Table& table, const QString& folder, const char* name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: table_screenshots <output folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: table_screenshots <output folder> [zoom in percent]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -36,6 +36,10 @@ int main(int argc, char* argv[])
     QDir::setCurrent(builtAssetFolder());
 
     Table table(QStringLiteral("1000"), QStringLiteral("1"));
+    // The table opens at the zoom the settings hold, as the game does.
+    if (argc == 3)
+        static_cast<void>(table.store.write(storedKeys::gameApplication, storedKeys::viewSection, storedKeys::zoom,
+                                            QString::fromLocal8Bit(argv[2])));
     table.openFast();
     bool isSaved = save(table, folder, "1-start-up");
 

@@ -114,7 +114,11 @@ QImage paintLayoutCheck()
     QPainter painter(&check);
     painter.setPen(QPen(QColor(255, 0, 255), 1));
     painter.setBrush(Qt::NoBrush);
-    for (const ControlPlace& control : tableControls)
-        painter.drawRect(control.place.adjusted(0, 0, -1, -1));
+    // Every control the player can see: the developer buttons lie below the table.
+    for (const ControlSpec& control : tableLayout) {
+        const QRect place(control.left, control.top, control.width, control.height);
+        if (place.bottom() < tableHeight)
+            painter.drawRect(place.adjusted(0, 0, -1, -1));
+    }
     return check;
 }

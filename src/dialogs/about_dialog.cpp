@@ -4,6 +4,7 @@
 
 #include "dialogs/fixed_dialog.h"
 #include "platform/layout_font.h"
+#include "platform/window_zoom.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,7 +50,7 @@ frmAbout::frmAbout(QWidget* parent)
         auto* label = new QLabel(QString::fromLatin1(line.text), this);
         placeControl(*label, line.name, line.place);
         if (line.family)
-            label->setFont(layoutFont(QLatin1String(line.family), line.pointSize, line.style));
+            label->setFont(windowScale().font(layoutFont(QLatin1String(line.family), line.pointSize, line.style)));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, line.colour);
         label->setPalette(palette);

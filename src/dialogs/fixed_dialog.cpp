@@ -3,6 +3,7 @@
 #include "dialogs/fixed_dialog.h"
 
 #include "platform/layout_font.h"
+#include "platform/window_zoom.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -15,8 +16,10 @@ void makeFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize, 
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint);
-    dialog.setFixedSize(clientSize);
-    dialog.setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8));
+    // Laid out at the zoom of the table that opens it.
+    const LayoutScale scale = windowScale();
+    dialog.setFixedSize(scale.size(clientSize));
+    dialog.setFont(scale.font(layoutFont(QStringLiteral("MS Sans Serif"), 8)));
     QPalette palette = dialog.palette();
     palette.setColor(QPalette::Window, background);
     dialog.setPalette(palette);
@@ -26,5 +29,5 @@ void makeFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize, 
 void placeControl(QWidget& control, const char* name, QRect place)
 {
     control.setObjectName(QLatin1String(name));
-    control.setGeometry(place);
+    control.setGeometry(windowScale().place(place));
 }

@@ -6,6 +6,7 @@
 #include "cards/card_text.h"
 #include "platform/data_folder.h"
 #include "platform/read_out_name.h"
+#include "platform/window_zoom.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -33,7 +34,7 @@ DrillView::DrillView(QWidget* parent)
     for (std::size_t i = 0; i < cards.size(); ++i) {
         cards[i] = new QLabel(this);
         cards[i]->setObjectName(QStringLiteral("drillCard%1").arg(i + 1));
-        cards[i]->setFixedSize(cardSize);
+        cards[i]->setFixedSize(windowScale().size(cardSize));
         cards[i]->setAccessibleDescription(QStringLiteral("Your card %1").arg(i + 1));
         // Reachable by Tab, so that a screen reader reads each card in turn.
         cards[i]->setFocusPolicy(Qt::TabFocus);
@@ -87,7 +88,7 @@ void DrillView::loadFaces()
     for (std::size_t i = 0; i < cards.size(); ++i) {
         if (faceFiles[i].isEmpty())
             continue;
-        const QPixmap face = loadPicture(faceFiles[i], devicePixelRatioF());
+        const QPixmap face = loadPicture(faceFiles[i], devicePixelRatioF(), windowScale().zoom);
         // A face that cannot be read leaves its name, which still says the card.
         cards[i]->setPixmap(face);
         if (face.isNull())
@@ -100,5 +101,11 @@ bool DrillView::event(QEvent* event)
 {
     if (event->type() == QEvent::ScreenChangeInternal)
         loadFaces();
+    // The table was zoomed: the game's windows follow it, and so do the cards.
+    if (event->type() == QEvent::ApplicationFontChange) {
+        for (QLabel* card : cards)
+            card->setFixedSize(windowScale().size(cardSize));
+        loadFaces();
+    }
     return QWidget::event(event);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/background_pool.h"
 #include "platform/window_placement.h"
+#include "platform/window_zoom.h"
 #include "statistics/balance_chart.h"
 #include "statistics/band_verdict_text.h"
 #include "statistics/card_delegate.h"
@@ -193,7 +194,8 @@ void StatisticsWindow::buildControls()
     layout->addLayout(viewRow);
     layout->addWidget(tabs, 1);
     layout->addWidget(closeButtons);
-    resize(660, 560); // beside the 600-pixel table on a 1280-pixel screen
+    // Beside the 600-pixel table on a 1280-pixel screen, at the table's zoom.
+    resize(windowScale().size({660, 560}));
 }
 
 void StatisticsWindow::setRecord(const QString& path, std::int64_t firstId)

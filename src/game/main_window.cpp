@@ -48,7 +48,9 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     installTableAccessibleInterfaces(*this);
-    buildTableControls(*this);
+    zoom = readStoredZoom();
+    picturesZoom = zoom / 100.0;
+    buildTableControls(*this, picturesZoom);
     ui = findTableControls(*this);
     connectControls();
     nameTableControlsForScreenReaders(ui);
@@ -56,7 +58,8 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
     nameSpeedButton(*ui.cmdSpeed, state.dealDelay());
     ui.cmdDeal->setFocus();
     connectZoomKeys();
-    readStoredZoom();
+    if (zoom != zoomSteps.front())
+        showAtScale({zoom / 100.0, {}});
     state.tellTo(&tableNews->listener());
     {
         // A start-up that cannot deal closes Deal and leaves the focus on it, so that Enter

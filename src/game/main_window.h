@@ -111,7 +111,8 @@ private slots:
 private:
     void connectControls();
     void connectZoomKeys();
-    void readStoredZoom();
+    int readStoredZoom() const;
+    void zoomBy(int percent); // a zoom key or the wheel: in the window only
     void showAtScale(const TableScale& shown);
     void runClickHandler(void (MainWindow::*handler)());
     void startUp();
@@ -167,6 +168,7 @@ private:
     TableControls ui;
     TableScale scale;   // the table as drawn: the chosen zoom, or full screen
     int zoom = 100;     // the chosen zoom in percent
+    qreal picturesZoom = 1.0; // the zoom the table's pictures were picked for
     bool isFullScreenShown = false;
     class QShortcut* leaveFullScreenKey = nullptr; // Escape, on a full screen only
     int wheelTurned = 0; // eighths of a degree turned with Ctrl held, towards the next step

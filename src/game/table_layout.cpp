@@ -37,17 +37,17 @@ bool isPictureBox(const ControlSpec& layoutRow)
 class TablePictures
 {
 public:
-    explicit TablePictures(qreal devicePixelRatio)
+    TablePictures(qreal devicePixelRatio, qreal zoom)
     {
         QStringList paths;
         for (const ControlSpec& layoutRow : tableLayout)
             if (isPictureBox(layoutRow) && !paths.contains(qText(layoutRow.text)))
                 paths.push_back(qText(layoutRow.text));
-        felt = std::async(std::launch::async, [devicePixelRatio] { return readPicture(feltFile, devicePixelRatio); });
-        others = std::async(std::launch::async, [paths, devicePixelRatio] {
+        felt = std::async(std::launch::async, [devicePixelRatio, zoom] { return readPicture(feltFile, devicePixelRatio, zoom); });
+        others = std::async(std::launch::async, [paths, devicePixelRatio, zoom] {
             std::map<QString, QImage> pictures;
             for (const QString& path : paths)
-                pictures.emplace(path, readPicture(path, devicePixelRatio));
+                pictures.emplace(path, readPicture(path, devicePixelRatio, zoom));
             return pictures;
         });
     }
@@ -211,9 +211,9 @@ QFont readOutFont()
     return layoutFont(QStringLiteral("Arial"), 9.75);
 }
 
-void buildTableControls(QWidget& window)
+void buildTableControls(QWidget& window, double pictureZoom)
 {
-    TablePictures pictures(window.devicePixelRatio());
+    TablePictures pictures(window.devicePixelRatio(), pictureZoom);
     window.setFont(tableFont());
     QLabel* background = addBackground(window);
     std::vector<std::pair<int, QWidget*>> controls;

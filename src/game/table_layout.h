@@ -112,5 +112,6 @@ QFont tableFont();
 QFont readOutFont();
 
 // Build every control of the table as a child of window, in the layout's order, with its
-// look and tab order; the background picture lies under them all.
-void buildTableControls(QWidget& window);
+// look and tab order; the background picture lies under them all. The pictures are read for
+// pictureZoom, the zoom the table is about to be laid out at (see table_zoom.h).
+void buildTableControls(QWidget& window, double pictureZoom = 1.0);

@@ -31,7 +31,8 @@ void setWindowColour(QWidget& window, const QColor& colour)
 } // namespace
 
 // The keys work wherever the focus is on the table, also in the sound list. Ctrl+= is Ctrl+Plus
-// without Shift on most keyboards. Escape leaves a full screen only: otherwise it stays free.
+// without Shift on most keyboards. On a full screen the table is as large as it fits: the zoom
+// keys wait for the window. Escape leaves a full screen only: otherwise it stays free.
 void MainWindow::connectZoomKeys()
 {
     const auto onKeys = [this](std::initializer_list<QKeySequence> keys, auto action) {
@@ -41,10 +42,9 @@ void MainWindow::connectZoomKeys()
             connect(shortcut, &QShortcut::activated, this, action);
         }
     };
-    onKeys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-           [this] { zoomTo(zoomStepIn(zoom)); });
-    onKeys({QKeySequence::ZoomOut}, [this] { zoomTo(zoomStepOut(zoom)); });
-    onKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoomTo(zoomSteps.front()); });
+    onKeys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomBy(zoomStepIn(zoom)); });
+    onKeys({QKeySequence::ZoomOut}, [this] { zoomBy(zoomStepOut(zoom)); });
+    onKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoomBy(zoomSteps.front()); });
     onKeys({QKeySequence(Qt::Key_F11)}, [this] { setFullScreenTable(!isFullScreenShown); });
     leaveFullScreenKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     leaveFullScreenKey->setContext(Qt::WindowShortcut);
@@ -53,12 +53,16 @@ void MainWindow::connectZoomKeys()
 }
 
 // A stored zoom that is not one of the steps is taken for 100%.
-void MainWindow::readStoredZoom()
+int MainWindow::readStoredZoom() const
 {
     const QString stored = settings.read(storedKeys::gameApplication, storedKeys::viewSection, storedKeys::zoom, {});
-    zoom = storedZoomStep(stored).value_or(zoomSteps.front());
-    if (zoom != zoomSteps.front())
-        showAtScale({zoom / 100.0, {}});
+    return storedZoomStep(stored).value_or(zoomSteps.front());
+}
+
+void MainWindow::zoomBy(int percent)
+{
+    if (!isFullScreenShown)
+        zoomTo(percent);
 }
 
 void MainWindow::zoomTo(int percent)
@@ -106,7 +110,11 @@ void MainWindow::showAtScale(const TableScale& shown)
         rulesPayTable->setScale(scale);
     if (!isFullScreenShown)
         setFixedSize(scale.size({tableWidth, tableHeight}));
-    pickPicturesForScale(devicePixelRatio());
+    // Built at the stored zoom, the table has its pictures already.
+    if (scale.zoom != picturesZoom) {
+        picturesZoom = scale.zoom;
+        pickPicturesForScale(devicePixelRatio());
+    }
     setWindowZoom(scale.zoom);
     tableNews->setScale(scale);
 }
@@ -122,10 +130,10 @@ void MainWindow::wheelEvent(QWheelEvent* event)
     wheelTurned += event->angleDelta().y();
     while (wheelTurned >= wheelStep) {
         wheelTurned -= wheelStep;
-        zoomTo(zoomStepIn(zoom));
+        zoomBy(zoomStepIn(zoom));
     }
     while (wheelTurned <= -wheelStep) {
         wheelTurned += wheelStep;
-        zoomTo(zoomStepOut(zoom));
+        zoomBy(zoomStepOut(zoom));
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "dialogs/reset_balance_dialog.h"
 #include "game/table_layout.h"
 #include "platform/ini_settings_store.h"
 #include "table_harness.h"
@@ -270,15 +271,15 @@ private slots:
         QVERIFY(qAbs(tablePlace.left() - (screen.width() - tablePlace.right() - 1)) <= 1);
         QVERIFY(qAbs(tablePlace.top() - (screen.height() - tablePlace.bottom() - 1)) <= 1);
         QCOMPARE(table.control("cmdDeal")->geometry(), shown.place(QRect(96, 467, 65, 25)));
-        // The zoom keys change the window's zoom, not the full screen.
+        // The table is as large as it fits: the zoom keys wait for the window.
         QTest::keySequence(table.window.get(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
         QCOMPARE(table.window->tableScale(), shown);
+        QCOMPARE(table.window->zoomPercent(), 125);
 
         QTest::keySequence(table.window.get(), back);
         QVERIFY(!table.window->isFullScreenTable());
-        QCOMPARE(table.window->zoomPercent(), 150);
-        QCOMPARE(table.window->size(), QSize(900, 822));
-        QCOMPARE(table.control("cmdDeal")->geometry(), QRect(144, 701, 98, 37));
+        QCOMPARE(table.window->size(), QSize(750, 685));
+        QCOMPARE(table.control("cmdDeal")->geometry(), QRect(120, 584, 81, 31));
     }
 
     // Escape is free for the table's other uses as long as it is not full screen.
@@ -289,6 +290,23 @@ private slots:
         QTest::keySequence(table.window.get(), QKeySequence(Qt::Key_Escape));
         QVERIFY(!table.window->isFullScreenTable());
         QCOMPARE(table.window->size(), QSize(900, 822));
+    }
+
+    // The table's dialogs are laid out at its zoom, and every other window's letters follow it
+    // through the application's font; back at 100% that font is the one it was.
+    void dialogsAndWindowsFollowTheZoom()
+    {
+        const QFont applicationFont = QApplication::font();
+        Table table;
+        table.openFast().zoomTo(200);
+        frmResetBalance dialog(table.store);
+        QCOMPARE(dialog.size(), QSize(380, 224));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.findChild<QWidget*>(QStringLiteral("txtCreds"))->geometry(), QRect(158, 80, 146, 38));
+        QCOMPARE(dialog.font().pointSizeF(), 16.0);
+        QCOMPARE(QApplication::font().pointSizeF(), applicationFont.pointSizeF() * 2);
+        table.window->zoomTo(100);
+        QCOMPARE(QApplication::font(), applicationFont);
     }
 
 private:

@@ -21,10 +21,24 @@ QPixmap loadPictureOrFail(const QString& path, qreal devicePixelRatio, qreal zoo
     return picture;
 }
 
-FaceFiles::FaceFiles(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio, qreal zoom)
+namespace {
+std::vector<QString> faceFilesOf(const Deck& deck, const QString& cardsFolder)
 {
+    std::vector<QString> files;
     for (std::size_t position = 0; position < deckSize; ++position)
         files.push_back(cardsFolder + QString::fromStdString(deck[position].toString()) + QStringLiteral(".gif"));
+    return files;
+}
+} // namespace
+
+FaceFiles::FaceFiles(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio, qreal zoom)
+    : FaceFiles(faceFilesOf(deck, cardsFolder), devicePixelRatio, zoom)
+{
+}
+
+FaceFiles::FaceFiles(std::vector<QString> faceFiles, qreal devicePixelRatio, qreal zoom)
+    : files(std::move(faceFiles))
+{
     // Each worker reads every n-th file: the faces at 2x are alike in size, so the parts are even.
     const auto workers = static_cast<std::size_t>(std::clamp(QThread::idealThreadCount(), 1, 4));
     for (std::size_t first = 0; first < workers; ++first) {
@@ -75,19 +89,29 @@ void cCardManager::init(FaceFiles& faces)
 
 void cCardManager::loadForScale(qreal devicePixelRatio, qreal zoom)
 {
-    for (std::size_t position = 0; position < images.size(); ++position) {
-        if (files[position].isEmpty())
-            continue;
-        QImage picture = readPicture(files[position], devicePixelRatio, zoom);
-        if (!picture.isNull())
-            images[position] = std::move(picture);
-    }
+    // A face that never loaded stays empty: its file is read as an empty name, which fails.
+    facesBeingRead = std::make_unique<FaceFiles>(std::vector<QString>(files.begin(), files.end()),
+                                                 devicePixelRatio, zoom);
 }
 
-QPixmap cCardManager::getImage(DeckPosition position) const
+void cCardManager::takeFacesRead()
+{
+    if (!facesBeingRead)
+        return;
+    std::size_t position = 0;
+    for (auto& [file, picture] : facesBeingRead->take()) {
+        if (!file.isEmpty() && !picture.isNull())
+            images[position] = std::move(picture);
+        ++position;
+    }
+    facesBeingRead.reset();
+}
+
+QPixmap cCardManager::getImage(DeckPosition position)
 {
     if (!isDeckPosition(position))
         throw std::out_of_range("getImage: not a deck position");
+    takeFacesRead();
     return QPixmap::fromImage(images[static_cast<std::size_t>(position)]);
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -31,6 +32,8 @@ class FaceFiles
 {
 public:
     FaceFiles(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio, qreal zoom = 1.0);
+    // The same files read again, in their order.
+    FaceFiles(std::vector<QString> files, qreal devicePixelRatio, qreal zoom);
     FaceFiles(const FaceFiles&) = delete;
     FaceFiles& operator=(const FaceFiles&) = delete;
     ~FaceFiles();
@@ -56,15 +59,19 @@ public:
     // The same with faces already being read.
     void init(FaceFiles& faces);
     // Loads every face that init loaded again for a screen of another scale or another zoom of
-    // the table; a face that can no longer be read keeps the picture it has.
+    // the table, on worker threads: the first face asked for after it waits for them. A face
+    // that can no longer be read keeps the picture it has.
     void loadForScale(qreal devicePixelRatio, qreal zoom = 1.0);
     // The face of a deck position, ready to draw (an empty picture if it never loaded);
     // std::out_of_range outside 0-51.
-    QPixmap getImage(DeckPosition position) const;
+    QPixmap getImage(DeckPosition position);
     // The file that face came from.
     const QString& imageFile(DeckPosition position) const;
 
 private:
+    void takeFacesRead();
+
     std::array<QImage, deckSize> images;
     std::array<QString, deckSize> files;
+    std::unique_ptr<FaceFiles> facesBeingRead; // for another scale, since loadForScale
 };

@@ -6,7 +6,33 @@
     <message>
         <source>%1%</source>
         <extracomment>A percentage: %1 is the number (&quot;12.50&quot;); German and French put a space before the sign.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ArtWords</name>
+    <message>
+        <source>WIN!</source>
+        <extracomment>Painted on the small arrow beside a bet that won; short, it has room for about four capitals.</extracomment>
+        <translation>GEWINN!</translation>
+    </message>
+    <message>
+        <source>DNQ</source>
+        <extracomment>Short for &quot;Dealer Did Not Qualify&quot;, painted on a small button; two or three capitals.</extracomment>
+        <translation>NQ</translation>
+    </message>
+    <message>
+        <source>BONUS!</source>
+        <extracomment>Painted on the small star of an Ante bonus; about six capitals.</extracomment>
+        <translation>BONUS!</translation>
+    </message>
+    <message>
+        <source>Straight Flush!!!</source>
+        <translation>Straight Flush!!!</translation>
+    </message>
+    <message>
+        <source>Kings or Better!</source>
+        <translation>Könige oder besser!</translation>
     </message>
 </context>
 <context>

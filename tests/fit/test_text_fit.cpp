@@ -63,9 +63,17 @@ private slots:
             wrapped(place(new QLabel(QStringLiteral("Unbreakablewordthatneverends"), &w), {10, 10, 60, 120}));
         }) << "wrapped text clipped";
         QTest::newRow("rich text label too narrow") << Build([=](QWidget& w) { place(new QLabel(QStringLiteral("<b>") + sentence + QStringLiteral("</b>"), &w), {10, 10, 100, 20}); }) << "clipped";
-        QTest::newRow("two labels overlap") << Build([=](QWidget& w) {
+        QTest::newRow("two labels' letters overlap") << Build([=](QWidget& w) {
+            place(new QLabel(QStringLiteral("Ante bonus paid"), &w), {10, 10, 120, 20}, "one");
+            place(new QLabel(QStringLiteral("Play"), &w), {60, 10, 60, 20}, "two");
+        }) << "overlaps";
+        QTest::newRow("two labels' boxes overlap, their letters apart") << Build([=](QWidget& w) {
             place(new QLabel(QStringLiteral("Ante"), &w), {10, 10, 60, 20}, "one");
             place(new QLabel(QStringLiteral("Play"), &w), {60, 10, 60, 20}, "two");
+        }) << "";
+        QTest::newRow("a label's letters under a button") << Build([=](QWidget& w) {
+            place(new QLabel(QStringLiteral("Ante bonus paid"), &w), {10, 10, 120, 20}, "one");
+            place(new QPushButton(QStringLiteral("Play"), &w), {60, 8, 60, 25}, "two");
         }) << "overlaps";
         QTest::newRow("label partly outside the window") << Build([=](QWidget& w) { place(new QLabel(QStringLiteral("Ante"), &w), {380, 10, 60, 20}); }) << "cut by its parent";
         QTest::newRow("label wholly outside the window is not seen") << Build([=](QWidget& w) { place(new QLabel(QStringLiteral("Ante"), &w), {500, 10, 60, 20}); }) << "";

@@ -119,6 +119,15 @@ private:
 
     void take(QWidget& window, const QString& moment)
     {
+        // In English every text stays exactly as written: no font made smaller to fit.
+        if (language == QLatin1String("en")) {
+            for (const QWidget* control : window.findChildren<QWidget*>()) {
+                const QString line = QStringLiteral("en (%1) %2 / %3: made smaller to fit in English")
+                                         .arg(moment, window.objectName(), control->objectName());
+                if (control->property("fittingTextFitted").toBool() && !report.contains(line))
+                    report << line;
+            }
+        }
         for (const UnfitText& unfit : unfitTexts(window)) {
             const QString line = language + QStringLiteral(" (") + moment + QStringLiteral(") ") + describe(unfit);
             if (!report.contains(line))

@@ -50,10 +50,13 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("ctrl"); // as the language's keyboards label it
         QTest::addColumn<QString>("contents");
-        QTest::newRow("English") << "en" << "Ctrl" << "Contents";
-        QTest::newRow("German") << "de" << "Strg" << "Inhalt";
-        QTest::newRow("French") << "fr" << "Ctrl" << "Sommaire";
-        QTest::newRow("Spanish") << "es" << "Ctrl" << "Contenido";
+        QTest::addColumn<QString>("accessKeys");
+        // The table's access keys in the language: Deal, Max Bet, Play, Fold, Reset Balance, Cash
+        // Out and About.
+        QTest::newRow("English") << "en" << "Ctrl" << "Contents" << "DMPFRCA";
+        QTest::newRow("German") << "de" << "Strg" << "Inhalt" << "GMSPNAI";
+        QTest::newRow("French") << "fr" << "Ctrl" << "Sommaire" << "DMJCNEP";
+        QTest::newRow("Spanish") << "es" << "Ctrl" << "Contenido" << "RMJTNCA";
     }
 
     void everyLanguageHasTheWholeHandbook()
@@ -61,6 +64,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, ctrl);
         QFETCH(QString, contents);
+        QFETCH(QString, accessKeys);
         const QString html = helpPage(language, facts);
         QVERIFY(html.contains(contents));
         // Every topic has its anchor and a link to it from the contents.
@@ -71,7 +75,7 @@ private slots:
         }
         // Every key of the table.
         QVERIFY(html.contains(QStringLiteral("F1")));
-        for (const QChar letter : QStringLiteral("DMPFRCA"))
+        for (const QChar letter : accessKeys)
             QVERIFY2(html.contains(QStringLiteral("Alt+") + letter), qPrintable(letter));
         for (const QChar letter : QStringLiteral("HGRETPF"))
             QVERIFY2(html.contains(ctrl + QLatin1Char('+') + letter), qPrintable(letter));

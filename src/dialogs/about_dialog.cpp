@@ -3,6 +3,7 @@
 #include "dialogs/about_dialog.h"
 
 #include "dialogs/fixed_dialog.h"
+#include "platform/fitting_text.h"
 #include "platform/layout_font.h"
 
 #include <QKeyEvent>
@@ -59,6 +60,7 @@ frmAbout::frmAbout(QWidget* parent)
     cmdClose->setDefault(true);
     cmdClose->setFocus();
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    keepTextsInBoxes(*this);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)

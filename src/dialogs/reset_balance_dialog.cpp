@@ -3,6 +3,7 @@
 #include "dialogs/reset_balance_dialog.h"
 
 #include "dialogs/fixed_dialog.h"
+#include "platform/fitting_text.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "play/balance_entry.h"
@@ -33,6 +34,7 @@ frmResetBalance::frmResetBalance(SettingsStore& settings, QWidget* parent)
 
     connect(cmdOK, &QPushButton::clicked, this, &frmResetBalance::onOkClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &frmResetBalance::onCancelClicked);
+    keepTextsInBoxes(*this);
 }
 
 void frmResetBalance::keyPressEvent(QKeyEvent* event)

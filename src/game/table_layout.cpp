@@ -7,6 +7,7 @@
 #include "game/layout_words.h"
 #include "game/picture_box.h"
 #include "game/read_out.h"
+#include "platform/fitting_text.h"
 #include "platform/layout_font.h"
 
 #include <QComboBox>
@@ -228,4 +229,5 @@ void buildTableControls(QWidget& window)
     // The felt's picture is taken last: by then its worker has had the longest time.
     pictures.show(*background, feltFile);
     setTabOrder(controls);
+    keepTextsInBoxes(window);
 }

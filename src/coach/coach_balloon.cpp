@@ -28,7 +28,7 @@ CoachBalloon::CoachBalloon(QWidget& table, AnnounceFunction announce)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setWordWrap(true);
     setScale({});
-    setAccessibleDescription(QStringLiteral("Coach"));
+    setAccessibleDescription(tr("Coach"));
     hide();
 }
 

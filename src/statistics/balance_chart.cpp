@@ -119,9 +119,10 @@ void drawGrid(QPainter& painter, const Scale& scale, const QFontMetricsF& metric
         const QString label = countText(static_cast<std::int64_t>(hand));
         painter.drawText(QPointF(bottom.x() - metrics.horizontalAdvance(label) / 2, bottom.y() + metrics.height()), label);
     }
-    painter.drawText(QPointF(scale.plot.center().x() - metrics.horizontalAdvance(QStringLiteral("Hands")) / 2,
+    const QString axisTitle = BalanceChart::tr("Hands");
+    painter.drawText(QPointF(scale.plot.center().x() - metrics.horizontalAdvance(axisTitle) / 2,
                              scale.plot.bottom() + metrics.height() * 2.0),
-                     QStringLiteral("Hands"));
+                     axisTitle);
     painter.setPen(QPen(palette.color(QPalette::Mid), 1.0));
     painter.drawRect(scale.plot);
 }
@@ -214,7 +215,7 @@ BalanceChart::BalanceChart(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("balanceChart"));
-    setAccessibleName(QStringLiteral("Net result chart"));
+    setAccessibleName(tr("Net result chart"));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
@@ -256,7 +257,7 @@ void BalanceChart::setBand(std::vector<BandPoint> points)
 void BalanceChart::showSeries(Shown which)
 {
     shownSeries = which;
-    setAccessibleName(which == Shown::NetResult ? QStringLiteral("Net result chart") : QStringLiteral("Balance chart"));
+    setAccessibleName(which == Shown::NetResult ? tr("Net result chart") : tr("Balance chart"));
     describe();
     update();
 }
@@ -267,20 +268,22 @@ void BalanceChart::describe()
     const std::vector<BalancePoint>& points = series();
     const std::int64_t hands = points.empty() ? 0 : points.back().hands;
     if (hands == 0) {
-        setAccessibleDescription(QStringLiteral("No hands yet."));
+        setAccessibleDescription(tr("No hands yet."));
         return;
     }
     const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(),
         [](const BalancePoint& a, const BalancePoint& b) { return a.balance < b.balance; });
     const auto resets = std::count_if(points.begin(), points.end(),
                                       [](const BalancePoint& p) { return p.mark == BalanceMark::Reset; });
-    const QString what = shownSeries == Shown::NetResult ? QStringLiteral("Net result, resets left out,")
-                                                         : QStringLiteral("Balance");
-    setAccessibleDescription(QStringLiteral("%1 from %2 to %3 over %4 hands; lowest %5, highest %6; %7 resets.")
-                                 .arg(what, shownSeries == Shown::NetResult ? creditsText(points.front().balance) : countText(points.front().balance),
-                                      shownSeries == Shown::NetResult ? creditsText(points.back().balance) : countText(points.back().balance),
-                                      countText(hands), countText(lowest->balance), countText(highest->balance),
-                                      countText(resets)));
+    const bool isNet = shownSeries == Shown::NetResult;
+    const auto value = [isNet](std::int64_t credits) { return isNet ? creditsText(credits) : countText(credits); };
+    //: %4 hands, %7 resets: the resets' count chooses the plural form.
+    const QString figures = isNet ? tr("Net result, resets left out, from %1 to %2 over %3 hands; lowest %4, highest %5; "
+                                       "%6 resets.", nullptr, pluralCount(resets))
+                                  : tr("Balance from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.", nullptr,
+                                       pluralCount(resets));
+    setAccessibleDescription(figures.arg(value(points.front().balance), value(points.back().balance), countText(hands),
+                                         countText(lowest->balance), countText(highest->balance), countText(resets)));
     if (shownSeries != Shown::NetResult || band.size() < 2)
         return;
     const BandPoint& end = band.back();
@@ -302,7 +305,7 @@ void BalanceChart::paintEvent(QPaintEvent*)
     const std::vector<BalancePoint>& points = series();
     if (points.empty() || points.back().hands == 0) {
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("No hands yet"));
+        painter.drawText(area, Qt::AlignCenter, tr("No hands yet"));
     } else {
         const bool withBand = shownSeries == Shown::NetResult && band.size() > 1;
         const std::vector<BandPoint> noBand;
@@ -322,7 +325,7 @@ void BalanceChart::paintEvent(QPaintEvent*)
         painter.drawPath(balancePath(scale, points));
         painter.setClipping(false);
         drawLegend(painter, area, metrics, palette(),
-                   shownSeries == Shown::NetResult ? QStringLiteral("net result") : QStringLiteral("balance"), withBand);
+                   shownSeries == Shown::NetResult ? tr("net result") : tr("balance"), withBand);
     }
     if (hasFocus()) {
         QStyleOptionFocusRect option;

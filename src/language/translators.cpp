@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -37,7 +38,11 @@ QString languageToSpeak(const SettingsStore& settings)
 
 void speakLanguage(QCoreApplication& application, const QString& language)
 {
-    if (language == defaultLanguage || !gameLanguages().contains(language))
+    // Numbers follow the language the game speaks, not the desktop's region: an English game
+    // on a German desktop writes "1,000", a German one "1.000".
+    const bool isSpoken = language != defaultLanguage && gameLanguages().contains(language);
+    QLocale::setDefault(isSpoken ? QLocale(language) : QLocale(QLocale::English, QLocale::UnitedStates));
+    if (!isSpoken)
         return;
     // Every part of the game brings its own catalogue, built from translations/*.ts into the
     // program's resources.

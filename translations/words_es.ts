@@ -6,7 +6,7 @@
     <message>
         <source>%1%</source>
         <extracomment>A percentage: %1 is the number (&quot;12.50&quot;); German and French put a space before the sign.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -229,6 +229,25 @@
     <message>
         <source>High Card</source>
         <translation>Carta alta</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Casino rules</source>
+        <translation>Reglas de casino</translation>
+    </message>
+    <message>
+        <source>Custom rules</source>
+        <translation>Reglas personalizadas</translation>
+    </message>
+    <message>
+        <source>Casino</source>
+        <translation>Casino</translation>
+    </message>
+    <message>
+        <source>This table</source>
+        <translation>Esta mesa</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>%1%</source>
         <extracomment>A percentage: %1 is the number (&quot;12.50&quot;); German and French put a space before the sign.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -229,6 +229,25 @@
     <message>
         <source>High Card</source>
         <translation>Carte haute</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Casino rules</source>
+        <translation>Règles de casino</translation>
+    </message>
+    <message>
+        <source>Custom rules</source>
+        <translation>Règles personnalisées</translation>
+    </message>
+    <message>
+        <source>Casino</source>
+        <translation>Casino</translation>
+    </message>
+    <message>
+        <source>This table</source>
+        <translation>Cette table</translation>
     </message>
 </context>
 </TS>

@@ -101,10 +101,10 @@ void paintPayTable(QPainter& painter, const QRectF& panel, const RuleSet& rules,
         pairPlus.append({PayTable::tr("Mini-royal"), rules.miniRoyal});
     for (const HandCategory hand : {HandCategory::StraightFlush, HandCategory::ThreeOfAKind, HandCategory::Straight,
                                     HandCategory::Flush, HandCategory::Pair})
-        pairPlus.append({handName(hand), pairPlusPay(rules, hand, false)});
+        pairPlus.append({words::handName(hand), pairPlusPay(rules, hand, false)});
     QList<PayRow> anteBonus;
     for (const HandCategory hand : {HandCategory::StraightFlush, HandCategory::ThreeOfAKind, HandCategory::Straight})
-        anteBonus.append({handName(hand), anteBonusPay(rules, hand)});
+        anteBonus.append({words::handName(hand), anteBonusPay(rules, hand)});
 
     double top = drawSectionHead(painter, panel, panel.top() + 4, isOtherRules ? caption : PayTable::tr("Pay Table"), font);
     top = drawRows(painter, panel, top, pairPlus, font);
@@ -133,6 +133,6 @@ bool isPayTableInPictureWords()
                                            [](const auto& word) { return word.first == QLatin1String(word.second); });
     return areHeadsAlike && std::all_of(categoriesBestFirst.begin(), categoriesBestFirst.end(), [](HandCategory hand) {
                const std::string_view english = categoryName(hand);
-               return handName(hand) == QLatin1String(english.data(), static_cast<qsizetype>(english.size()));
+               return words::handName(hand) == QLatin1String(english.data(), static_cast<qsizetype>(english.size()));
            });
 }

@@ -3,7 +3,7 @@
 #include "game/rules_pay_table.h"
 
 #include "art/pay_table_painter.h"
-#include "game/rules_caption.h"
+#include "words/rules_caption.h"
 
 #include <QPainter>
 

@@ -19,7 +19,7 @@ constexpr QSize cardSize(93, 136);
 
 void showStake(QLabel& label, const QString& meaning, int stake)
 {
-    const QString shown = amountText(stake);
+    const QString shown = words::amountText(stake);
     label.setText(meaning + QStringLiteral(": ") + shown);
     label.setAccessibleName(readOutName(meaning, shown));
 }
@@ -63,7 +63,7 @@ void DrillView::show(const Deck& deck, const practice::Drill& drill)
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const cCard& card = deck.at(static_cast<std::size_t>(drill.cards[i]));
         faceFiles[i] = folder + QString::fromStdString(card.toString()) + QStringLiteral(".gif");
-        cards[i]->setAccessibleName(spokenCardName(drill.cards[i]));
+        cards[i]->setAccessibleName(words::spokenCardName(drill.cards[i]));
     }
     loadFaces();
     showStake(*ante, anteStakeMeaning(), drill.stakes.ante);

@@ -25,12 +25,12 @@ double tenths(double credits)
 
 QString accuracyText(double accuracy)
 {
-    return percentText(static_cast<double>(std::lround(100.0 * accuracy)), 0);
+    return words::percentText(static_cast<double>(std::lround(100.0 * accuracy)), 0);
 }
 
 QString scoreText(const Score& score)
 {
-    QString text = ScoreText::tr("Drills: %1. Right: %2.").arg(amountText(score.drills), amountText(score.right));
+    QString text = ScoreText::tr("Drills: %1. Right: %2.").arg(words::amountText(score.drills), words::amountText(score.right));
     if (score.drills == 0)
         return text;
     text += QLatin1Char(' ') + ScoreText::tr("Accuracy: %1.").arg(accuracyText(score.accuracy()));

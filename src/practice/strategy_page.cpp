@@ -34,7 +34,7 @@ QString categoryInRule(HandCategory category)
     case HandCategory::Straight: return StrategyPage::tr("a Straight");
     case HandCategory::ThreeOfAKind: return StrategyPage::tr("Three of a Kind");
     case HandCategory::StraightFlush: return StrategyPage::tr("a Straight Flush");
-    default: return handName(category);
+    default: return words::handName(category);
     }
 }
 
@@ -43,7 +43,7 @@ QString handInWords(const std::array<int, 3>& values)
 {
     QStringList names;
     for (const int value : values)
-        names << rankName(odds::storedValueOf(value));
+        names << words::rankName(odds::storedValueOf(value));
     return names.join(QLatin1Char('-'));
 }
 
@@ -84,10 +84,10 @@ QString pairPlusText(const odds::StrategyCard& card)
                                 "gives up the Pair Plus bet too, and it pays only on %3 or better, which is always "
                                 "worth playing. It makes folding such a hand cost more: the Pair Plus stake and its "
                                 "winnings on top.")
-            .arg(amountText(odds::stakeStep), amountText(odds::largestStake), categoryInRule(card.pairPlusWinner));
+            .arg(words::amountText(odds::stakeStep), words::amountText(odds::largestStake), categoryInRule(card.pairPlusWinner));
     case odds::PairPlusEffect::NoChange:
         return StrategyPage::tr("A Pair Plus stake never changes the best play at any Ante from %1 to %2.")
-            .arg(amountText(odds::stakeStep), amountText(odds::largestStake));
+            .arg(words::amountText(odds::stakeStep), words::amountText(odds::largestStake));
     case odds::PairPlusEffect::Changes:
         break;
     }
@@ -99,7 +99,7 @@ QString pairPlusText(const odds::StrategyCard& card)
                                    "example %1 at Ante %2 and Pair Plus %3: play it.", nullptr, classes)
                 : StrategyPage::tr("A Pair Plus stake changes the best play of %n hand classes at some stakes; for "
                                    "example %1 at Ante %2 and Pair Plus %3: fold it.", nullptr, classes))
-        .arg(example, amountText(first.stakes.ante), amountText(first.stakes.pairPlus));
+        .arg(example, words::amountText(first.stakes.ante), words::amountText(first.stakes.pairPlus));
 }
 
 QString noAnteText(const odds::StrategyCard& card)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "rules/rules_dialog.h"
 
-#include "game/rules_caption.h"
+#include "words/rules_caption.h"
 #include "play/rule_set_text.h"
 #include "platform/background_pool.h"
 #include "words/amount_text.h"
@@ -36,7 +36,7 @@ QLineEdit* entry(QWidget* parent, const QString& name, const QString& help)
 
 QString percent(double share)
 {
-    return percentText(share * 100.0, 4);
+    return words::percentText(share * 100.0, 4);
 }
 } // namespace
 
@@ -148,16 +148,16 @@ void RulesDialog::onEntryChanged()
         rules.anteBonus = *read;
     else
         problems << tr("The ante bonus needs three whole numbers from 0 to %1 joined by dashes, such as 5-4-1.")
-                        .arg(amountText(largestPay));
+                        .arg(largestPay);
     if (const auto read = pairPlusTableFromText(pairPlus->text().trimmed().toStdString()))
         rules.pairPlus = *read;
     else
         problems << tr("The Pair Plus needs five whole numbers from 0 to %1 joined by dashes, such as 40-30-6-3-1.")
-                        .arg(amountText(largestPay));
+                        .arg(largestPay);
     if (const auto read = payFromText(miniRoyal->text().trimmed().toStdString()))
         rules.miniRoyal = *read;
     else
-        problems << tr("The mini-royal needs a whole number from 0 to %1 (0 for none).").arg(amountText(largestPay));
+        problems << tr("The mini-royal needs a whole number from 0 to %1 (0 for none).").arg(largestPay);
 
     problem->setText(problems.join(QLatin1Char('\n')));
     problem->setVisible(!problems.isEmpty());
@@ -195,7 +195,7 @@ void RulesDialog::showFigures(const RuleSet& rules, const odds::RuleFigures& wor
     figures->setText(tr("House edge: %1 of the Ante, %2 of everything staked on the Ante and Play.\n"
                         "The best play plays %3 of hands.\nPair Plus house edge: %4.")
                          .arg(percent(worked.anteEdge), percent(worked.elementOfRisk),
-                              percentText(worked.playRate * 100.0, 2),
+                              words::percentText(worked.playRate * 100.0, 2),
                               percent(worked.pairPlusEdge)));
     emit figuresShown();
     startFigures(); // the entries may have changed meanwhile

@@ -79,14 +79,14 @@ QString SessionWatch::playedText() const
 QString SessionWatch::netText() const
 {
     // Written as the table writes its amounts: the title is the table's.
-    return session.net > 0 ? QLatin1Char('+') + tableAmountText(session.net) : tableAmountText(session.net);
+    return session.net > 0 ? QLatin1Char('+') + words::tableAmountText(session.net) : words::tableAmountText(session.net);
 }
 
 QString SessionWatch::handsText() const
 {
     return session.hands == 1
         ? tr("1 hand")
-        : tr("%1 hands", nullptr, session.hands).arg(tableAmountText(session.hands));
+        : tr("%1 hands", nullptr, session.hands).arg(words::tableAmountText(session.hands));
 }
 
 QString SessionWatch::figuresText() const
@@ -173,7 +173,7 @@ bool SessionWatch::mayDealNextHand()
     QMessageBox box(QMessageBox::Question, baseTitle,
                     tr("This session has lost %1 credits, which reaches your loss limit of %2 credits.\n\nDeal "
                        "another hand?")
-                        .arg(tableAmountText(-session.net), tableAmountText(chosen.lossLimit)),
+                        .arg(words::tableAmountText(-session.net), words::tableAmountText(chosen.lossLimit)),
                     QMessageBox::NoButton, &table);
     box.setObjectName(QStringLiteral("lossLimitQuestion"));
     QPushButton* deal = box.addButton(tr("&Deal anyway"), QMessageBox::AcceptRole);

@@ -38,6 +38,12 @@ double niceStep(double range, int parts)
     return 10.0 * power;
 }
 
+// The step between the value lines: whole credits, so that every line has a label of its own.
+double creditStep(double range)
+{
+    return std::max(1.0, niceStep(range, 5));
+}
+
 struct Scale
 {
     QRectF plot;
@@ -63,14 +69,17 @@ Scale scaleFor(const std::vector<BalancePoint>& points, const std::vector<BandPo
         lowValue = std::min(lowValue, point.mean - 2 * deviation(point));
         highValue = std::max(highValue, point.mean + 2 * deviation(point));
     }
-    const double step = niceStep(highValue - lowValue, 5);
+    const double step = creditStep(highValue - lowValue);
     scale.low = std::floor(lowValue / step) * step;
     scale.high = std::max(std::ceil(highValue / step) * step, scale.low + step);
     scale.lastHand = std::max<double>(1.0, static_cast<double>(points.back().hands));
     const double labelWidth = std::max(metrics.horizontalAdvance(countText(static_cast<std::int64_t>(scale.low))),
                                        metrics.horizontalAdvance(countText(static_cast<std::int64_t>(scale.high))));
     const double legendRows = band.empty() ? 1.8 : 2.9;
-    scale.plot = area.adjusted(labelWidth + 10, metrics.height() * legendRows, -12, -metrics.height() * 2.2);
+    // The last hand's label is centred on the right edge of the plot: room for its half.
+    const double rightMargin = std::max(
+        12.0, metrics.horizontalAdvance(countText(static_cast<std::int64_t>(scale.lastHand))) / 2.0 + 2.0);
+    scale.plot = area.adjusted(labelWidth + 10, metrics.height() * legendRows, -rightMargin, -metrics.height() * 2.2);
     return scale;
 }
 
@@ -104,19 +113,23 @@ void drawBand(QPainter& painter, const Scale& scale, const std::vector<BandPoint
 void drawGrid(QPainter& painter, const Scale& scale, const QFontMetricsF& metrics, const QPalette& palette)
 {
     painter.setPen(QPen(gridColour, 1.0));
-    const double step = niceStep(scale.high - scale.low, 5);
-    for (double value = scale.low; value <= scale.high + step / 2; value += step) {
+    const double step = creditStep(scale.high - scale.low);
+    // Counted in steps, not summed, so that no line drifts off its whole value (and 0 keeps
+    // its label).
+    const auto lines = std::llround((scale.high - scale.low) / step);
+    for (std::int64_t line = 0; line <= lines; ++line) {
+        const double value = scale.low + static_cast<double>(line) * step;
         const QPointF left = scale.at(scale.firstHand, value);
         painter.setPen(QPen(gridColour, 1.0));
         painter.drawLine(left, QPointF(scale.plot.right(), left.y()));
         painter.setPen(palette.color(QPalette::Text));
-        const QString label = countText(static_cast<std::int64_t>(value));
+        const QString label = countText(std::llround(value));
         painter.drawText(QPointF(left.x() - 6 - metrics.horizontalAdvance(label), left.y() + metrics.ascent() / 2.5), label);
     }
     const double handStep = std::max(1.0, niceStep(scale.lastHand - scale.firstHand, 6));
     for (double hand = scale.firstHand; hand <= scale.lastHand + handStep / 2; hand += handStep) {
         const QPointF bottom = scale.at(hand, scale.low);
-        const QString label = countText(static_cast<std::int64_t>(hand));
+        const QString label = countText(std::llround(hand));
         painter.drawText(QPointF(bottom.x() - metrics.horizontalAdvance(label) / 2, bottom.y() + metrics.height()), label);
     }
     const QString axisTitle = BalanceChart::tr("Hands");

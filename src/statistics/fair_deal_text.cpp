@@ -21,8 +21,8 @@ constexpr std::array<HandCategory, fairDealCategoryCount - 1> countedAlone{
 QString pText(double p)
 {
     if (p < 0.001)
-        return FairDeal::tr("p < %1").arg(decimalText(0.001, 3));
-    return FairDeal::tr("p = %1").arg(decimalText(p, p < 0.01 ? 3 : 2));
+        return FairDeal::tr("p < %1").arg(words::decimalText(0.001, 3));
+    return FairDeal::tr("p = %1").arg(words::decimalText(p, p < 0.01 ? 3 : 2));
 }
 
 QString handsText(std::int64_t hands)
@@ -35,7 +35,7 @@ QString handsText(std::int64_t hands)
 QString fairDealCategoryText(FairDealCategory category)
 {
     const auto index = static_cast<std::size_t>(category);
-    return index < countedAlone.size() ? handName(countedAlone[index]) : highCardText();
+    return index < countedAlone.size() ? words::handName(countedAlone[index]) : words::highCardText();
 }
 
 QString categoryGroupText(const CategoryGroup& group)

@@ -4,6 +4,7 @@
 
 #include "statistics/text_format.h"
 #include "stats/hand_statistics.h"
+#include "words/rules_caption.h"
 
 #include <QHeaderView>
 
@@ -58,8 +59,7 @@ QString rulesText(const std::vector<StakesUnderRules>& byRules)
                                static_cast<int>(byRules.size()));
     if (byRules.empty() || byRules.front().rules == RuleSet{})
         return {};
-    return nameOf(byRules.front().rules) == NamedRules::Casino ? FiguresView::tr("Casino rules")
-                                                                : FiguresView::tr("Custom rules");
+    return rulesCaption(byRules.front().rules);
 }
 } // namespace
 

@@ -41,7 +41,7 @@ QString spokenCards(const std::array<DeckPosition, 3>& cards)
     QStringList names;
     for (DeckPosition card : cards)
         if (isDeckPosition(card))
-            names << spokenCardName(card);
+            names << words::spokenCardName(card);
     return names.join(QStringLiteral(", "));
 }
 
@@ -49,7 +49,7 @@ QString spokenCards(const std::array<DeckPosition, 3>& cards)
 QString shownHandName(const std::string& storedName)
 {
     const std::optional<HandCategory> category = categoryFromName(storedName);
-    return category && *category != HandCategory::None ? handName(*category) : QString::fromStdString(storedName);
+    return category && *category != HandCategory::None ? words::handName(*category) : QString::fromStdString(storedName);
 }
 
 QString outcomeText(HandOutcome outcome)
@@ -278,7 +278,7 @@ QVariant HistoryModel::display(const RecordRow& row, int column) const
     case Ante: return countText(row.anteBet);
     case PairPlus: return countText(row.pairPlusBet);
     case Decision: {
-        const QString decision = decisionWord(row.isPlayed);
+        const QString decision = words::decisionWord(row.isPlayed);
         const std::optional<double> cost = decisionCost(row);
         // A decision that was not the best is marked with what it cost, as the coach says it.
         return cost && *cost > 0.0

@@ -20,7 +20,7 @@ bool isGain(double value, int decimals)
 
 QString countText(std::int64_t count)
 {
-    return ::amountText(qint64{count});
+    return words::amountText(qint64{count});
 }
 
 QString creditsText(std::int64_t credits)
@@ -30,29 +30,29 @@ QString creditsText(std::int64_t credits)
 
 QString creditsPerHandText(double credits)
 {
-    return withSign(decimalText(credits, 2), isGain(credits, 2));
+    return withSign(words::decimalText(credits, 2), isGain(credits, 2));
 }
 
 QString amountText(double amount, int decimals)
 {
-    return decimalText(amount, decimals);
+    return words::decimalText(amount, decimals);
 }
 
 QString percentText(std::optional<double> share)
 {
     if (!share)
         return QStringLiteral("\u2013");
-    return withSign(::percentText(*share * 100.0, 2), isGain(*share * 100.0, 2));
+    return withSign(words::percentText(*share * 100.0, 2), isGain(*share * 100.0, 2));
 }
 
 QString exactPercentText(double share)
 {
-    return withSign(::percentText(share * 100.0, 4), isGain(share * 100.0, 4));
+    return withSign(words::percentText(share * 100.0, 4), isGain(share * 100.0, 4));
 }
 
 QString shareText(double share, int decimals)
 {
-    return ::percentText(share * 100.0, decimals);
+    return words::percentText(share * 100.0, decimals);
 }
 
 int pluralCount(std::int64_t count)

@@ -10,6 +10,32 @@
     </message>
 </context>
 <context>
+    <name>ArtWords</name>
+    <message>
+        <source>WIN!</source>
+        <extracomment>Painted on the small arrow beside a bet that won; short, it has room for about four capitals.</extracomment>
+        <translation>¡GANA!</translation>
+    </message>
+    <message>
+        <source>DNQ</source>
+        <extracomment>Short for &quot;Dealer Did Not Qualify&quot;, painted on a small button; two or three capitals.</extracomment>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>BONUS!</source>
+        <extracomment>Painted on the small star of an Ante bonus; about six capitals.</extracomment>
+        <translation>¡BONO!</translation>
+    </message>
+    <message>
+        <source>Straight Flush!!!</source>
+        <translation>¡Escalera de color!</translation>
+    </message>
+    <message>
+        <source>Kings or Better!</source>
+        <translation>¡Reyes o mejor!</translation>
+    </message>
+</context>
+<context>
     <name>CardName</name>
     <message>
         <source>Ace</source>
@@ -229,25 +255,6 @@
     <message>
         <source>High Card</source>
         <translation>Carta alta</translation>
-    </message>
-</context>
-<context>
-    <name>Rules</name>
-    <message>
-        <source>Casino rules</source>
-        <translation>Reglas de casino</translation>
-    </message>
-    <message>
-        <source>Custom rules</source>
-        <translation>Reglas personalizadas</translation>
-    </message>
-    <message>
-        <source>Casino</source>
-        <translation>Casino</translation>
-    </message>
-    <message>
-        <source>This table</source>
-        <translation>Esta mesa</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,32 @@
     </message>
 </context>
 <context>
+    <name>ArtWords</name>
+    <message>
+        <source>WIN!</source>
+        <extracomment>Painted on the small arrow beside a bet that won; short, it has room for about four capitals.</extracomment>
+        <translation>GAGNÉ</translation>
+    </message>
+    <message>
+        <source>DNQ</source>
+        <extracomment>Short for &quot;Dealer Did Not Qualify&quot;, painted on a small button; two or three capitals.</extracomment>
+        <translation>NQ</translation>
+    </message>
+    <message>
+        <source>BONUS!</source>
+        <extracomment>Painted on the small star of an Ante bonus; about six capitals.</extracomment>
+        <translation>BONUS!</translation>
+    </message>
+    <message>
+        <source>Straight Flush!!!</source>
+        <translation>Quinte flush&#xa0;!!!</translation>
+    </message>
+    <message>
+        <source>Kings or Better!</source>
+        <translation>Rois ou mieux&#xa0;!</translation>
+    </message>
+</context>
+<context>
     <name>CardName</name>
     <message>
         <source>Ace</source>
@@ -229,25 +255,6 @@
     <message>
         <source>High Card</source>
         <translation>Carte haute</translation>
-    </message>
-</context>
-<context>
-    <name>Rules</name>
-    <message>
-        <source>Casino rules</source>
-        <translation>Règles de casino</translation>
-    </message>
-    <message>
-        <source>Custom rules</source>
-        <translation>Règles personnalisées</translation>
-    </message>
-    <message>
-        <source>Casino</source>
-        <translation>Casino</translation>
-    </message>
-    <message>
-        <source>This table</source>
-        <translation>Cette table</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "platform/data_folder.h"
 #include "platform/settings_store.h"
 #include "sound/sound_manager.h"
+#include "words/amount_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,9 +18,11 @@
 #include <exception>
 
 namespace {
-const QStringList soundLevelNames = {
-    QStringLiteral("0 - Mute"), QStringLiteral("1 - Little"), QStringLiteral("2 - A Bit"),
-    QStringLiteral("3 - Some"), QStringLiteral("4 - More"),   QStringLiteral("5 - Always!"),
+// The levels in the list's order; the list's index is the stored level.
+constexpr const char* soundLevelNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "0 - Mute"), QT_TRANSLATE_NOOP("MainWindow", "1 - Little"),
+    QT_TRANSLATE_NOOP("MainWindow", "2 - A Bit"), QT_TRANSLATE_NOOP("MainWindow", "3 - Some"),
+    QT_TRANSLATE_NOOP("MainWindow", "4 - More"),  QT_TRANSLATE_NOOP("MainWindow", "5 - Always!"),
 };
 
 // The text stored under key, converted; text that does not convert throws, naming the key.
@@ -88,7 +91,7 @@ void MainWindow::readStoredValues()
 {
     state.takeStoredBalance(
         converted(storedKeys::balance, readStored(storedKeys::balance, QStringLiteral("0")), startingBalance));
-    ui.lblCredits->setText(QString::number(state.credits()));
+    ui.lblCredits->setText(words::tableAmountText(state.credits()));
     ui.dealerResults->hide();
     ui.playerResults->hide();
     fillSoundList();
@@ -120,7 +123,8 @@ void MainWindow::fillSoundList()
 {
     QComboBox& list = *ui.cboPlaySounds;
     const QString text = list.currentText();
-    list.addItems(soundLevelNames);
+    for (const char* level : soundLevelNames)
+        list.addItem(tr(level));
     list.setCurrentIndex(-1);
     list.setEditText(text);
 }

@@ -3,8 +3,11 @@
 #include "game/table_layout.h"
 
 #include "art/picture_loader.h"
+#include "game/language_pictures.h"
+#include "game/layout_words.h"
 #include "game/picture_box.h"
 #include "game/read_out.h"
+#include "platform/fitting_text.h"
 #include "platform/layout_font.h"
 
 #include <QComboBox>
@@ -31,6 +34,12 @@ bool isPictureBox(const ControlSpec& layoutRow)
     return layoutRow.kind == ControlKind::Banner || layoutRow.kind == ControlKind::ResultPicture;
 }
 
+// A picture box's picture, with its words in the game's language.
+QString picturePath(const ControlSpec& layoutRow)
+{
+    return picturePathInLanguage(qText(layoutRow.text));
+}
+
 // The table's own pictures (the felt, the banners and the tags), read on two worker threads
 // from the moment the table starts to be built: the felt, by far the largest, is decoded
 // while this thread makes the controls. Each picture is the one loadPicture() would give.
@@ -41,8 +50,8 @@ public:
     {
         QStringList paths;
         for (const ControlSpec& layoutRow : tableLayout)
-            if (isPictureBox(layoutRow) && !paths.contains(qText(layoutRow.text)))
-                paths.push_back(qText(layoutRow.text));
+            if (isPictureBox(layoutRow) && !paths.contains(picturePath(layoutRow)))
+                paths.push_back(picturePath(layoutRow));
         felt = std::async(std::launch::async, readPicture, feltFile, devicePixelRatio);
         others = std::async(std::launch::async, [paths, devicePixelRatio] {
             std::map<QString, QImage> pictures;
@@ -103,7 +112,7 @@ QLabel* makePictureBox(QWidget& window, const ControlSpec& layoutRow, int frameW
     auto* box = new QLabel(&window);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setGeometry(layoutRow.left, layoutRow.top, layoutRow.width, layoutRow.height);
-    if (pictures.show(*box, qText(layoutRow.text))) {
+    if (pictures.show(*box, picturePath(layoutRow))) {
         // The picture's layout size, whatever pixels it carries for the screen.
         const QSize size = box->pixmap().deviceIndependentSize().toSize();
         box->resize(size.width() + 2 * frameWidth, size.height() + 2 * frameWidth);
@@ -131,7 +140,7 @@ QWidget* makeReadOut(QWidget& window, const ControlSpec& layoutRow)
 
 QWidget* makeButton(QWidget& window, const ControlSpec& layoutRow)
 {
-    auto* button = new QPushButton(qText(layoutRow.text), &window);
+    auto* button = new QPushButton(shownLayoutText(layoutRow.text), &window);
     button->setAutoDefault(false);
     return button;
 }
@@ -143,7 +152,7 @@ QWidget* makeSoundList(QWidget& window, const ControlSpec& layoutRow)
     // Typed text never becomes an item, and is not completed behind the player's back.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
-    list->setEditText(qText(layoutRow.text));
+    list->setEditText(shownLayoutText(layoutRow.text));
     setColours(*list, Qt::black, Qt::white);
     return list;
 }
@@ -174,7 +183,7 @@ void placeControl(QWidget& control, const ControlSpec& layoutRow)
     if (!isPictureBox(layoutRow))
         control.setGeometry(layoutRow.left, layoutRow.top, layoutRow.width, layoutRow.height);
     if (!layoutRow.toolTip.empty())
-        control.setToolTip(qText(layoutRow.toolTip));
+        control.setToolTip(shownLayoutText(layoutRow.toolTip));
     control.setVisible(!layoutRow.isHidden);
 }
 
@@ -220,4 +229,5 @@ void buildTableControls(QWidget& window)
     // The felt's picture is taken last: by then its worker has had the longest time.
     pictures.show(*background, feltFile);
     setTabOrder(controls);
+    keepTextsInBoxes(window);
 }

@@ -14,9 +14,6 @@
 
 namespace {
 
-// Only the handbook and its window are translated so far.
-constexpr bool areTablesTextsTranslated = false;
-
 void install(QCoreApplication& application, const QString& fileName, const QString& folder)
 {
     auto* translator = new QTranslator(&application);
@@ -51,8 +48,6 @@ void speakLanguage(QCoreApplication& application, const QString& language)
         {QStringLiteral("*_") + language + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
     for (const QString& catalogue : catalogues)
         install(application, QFileInfo(catalogue).completeBaseName(), folder);
-    // Qt's own words (Cancel, Yes, No) wait until the table's own texts speak the language:
-    // until then a German "Abbrechen" would stand beside the table's English.
-    if (areTablesTextsTranslated)
-        install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's own words (Cancel, Yes, No, the text fields' menus), from Qt's translations.
+    install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -2,29 +2,32 @@
 // SPDX-License-Identifier: MIT
 #include "odds/hand_words.h"
 
-#include "cards/card_text.h"
-
 #include <algorithm>
-#include <functional>
 
 namespace odds {
 
+std::array<cCard, 3> cardsInWordOrder(const Deck& deck, const HandSlots& hand)
+{
+    std::array<cCard, 3> cards{deck[hand[0]], deck[hand[1]], deck[hand[2]]};
+    std::sort(cards.begin(), cards.end(),
+              [](const cCard& a, const cCard& b) { return a.getValue() > b.getValue(); });
+    const bool isLowPair = cards[1].getValue() == cards[2].getValue() && cards[0].getValue() != cards[1].getValue();
+    const bool isAceTwoThree = cards[0].getValue() == 14 && cards[1].getValue() == 3 && cards[2].getValue() == 2;
+    if (isLowPair || isAceTwoThree)
+        std::rotate(cards.begin(), cards.begin() + 1, cards.end());
+    return cards;
+}
+
 std::array<int, 3> spokenValues(const Deck& deck, const HandSlots& hand)
 {
-    std::array<int, 3> values{deck[hand[0]].getValue(), deck[hand[1]].getValue(), deck[hand[2]].getValue()};
-    std::sort(values.begin(), values.end(), std::greater<>());
-    const bool isLowPair = values[1] == values[2] && values[0] != values[1];
-    const bool isAceTwoThree = values[0] == 14 && values[1] == 3 && values[2] == 2;
-    if (isLowPair || isAceTwoThree)
-        std::rotate(values.begin(), values.begin() + 1, values.end());
-    return values;
+    const std::array<cCard, 3> cards = cardsInWordOrder(deck, hand);
+    return {cards[0].getValue(), cards[1].getValue(), cards[2].getValue()};
 }
 
 std::string handWords(const Deck& deck, const HandSlots& hand)
 {
-    const std::array<int, 3> values = spokenValues(deck, hand);
-    return valueName(storedValueOf(values[0])) + "-" + valueName(storedValueOf(values[1])) + "-"
-        + valueName(storedValueOf(values[2]));
+    const std::array<cCard, 3> cards = cardsInWordOrder(deck, hand);
+    return cards[0].getStringValue() + "-" + cards[1].getStringValue() + "-" + cards[2].getStringValue();
 }
 
 } // namespace odds

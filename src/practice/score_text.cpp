@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "practice/score_text.h"
 
+#include "coach/coach_text.h"
 #include "words/amount_text.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <cmath>
 
@@ -15,12 +15,6 @@ struct ScoreText
 {
     Q_DECLARE_TR_FUNCTIONS(ScoreText)
 };
-
-// To a tenth of a credit, as the coach says amounts: "0.5", "10".
-double tenths(double credits)
-{
-    return std::round(credits * 10.0) / 10.0;
-}
 } // namespace
 
 QString accuracyText(double accuracy)
@@ -35,16 +29,15 @@ QString scoreText(const Score& score)
         return text;
     text += QLatin1Char(' ') + ScoreText::tr("Accuracy: %1.").arg(accuracyText(score.accuracy()));
     if (score.right < score.drills) {
-        const double amount = tenths(score.averageGivenUp());
-        const QString shown = QLocale().toString(amount, 'f', QLocale::FloatingPointShortest);
+        // In the coach's precision: a tenth of a credit.
+        const double amount = std::round(score.averageGivenUp() * 10.0) / 10.0;
         text += QLatin1Char(' ');
         if (amount == 0.0)
-            text += ScoreText::tr("Wrong answers gave up less than %1 credits on average.")
-                        .arg(QLocale().toString(0.1, 'f', QLocale::FloatingPointShortest));
+            text += ScoreText::tr("Wrong answers gave up less than %1 credits on average.").arg(creditsText(0.1));
         else if (amount == 1.0)
             text += ScoreText::tr("Wrong answers gave up 1 credit on average.");
         else
-            text += ScoreText::tr("Wrong answers gave up %1 credits on average.").arg(shown);
+            text += ScoreText::tr("Wrong answers gave up %1 credits on average.").arg(creditsText(amount));
     }
     return text;
 }

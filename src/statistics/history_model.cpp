@@ -3,6 +3,7 @@
 #include "statistics/history_model.h"
 
 #include "cards/card_text.h"
+#include "coach/coach_text.h"
 #include "record/record_connection.h"
 #include "record/record_query.h"
 #include "record/record_sql.h"
@@ -62,18 +63,6 @@ QString outcomeText(HandOutcome outcome)
     case HandOutcome::CompleteTie: return HistoryModel::tr("Complete tie (lost)");
     }
     return {};
-}
-
-// What a decision gave up, as the coach says it: to a tenth of a credit, or a hundredth where
-// that would show nothing.
-QString costText(double credits)
-{
-    for (const double scale : {10.0, 100.0}) {
-        // "10", not "10.0"; "0.5", not "0.50".
-        if (const double rounded = std::round(credits * scale) / scale; rounded != 0.0)
-            return QLocale().toString(rounded, 'f', QLocale::FloatingPointShortest);
-    }
-    return HistoryModel::tr("less than %1").arg(QLocale().toString(0.01, 'f', QLocale::FloatingPointShortest));
 }
 
 QVariantList cardList(const std::array<DeckPosition, 3>& cards)
@@ -282,7 +271,7 @@ QVariant HistoryModel::display(const RecordRow& row, int column) const
         const std::optional<double> cost = decisionCost(row);
         // A decision that was not the best is marked with what it cost, as the coach says it.
         return cost && *cost > 0.0
-            ? tr("%1 (cost %2)").arg(decision, costText(*cost))
+            ? tr("%1 (cost %2)").arg(decision, differenceText(*cost))
             : decision;
     }
     case PlayerCards: return cardsWithSymbols(row.playerCards);

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -24,6 +25,17 @@
 #include <memory>
 
 namespace {
+
+// What the fitting of fixed boxes could not fit, painted texts included ("trivela.fit").
+QStringList unfitLogged;
+QtMessageHandler passOn = nullptr;
+
+void noteUnfit(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QLatin1String(context.category) == QLatin1String("trivela.fit"))
+        unfitLogged << message;
+    passOn(type, context, message);
+}
 
 // The table's buttons that open a dialog of their own.
 constexpr const char* dialogButtons[] = {"cmdAbout", "cmdReset"};
@@ -98,8 +110,14 @@ public:
     }
 
     QStringList report;
+    QStringList smaller;
 
 private:
+    static QString windowName(const QWidget& window)
+    {
+        return window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className()) : window.objectName();
+    }
+
     static QSet<QWidget*> shownWindows()
     {
         QSet<QWidget*> shown;
@@ -119,14 +137,18 @@ private:
 
     void take(QWidget& window, const QString& moment)
     {
-        // In English every text stays exactly as written: no font made smaller to fit.
-        if (language == QLatin1String("en")) {
-            for (const QWidget* control : window.findChildren<QWidget*>()) {
-                const QString line = QStringLiteral("en (%1) %2 / %3: made smaller to fit in English")
-                                         .arg(moment, window.objectName(), control->objectName());
-                if (control->property("fittingTextFitted").toBool() && !report.contains(line))
-                    report << line;
-            }
+        // In English every text stays exactly as written: no font made smaller to fit. In the
+        // other languages a smaller font is told, for the translators to weigh a shorter word.
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            if (!control->property("fittingTextFitted").toBool() || control->window() != &window)
+                continue;
+            const QString line = QStringLiteral("%1 (%2) %3 / %4: set in %5 pt to fit")
+                                     .arg(language, moment, windowName(window), control->objectName())
+                                     .arg(control->font().pointSizeF());
+            if (language == QLatin1String("en") && !report.contains(line))
+                report << line;
+            else if (!smaller.contains(line))
+                smaller << line;
         }
         for (const UnfitText& unfit : unfitTexts(window)) {
             const QString line = language + QStringLiteral(" (") + moment + QStringLiteral(") ") + describe(unfit);
@@ -166,6 +188,9 @@ private slots:
     void everyTextFitsItsBox()
     {
         QFETCH(QString, language);
+        unfitLogged.clear();
+        passOn = qInstallMessageHandler(noteUnfit);
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(passOn); });
         const SpokenLanguage spoken(language);
         QVERIFY2(spoken.missing.isEmpty(), qPrintable(spoken.missing.join(QLatin1Char(' '))));
         Game game(language);
@@ -192,6 +217,10 @@ private slots:
         game.table.click("cmdPlay");
         walk.check(table, QStringLiteral("settled"));
 
+        for (const QString& logged : unfitLogged)
+            walk.report << language + QStringLiteral(" (logged) ") + logged;
+        for (const QString& line : walk.smaller)
+            qInfo().noquote() << line;
         for (const QString& line : walk.report)
             qInfo().noquote() << line;
         QVERIFY2(walk.report.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit their boxes").arg(walk.report.size())));

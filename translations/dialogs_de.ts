@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Max Bet - Bet 100 credits on Pair Plus, Ante, and Play</source>
-        <translation>Max. Einsatz - 100 Credits auf Pair Plus, Ante, Play</translation>
+        <translation>Maximal - 100 Credits auf Pair Plus, Ante und Play</translation>
     </message>
     <message>
         <source>Click on the CASH OUT button to save the game and Quit</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Max Bet - Bet 100 credits on Pair Plus, Ante, and Play</source>
-        <translation>Apuesta máx. - 100 créditos a Pair Plus, Ante y Play</translation>
+        <translation>Máximo - 100 créditos a Pair Plus, Ante y Play</translation>
     </message>
     <message>
         <source>Click on the CASH OUT button to save the game and Quit</source>

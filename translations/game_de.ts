@@ -354,7 +354,7 @@ Bitte laden Sie Ihr Guthaben auf.</translation>
     <name>TableLayout</name>
     <message>
         <source>&amp;Max Bet</source>
-        <translation>&amp;Max. Einsatz</translation>
+        <translation>&amp;Maximal</translation>
     </message>
     <message>
         <source>&amp;Deal</source>

@@ -65,7 +65,7 @@ Añada fondos a su saldo.</translation>
     </message>
     <message>
         <source>3 - Some</source>
-        <translation>3 - Bastante</translation>
+        <translation>3 - Medio</translation>
     </message>
     <message>
         <source>4 - More</source>
@@ -73,7 +73,7 @@ Añada fondos a su saldo.</translation>
     </message>
     <message>
         <source>5 - Always!</source>
-        <translation>5 - ¡Siempre!</translation>
+        <translation>5 - Siempre</translation>
     </message>
     <message>
         <source>Speed &gt;&gt;&gt;</source>
@@ -283,7 +283,7 @@ Añada fondos a su saldo.</translation>
     </message>
     <message>
         <source>Type or choose a level from 0 - Mute to 5 - Always!</source>
-        <translation>Escriba o elija un nivel de 0 - Silencio a 5 - ¡Siempre!</translation>
+        <translation>Escriba o elija un nivel de 0 - Silencio a 5 - Siempre</translation>
     </message>
     <message>
         <source>Each press shortens the pause; after no pause it starts again at 400 ms</source>
@@ -354,7 +354,7 @@ Añada fondos a su saldo.</translation>
     <name>TableLayout</name>
     <message>
         <source>&amp;Max Bet</source>
-        <translation>Apuesta &amp;máx.</translation>
+        <translation>&amp;Máximo</translation>
     </message>
     <message>
         <source>&amp;Deal</source>

@@ -57,7 +57,7 @@ Veuillez approvisionner votre solde.</translation>
     </message>
     <message>
         <source>1 - Little</source>
-        <translation>1 - Très peu</translation>
+        <translation>1 - Rare</translation>
     </message>
     <message>
         <source>2 - A Bit</source>
@@ -73,7 +73,7 @@ Veuillez approvisionner votre solde.</translation>
     </message>
     <message>
         <source>5 - Always!</source>
-        <translation>5 - Toujours&#xa0;!</translation>
+        <translation>5 - Toujours</translation>
     </message>
     <message>
         <source>Speed &gt;&gt;&gt;</source>
@@ -283,7 +283,7 @@ Veuillez approvisionner votre solde.</translation>
     </message>
     <message>
         <source>Type or choose a level from 0 - Mute to 5 - Always!</source>
-        <translation>Tapez ou choisissez un niveau de 0 - Muet à 5 - Toujours&#xa0;!</translation>
+        <translation>Tapez ou choisissez un niveau de 0 - Muet à 5 - Toujours</translation>
     </message>
     <message>
         <source>Each press shortens the pause; after no pause it starts again at 400 ms</source>

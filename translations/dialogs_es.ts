@@ -4,14 +4,6 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <source>3-Card</source>
-        <translation>3 cartas</translation>
-    </message>
-    <message>
-        <source>Poker</source>
-        <translation>Póker</translation>
-    </message>
-    <message>
         <source>March 2007</source>
         <translation>Marzo 2007</translation>
     </message>

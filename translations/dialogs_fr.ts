@@ -4,14 +4,6 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <source>3-Card</source>
-        <translation>3 cartes</translation>
-    </message>
-    <message>
-        <source>Poker</source>
-        <translation>Poker</translation>
-    </message>
-    <message>
         <source>March 2007</source>
         <translation>Mars 2007</translation>
     </message>

@@ -52,30 +52,6 @@ Bitte laden Sie Ihr Guthaben auf.</translation>
         <translation>Sie haben gepasst und %1 verloren. Karten des Dealers: %2. Guthaben %3.</translation>
     </message>
     <message>
-        <source>0 - Mute</source>
-        <translation>0 - Stumm</translation>
-    </message>
-    <message>
-        <source>1 - Little</source>
-        <translation>1 - Kaum</translation>
-    </message>
-    <message>
-        <source>2 - A Bit</source>
-        <translation>2 - Wenig</translation>
-    </message>
-    <message>
-        <source>3 - Some</source>
-        <translation>3 - Etwas</translation>
-    </message>
-    <message>
-        <source>4 - More</source>
-        <translation>4 - Mehr</translation>
-    </message>
-    <message>
-        <source>5 - Always!</source>
-        <translation>5 - Immer!</translation>
-    </message>
-    <message>
         <source>Speed &gt;&gt;&gt;</source>
         <translation>Tempo &gt;&gt;&gt;</translation>
     </message>
@@ -86,6 +62,30 @@ Bitte laden Sie Ihr Guthaben auf.</translation>
     <message>
         <source>Speed &gt;    </source>
         <translation>Tempo &gt;    </translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Little</source>
+        <translation>Kaum</translation>
+    </message>
+    <message>
+        <source>A Bit</source>
+        <translation>Wenig</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Etwas</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Always!</source>
+        <translation>Immer!</translation>
     </message>
 </context>
 <context>

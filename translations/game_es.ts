@@ -52,30 +52,6 @@ Añada fondos a su saldo.</translation>
         <translation>Se ha retirado y ha perdido %1. Cartas del crupier: %2. Saldo %3.</translation>
     </message>
     <message>
-        <source>0 - Mute</source>
-        <translation>0 - Silencio</translation>
-    </message>
-    <message>
-        <source>1 - Little</source>
-        <translation>1 - Poco</translation>
-    </message>
-    <message>
-        <source>2 - A Bit</source>
-        <translation>2 - Algo</translation>
-    </message>
-    <message>
-        <source>3 - Some</source>
-        <translation>3 - Medio</translation>
-    </message>
-    <message>
-        <source>4 - More</source>
-        <translation>4 - Más</translation>
-    </message>
-    <message>
-        <source>5 - Always!</source>
-        <translation>5 - Siempre</translation>
-    </message>
-    <message>
         <source>Speed &gt;&gt;&gt;</source>
         <translation>Ritmo &gt;&gt;&gt;</translation>
     </message>
@@ -86,6 +62,30 @@ Añada fondos a su saldo.</translation>
     <message>
         <source>Speed &gt;    </source>
         <translation>Ritmo &gt;    </translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silencio</translation>
+    </message>
+    <message>
+        <source>Little</source>
+        <translation>Poco</translation>
+    </message>
+    <message>
+        <source>A Bit</source>
+        <translation>Algo</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Always!</source>
+        <translation>Siempre</translation>
     </message>
 </context>
 <context>

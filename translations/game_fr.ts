@@ -52,30 +52,6 @@ Veuillez approvisionner votre solde.</translation>
         <translation>Vous vous êtes couché et avez perdu %1. Cartes du croupier&#xa0;: %2. Solde %3.</translation>
     </message>
     <message>
-        <source>0 - Mute</source>
-        <translation>0 - Muet</translation>
-    </message>
-    <message>
-        <source>1 - Little</source>
-        <translation>1 - Rare</translation>
-    </message>
-    <message>
-        <source>2 - A Bit</source>
-        <translation>2 - Un peu</translation>
-    </message>
-    <message>
-        <source>3 - Some</source>
-        <translation>3 - Assez</translation>
-    </message>
-    <message>
-        <source>4 - More</source>
-        <translation>4 - Plus</translation>
-    </message>
-    <message>
-        <source>5 - Always!</source>
-        <translation>5 - Toujours</translation>
-    </message>
-    <message>
         <source>Speed &gt;&gt;&gt;</source>
         <translation>Vitesse &gt;&gt;&gt;</translation>
     </message>
@@ -86,6 +62,30 @@ Veuillez approvisionner votre solde.</translation>
     <message>
         <source>Speed &gt;    </source>
         <translation>Vitesse &gt;    </translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Little</source>
+        <translation>Rare</translation>
+    </message>
+    <message>
+        <source>A Bit</source>
+        <translation>Un peu</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Assez</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Always!</source>
+        <translation>Toujours</translation>
     </message>
 </context>
 <context>

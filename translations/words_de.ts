@@ -34,6 +34,35 @@
         <source>Kings or Better!</source>
         <translation>Könige oder besser!</translation>
     </message>
+    <message>
+        <source>PAIR PLUS:</source>
+        <translation>PAIR PLUS:</translation>
+    </message>
+    <message>
+        <source>ANTE:</source>
+        <translation>ANTE:</translation>
+    </message>
+    <message>
+        <source>PLAY:</source>
+        <translation>PLAY:</translation>
+    </message>
+    <message>
+        <source>BET:</source>
+        <translation>EINSATZ:</translation>
+    </message>
+    <message>
+        <source>LAST WIN:</source>
+        <extracomment>Beside what the last hand returned; short, the felt has room for about eight capitals.</extracomment>
+        <translation>GEWINN:</translation>
+    </message>
+    <message>
+        <source>BALANCE:</source>
+        <translation>GUTHABEN:</translation>
+    </message>
+    <message>
+        <source>PLAY SOUNDS:</source>
+        <translation>KLÄNGE:</translation>
+    </message>
 </context>
 <context>
     <name>CardName</name>

@@ -34,6 +34,35 @@
         <source>Kings or Better!</source>
         <translation>¡Reyes o mejor!</translation>
     </message>
+    <message>
+        <source>PAIR PLUS:</source>
+        <translation>PAIR PLUS:</translation>
+    </message>
+    <message>
+        <source>ANTE:</source>
+        <translation>ANTE:</translation>
+    </message>
+    <message>
+        <source>PLAY:</source>
+        <translation>PLAY:</translation>
+    </message>
+    <message>
+        <source>BET:</source>
+        <translation>APUESTA:</translation>
+    </message>
+    <message>
+        <source>LAST WIN:</source>
+        <extracomment>Beside what the last hand returned; short, the felt has room for about eight capitals.</extracomment>
+        <translation>GANANCIA:</translation>
+    </message>
+    <message>
+        <source>BALANCE:</source>
+        <translation>SALDO:</translation>
+    </message>
+    <message>
+        <source>PLAY SOUNDS:</source>
+        <translation>SONIDOS:</translation>
+    </message>
 </context>
 <context>
     <name>CardName</name>

@@ -34,6 +34,35 @@
         <source>Kings or Better!</source>
         <translation>Rois ou mieux&#xa0;!</translation>
     </message>
+    <message>
+        <source>PAIR PLUS:</source>
+        <translation>PAIR PLUS&#xa0;:</translation>
+    </message>
+    <message>
+        <source>ANTE:</source>
+        <translation>ANTE&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PLAY:</source>
+        <translation>PLAY&#xa0;:</translation>
+    </message>
+    <message>
+        <source>BET:</source>
+        <translation>MISE&#xa0;:</translation>
+    </message>
+    <message>
+        <source>LAST WIN:</source>
+        <extracomment>Beside what the last hand returned; short, the felt has room for about eight capitals.</extracomment>
+        <translation>GAIN&#xa0;:</translation>
+    </message>
+    <message>
+        <source>BALANCE:</source>
+        <translation>SOLDE&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PLAY SOUNDS:</source>
+        <translation>SONS&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>CardName</name>

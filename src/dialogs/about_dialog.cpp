@@ -31,15 +31,25 @@ constexpr LayoutFontStyle bold{true, false};
 // The words are translated as the box is made; the product's name and version are not.
 const AboutLine aboutLines[] = {
     {"Label2", "Trivela", {8, 16, 145, 33}, "MS Serif", 24, boldUnderlined, teal},
-    {"Label6", QT_TRANSLATE_NOOP("frmAbout", "3-Card"), {24, 48, 161, 33}, "MS Serif", 24, boldUnderlined, teal},
-    {"Label7", QT_TRANSLATE_NOOP("frmAbout", "Poker"), {8, 80, 185, 33}, "MS Serif", 24, boldUnderlined, teal},
+    {"Label6", "3-Card", {24, 48, 161, 33}, "MS Serif", 24, boldUnderlined, teal},
+    {"Label7", "Poker", {8, 80, 185, 33}, "MS Serif", 24, boldUnderlined, teal},
     {"Label8", "v 2.9", {112, 112, 65, 25}, "MS Sans Serif", 18, {}, teal},
     {"Label10", QT_TRANSLATE_NOOP("frmAbout", "March 2007"), {24, 136, 65, 17}, nullptr, 0, {}, black},
-    {"Label13", QT_TRANSLATE_NOOP("frmAbout", "Basic Button Functions:"), {16, 184, 169, 25}, "MS Sans Serif", 12, underlined, black},
+    // As wide as the box allows: a language's heading may be longer than "Basic Button Functions:".
+    {"Label13", QT_TRANSLATE_NOOP("frmAbout", "Basic Button Functions:"), {16, 184, 351, 25}, "MS Sans Serif", 12, underlined, black},
     {"Label9", QT_TRANSLATE_NOOP("frmAbout", "Max Bet - Bet 100 credits on Pair Plus, Ante, and Play"), {32, 208, 281, 17}, nullptr, 0, {}, black},
     {"Label12", QT_TRANSLATE_NOOP("frmAbout", "Click on the CASH OUT button to save the game and Quit"), {32, 224, 289, 17}, nullptr, 0, {}, black},
     {"Label14", QT_TRANSLATE_NOOP("frmAbout", "See Pay Table for payouts"), {83, 288, 217, 25}, "MS Sans Serif", 12, bold, black},
 };
+// "Trivela 3-Card Poker" and its version, in every language.
+bool isProductName(const AboutLine& line)
+{
+    for (const char* name : {"Label2", "Label6", "Label7", "Label8"}) {
+        if (qstrcmp(line.name, name) == 0)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent)
@@ -48,7 +58,7 @@ frmAbout::frmAbout(QWidget* parent)
 {
     makeFixedDialog(*this, tr("About"), {383, 505}, QColor(255, 192, 128));
     for (const AboutLine& line : aboutLines) {
-        auto* label = new QLabel(tr(line.text), this);
+        auto* label = new QLabel(isProductName(line) ? QString::fromLatin1(line.text) : tr(line.text), this);
         placeControl(*label, line.name, line.place);
         if (line.family)
             label->setFont(layoutFont(QLatin1String(line.family), line.pointSize, line.style));

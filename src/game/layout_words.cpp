@@ -4,12 +4,13 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QString>
 
 namespace {
 // Every caption and tip of the table's layout that a player reads, for the translators: each
 // must be written exactly as in the layout. An access key (&) must stay unique on the table in
 // every language: M, D, F, P, R, C, A in English.
-[[maybe_unused]] constexpr const char* layoutTexts[] = {
+constexpr const char* layoutTexts[] = {
     QT_TRANSLATE_NOOP("TableLayout", "&Max Bet"),
     QT_TRANSLATE_NOOP("TableLayout", "&Deal"),
     QT_TRANSLATE_NOOP("TableLayout", "&Fold"),
@@ -26,8 +27,10 @@ namespace {
 
 QString shownLayoutText(std::string_view text)
 {
-    if (text.empty())
-        return {};
     const QByteArray source(text.data(), qsizetype(text.size()));
-    return QCoreApplication::translate("TableLayout", source.constData());
+    for (const char* translated : layoutTexts) {
+        if (text == translated)
+            return QCoreApplication::translate("TableLayout", translated);
+    }
+    return QString::fromUtf8(source);
 }

@@ -18,11 +18,12 @@
 #include <exception>
 
 namespace {
-// The levels in the list's order; the list's index is the stored level.
+// The levels in the list's order, "0 - Mute" to "5 - Always!"; the list's index is the stored
+// level. Only the word is the language's: the narrow list has no room to spare.
 constexpr const char* soundLevelNames[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "0 - Mute"), QT_TRANSLATE_NOOP("MainWindow", "1 - Little"),
-    QT_TRANSLATE_NOOP("MainWindow", "2 - A Bit"), QT_TRANSLATE_NOOP("MainWindow", "3 - Some"),
-    QT_TRANSLATE_NOOP("MainWindow", "4 - More"),  QT_TRANSLATE_NOOP("MainWindow", "5 - Always!"),
+    QT_TRANSLATE_NOOP("MainWindow", "Mute"), QT_TRANSLATE_NOOP("MainWindow", "Little"),
+    QT_TRANSLATE_NOOP("MainWindow", "A Bit"), QT_TRANSLATE_NOOP("MainWindow", "Some"),
+    QT_TRANSLATE_NOOP("MainWindow", "More"),  QT_TRANSLATE_NOOP("MainWindow", "Always!"),
 };
 
 // The text stored under key, converted; text that does not convert throws, naming the key.
@@ -124,7 +125,7 @@ void MainWindow::fillSoundList()
     QComboBox& list = *ui.cboPlaySounds;
     const QString text = list.currentText();
     for (const char* level : soundLevelNames)
-        list.addItem(tr(level));
+        list.addItem(QStringLiteral("%1 - %2").arg(list.count()).arg(tr(level)));
     list.setCurrentIndex(-1);
     list.setEditText(text);
 }

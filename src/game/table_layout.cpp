@@ -27,7 +27,11 @@ QString qText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const QString feltFile = QStringLiteral(":/art/background.gif");
+// The felt, with its legends in the game's language.
+QString feltFile()
+{
+    return picturePathInLanguage(QStringLiteral(":/art/background.gif"));
+}
 
 bool isPictureBox(const ControlSpec& layoutRow)
 {
@@ -52,7 +56,7 @@ public:
         for (const ControlSpec& layoutRow : tableLayout)
             if (isPictureBox(layoutRow) && !paths.contains(picturePath(layoutRow)))
                 paths.push_back(picturePath(layoutRow));
-        felt = std::async(std::launch::async, readPicture, feltFile, devicePixelRatio);
+        felt = std::async(std::launch::async, readPicture, feltFile(), devicePixelRatio);
         others = std::async(std::launch::async, [paths, devicePixelRatio] {
             std::map<QString, QImage> pictures;
             for (const QString& path : paths)
@@ -65,7 +69,7 @@ public:
     // be read.
     bool show(QLabel& box, const QString& path)
     {
-        if (path == feltFile)
+        if (path == feltFile())
             return show(box, path, felt.get());
         if (othersRead.empty())
             othersRead = others.get();
@@ -227,7 +231,7 @@ void buildTableControls(QWidget& window)
             window.findChild<QWidget*>(qText(layoutRow.name))->raise();
     }
     // The felt's picture is taken last: by then its worker has had the longest time.
-    pictures.show(*background, feltFile);
+    pictures.show(*background, feltFile());
     setTabOrder(controls);
     keepTextsInBoxes(window);
 }

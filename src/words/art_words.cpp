@@ -36,6 +36,21 @@ QString kingsOrBetterBannerText()
     return QCoreApplication::translate("ArtWords", "Kings or Better!");
 }
 
+QString feltLegendText(FeltLegend legend)
+{
+    switch (legend) {
+    case FeltLegend::PairPlus: return QCoreApplication::translate("ArtWords", "PAIR PLUS:");
+    case FeltLegend::Ante: return QCoreApplication::translate("ArtWords", "ANTE:");
+    case FeltLegend::Play: return QCoreApplication::translate("ArtWords", "PLAY:");
+    case FeltLegend::Bet: return QCoreApplication::translate("ArtWords", "BET:");
+    //: Beside what the last hand returned; short, the felt has room for about eight capitals.
+    case FeltLegend::LastWin: return QCoreApplication::translate("ArtWords", "LAST WIN:");
+    case FeltLegend::Balance: return QCoreApplication::translate("ArtWords", "BALANCE:");
+    case FeltLegend::PlaySounds: return QCoreApplication::translate("ArtWords", "PLAY SOUNDS:");
+    }
+    return {};
+}
+
 QString picturesLanguage()
 {
     static const QStringList painted{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};

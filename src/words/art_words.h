@@ -15,6 +15,10 @@ QString bonusTagText();           // "BONUS!"
 QString straightFlushBannerText(); // "Straight Flush!!!"
 QString kingsOrBetterBannerText(); // "Kings or Better!"
 
+// The legends painted on the felt beside the bet rows, the read-outs and the sound list.
+enum class FeltLegend { PairPlus, Ante, Play, Bet, LastWin, Balance, PlaySounds };
+QString feltLegendText(FeltLegend legend); // "PAIR PLUS:", ... "PLAY SOUNDS:"
+
 // The folder of the pictures painted in the language the numbers are written in (the
 // default QLocale, set with the translations): "de", "fr" or "es"; empty for English, whose
 // pictures are the game's first set.

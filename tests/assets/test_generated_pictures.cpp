@@ -305,7 +305,7 @@ void TestGeneratedPictures::everyLanguageHasItsLetteredPictures_data()
             QTest::newRow(qPrintable(folder + name))
                 << cardDir + folder + name + ".gif" << cardDir + name + ".gif" << bannerSize << isChanged;
         }
-        for (const char* file : {"win-yellow.gif", "win-orange.gif", "win-red.gif", "dnq.gif"}) {
+        for (const char* file : {"background.gif", "win-yellow.gif", "win-orange.gif", "win-red.gif", "dnq.gif"}) {
             const QString english = builtInDir + QLatin1String(file);
             QTest::newRow(qPrintable(folder + QLatin1String(file)))
                 << builtInDir + folder + QLatin1String(file) << english << readGif(english).size() << true;

@@ -83,6 +83,7 @@ private slots:
         table.click("cmdPlay");
         QVERIFY(table.isShown("picAnteDNQ"));
         QCOMPARE(pictureFile(table, "picAnteDNQ"), QStringLiteral(":/art/de/dnq.gif"));
+        QCOMPARE(pictureFile(table, "tableBackground"), QStringLiteral(":/art/de/background.gif"));
         QCOMPARE(table.control("picAnteDNQ")->toolTip(), QStringLiteral("Dealer nicht qualifiziert"));
         QVERIFY(pictureFile(table, "dealerResults").endsWith(QLatin1String("/Cards/de/Did Not Qualify.gif")));
         QVERIFY(pictureFile(table, "playerResults").endsWith(QLatin1String("/Cards/de/Ace High.gif")));

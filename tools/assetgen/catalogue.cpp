@@ -70,16 +70,14 @@ std::vector<PictureOutput> bannerPictures(const QString& folder)
 
 std::vector<PictureOutput> builtInPictures()
 {
-    std::vector<PictureOutput> pictures{{QStringLiteral("background.gif"), paintBackground}};
-    const std::vector<PictureOutput> lettered = letteredPictures(QString());
-    pictures.insert(pictures.end(), lettered.begin(), lettered.end());
-    return pictures;
+    return letteredPictures(QString());
 }
 
 std::vector<PictureOutput> letteredPictures(const QString& folder)
 {
     const QString prefix = folder.isEmpty() ? QString() : folder + QLatin1Char('/');
     return {
+        {prefix + QStringLiteral("background.gif"), paintBackground},
         {prefix + QStringLiteral("win-yellow.gif"), [](int scale) { return paintWinTag(QColor(255, 230, 0), scale); }},
         {prefix + QStringLiteral("win-orange.gif"), [](int scale) { return paintWinTag(QColor(255, 150, 0), scale); }},
         {prefix + QStringLiteral("win-red.gif"), [](int scale) { return paintWinTag(QColor(240, 40, 30), scale); }},

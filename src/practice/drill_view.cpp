@@ -3,10 +3,11 @@
 #include "practice/drill_view.h"
 
 #include "art/picture_loader.h"
-#include "cards/card_text.h"
 #include "platform/data_folder.h"
 #include "platform/read_out_name.h"
 #include "platform/window_zoom.h"
+#include "words/amount_text.h"
+#include "words/card_words.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ constexpr QSize cardSize(93, 136);
 
 void showStake(QLabel& label, const QString& meaning, int stake)
 {
-    const QString shown = QString::number(stake);
+    const QString shown = words::amountText(stake);
     label.setText(meaning + QStringLiteral(": ") + shown);
     label.setAccessibleName(readOutName(meaning, shown));
 }
@@ -35,7 +36,7 @@ DrillView::DrillView(QWidget* parent)
         cards[i] = new QLabel(this);
         cards[i]->setObjectName(QStringLiteral("drillCard%1").arg(i + 1));
         cards[i]->setFixedSize(windowScale().size(cardSize));
-        cards[i]->setAccessibleDescription(QStringLiteral("Your card %1").arg(i + 1));
+        cards[i]->setAccessibleDescription(tr("Your card %1").arg(i + 1));
         // Reachable by Tab, so that a screen reader reads each card in turn.
         cards[i]->setFocusPolicy(Qt::TabFocus);
         cardRow->addWidget(cards[i]);
@@ -63,7 +64,7 @@ void DrillView::show(const Deck& deck, const practice::Drill& drill)
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const cCard& card = deck.at(static_cast<std::size_t>(drill.cards[i]));
         faceFiles[i] = folder + QString::fromStdString(card.toString()) + QStringLiteral(".gif");
-        cards[i]->setAccessibleName(QString::fromStdString(spokenName(drill.cards[i])));
+        cards[i]->setAccessibleName(words::spokenCardName(drill.cards[i]));
     }
     loadFaces();
     showStake(*ante, anteStakeMeaning(), drill.stakes.ante);
@@ -75,7 +76,7 @@ void DrillView::clear()
     for (std::size_t i = 0; i < cards.size(); ++i) {
         faceFiles[i].clear();
         cards[i]->clear();
-        cards[i]->setAccessibleName(QStringLiteral("No card"));
+        cards[i]->setAccessibleName(tr("No card"));
     }
     for (QLabel* stake : {ante, pairPlus}) {
         stake->clear();

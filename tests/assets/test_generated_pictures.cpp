@@ -328,7 +328,8 @@ void TestGeneratedPictures::everyLanguageHasItsLetteredPictures()
     QFETCH(bool, isWordChanged);
     const QImage picture = readGif(path);
     QCOMPARE(picture.size(), size);
-    QCOMPARE(readGif(doubleSize(path)).size(), size * 2);
+    for (const int times : {2, 3})
+        QCOMPARE(readGif(largerSize(path, times)).size(), size * times);
     if (isWordChanged)
         QVERIFY(meanDifference(picture, readGif(englishPath)) > 0.0);
 }

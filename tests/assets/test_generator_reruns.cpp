@@ -53,12 +53,12 @@ void TestGeneratorReruns::twoRunsWriteIdenticalFiles()
     QVERIFY(runGenerator(first.path()));
     QVERIFY(runGenerator(second.path()));
     const QStringList files = filesUnder(first.path());
-    // Every picture at 1x, 2x and 3x: 53 cards and 16 banners, and the 16 banners again in each
-    // of the 3 other languages; 262 sounds; 8 built-in pictures, again in each other language,
-    // and the icon; 6 icons.
+    // 53 cards and 16 banners, each also at two and three times the size; 262 sounds; 8 built-in
+    // pictures, each also at two and three times the size, and the icon; 6 icons. The 16 banners
+    // and the 8 built-in pictures (all of them have words) again for each of German, French and
+    // Spanish, at every size.
     constexpr int scales = 3;
-    constexpr int otherLanguages = 3;
-    QCOMPARE(files.size(), (53 + 16 + otherLanguages * 16) * scales + 262 + (8 + otherLanguages * 8) * scales + 1 + 6);
+    QCOMPARE(files.size(), (53 + 16) * scales + 262 + 8 * scales + 1 + 6 + 3 * (16 + 8) * scales);
     QCOMPARE(filesUnder(second.path()), files);
     for (const QString& file : files) {
         const QByteArray bytes = contents(first.filePath(file));

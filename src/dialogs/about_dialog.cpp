@@ -58,15 +58,18 @@ frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent)
     , cmdClose(new QPushButton(tr("&OK"), this))
 {
-    makeFixedDialog(*this, tr("About"), {383, 505}, QColor(255, 192, 128));
+    constexpr QSize clientSize(383, 505);
+    makeFixedDialog(*this, tr("About"), clientSize, QColor(255, 192, 128));
     for (const AboutLine& line : aboutLines) {
         const QString text = isProductName(line) ? QString::fromLatin1(line.text) : tr(line.text);
         auto* label = new QLabel(text, this);
         placeControl(*label, line.name, line.place);
         // A line in another language may run on to the box's right margin; English keeps its
         // places exactly.
+        // (At the table's zoom, as placeControl puts it.)
         if (text != QLatin1String(line.text))
-            label->resize(std::max(line.place.width(), width() - 16 - line.place.left()), line.place.height());
+            label->resize(windowScale().size(
+                {std::max(line.place.width(), clientSize.width() - 16 - line.place.left()), line.place.height()}));
         if (line.family)
             label->setFont(windowScale().font(layoutFont(QLatin1String(line.family), line.pointSize, line.style)));
         QPalette palette = label->palette();

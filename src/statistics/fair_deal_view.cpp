@@ -64,6 +64,11 @@ FairDealView::FairDealView(QWidget* parent)
            "one is a reason to wonder."),
         this);
     explanation->setWordWrap(true);
+    // The numbers' columns take their width from their contents: the category's follows.
+    connect(table->header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != Category)
+            fitCategoryColumn();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table, 1);
     layout->addWidget(playerVerdictLabel);
@@ -115,7 +120,8 @@ void FairDealView::fitCategoryColumn()
     int needed = header->sectionSizeHint(Category);
     for (int row = 0; row < table->topLevelItemCount(); ++row)
         needed = std::max(needed, table->fontMetrics().horizontalAdvance(table->topLevelItem(row)->text(Category)) + margins);
-    const bool isRoomy = table->viewport()->width() - numbers >= needed;
+    // The room the table's own size gives, known at once, even before a hidden page is shown.
+    const bool isRoomy = table->maximumViewportSize().width() - numbers >= needed;
     const auto mode = isRoomy ? QHeaderView::Stretch : QHeaderView::ResizeToContents;
     if (header->sectionResizeMode(Category) != mode)
         header->setSectionResizeMode(Category, mode);

@@ -423,10 +423,6 @@
         <translation>Vollständiger Gleichstand (verloren)</translation>
     </message>
     <message>
-        <source>less than %1</source>
-        <translation>weniger als %1</translation>
-    </message>
-    <message>
         <source>#</source>
         <extracomment>The column of hand numbers.</extracomment>
         <translation>Nr.</translation>

@@ -423,10 +423,6 @@
         <translation>Empate completo (perdido)</translation>
     </message>
     <message>
-        <source>less than %1</source>
-        <translation>menos de %1</translation>
-    </message>
-    <message>
         <source>#</source>
         <extracomment>The column of hand numbers.</extracomment>
         <translation>N.º</translation>

@@ -423,10 +423,6 @@
         <translation>Égalité parfaite (perdue)</translation>
     </message>
     <message>
-        <source>less than %1</source>
-        <translation>moins de %1</translation>
-    </message>
-    <message>
         <source>#</source>
         <extracomment>The column of hand numbers.</extracomment>
         <translation>N°</translation>

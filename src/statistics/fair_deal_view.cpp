@@ -8,8 +8,11 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 enum Column { Category, Probability, Expected, Yours, Dealers, ColumnCount };
@@ -90,6 +93,32 @@ void FairDealView::showCounts(const HandStatistics& statistics, const std::optio
     }
     setVerdict(playerVerdictLabel, tr("Your hands:"), checkFairDeal(statistics.playerCategories, *probabilities));
     setVerdict(dealerVerdictLabel, tr("Dealer's hands:"), checkFairDeal(statistics.dealerCategories, *probabilities));
+    fitCategoryColumn();
+}
+
+void FairDealView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitCategoryColumn();
+}
+
+// The category takes the room the numbers leave while its names fit in it; where they would
+// not (longer words in another language), it keeps their width and the table scrolls.
+void FairDealView::fitCategoryColumn()
+{
+    QHeaderView* header = table->header();
+    int numbers = 0;
+    for (int column = Probability; column < ColumnCount; ++column)
+        numbers += header->sectionSize(column);
+    // An item's text has the style's focus margin and one pixel on either side.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    int needed = header->sectionSizeHint(Category);
+    for (int row = 0; row < table->topLevelItemCount(); ++row)
+        needed = std::max(needed, table->fontMetrics().horizontalAdvance(table->topLevelItem(row)->text(Category)) + margins);
+    const bool isRoomy = table->viewport()->width() - numbers >= needed;
+    const auto mode = isRoomy ? QHeaderView::Stretch : QHeaderView::ResizeToContents;
+    if (header->sectionResizeMode(Category) != mode)
+        header->setSectionResizeMode(Category, mode);
 }
 
 QString FairDealView::playerVerdict() const

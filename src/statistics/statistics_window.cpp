@@ -162,7 +162,8 @@ void StatisticsWindow::buildControls()
     historyTable->verticalHeader()->setDefaultSectionSize(historyTable->fontMetrics().height() + 6);
     historyTable->horizontalHeader()->setStretchLastSection(true);
     historyTable->horizontalHeader()->setResizeContentsPrecision(50);
-    // Until then no column is narrower than its title, in any language.
+    // Every column at least as wide as its title, before any hand comes (a title in another
+    // language may be longer than the default width).
     for (int column = 0; column < history->columnCount(); ++column)
         historyTable->setColumnWidth(column, std::max(historyTable->columnWidth(column),
                                                       historyTable->horizontalHeader()->sectionSizeHint(column)));

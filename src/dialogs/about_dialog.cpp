@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 struct AboutLine
 {
@@ -35,8 +37,7 @@ const AboutLine aboutLines[] = {
     {"Label7", "Poker", {8, 80, 185, 33}, "MS Serif", 24, boldUnderlined, teal},
     {"Label8", "v 2.9", {112, 112, 65, 25}, "MS Sans Serif", 18, {}, teal},
     {"Label10", QT_TRANSLATE_NOOP("frmAbout", "March 2007"), {24, 136, 65, 17}, nullptr, 0, {}, black},
-    // As wide as the box allows: a language's heading may be longer than "Basic Button Functions:".
-    {"Label13", QT_TRANSLATE_NOOP("frmAbout", "Basic Button Functions:"), {16, 184, 351, 25}, "MS Sans Serif", 12, underlined, black},
+    {"Label13", QT_TRANSLATE_NOOP("frmAbout", "Basic Button Functions:"), {16, 184, 169, 25}, "MS Sans Serif", 12, underlined, black},
     {"Label9", QT_TRANSLATE_NOOP("frmAbout", "Max Bet - Bet 100 credits on Pair Plus, Ante, and Play"), {32, 208, 281, 17}, nullptr, 0, {}, black},
     {"Label12", QT_TRANSLATE_NOOP("frmAbout", "Click on the CASH OUT button to save the game and Quit"), {32, 224, 289, 17}, nullptr, 0, {}, black},
     {"Label14", QT_TRANSLATE_NOOP("frmAbout", "See Pay Table for payouts"), {83, 288, 217, 25}, "MS Sans Serif", 12, bold, black},
@@ -58,8 +59,13 @@ frmAbout::frmAbout(QWidget* parent)
 {
     makeFixedDialog(*this, tr("About"), {383, 505}, QColor(255, 192, 128));
     for (const AboutLine& line : aboutLines) {
-        auto* label = new QLabel(isProductName(line) ? QString::fromLatin1(line.text) : tr(line.text), this);
+        const QString text = isProductName(line) ? QString::fromLatin1(line.text) : tr(line.text);
+        auto* label = new QLabel(text, this);
         placeControl(*label, line.name, line.place);
+        // A line in another language may run on to the box's right margin; English keeps its
+        // places exactly.
+        if (text != QLatin1String(line.text))
+            label->resize(std::max(line.place.width(), width() - 16 - line.place.left()), line.place.height());
         if (line.family)
             label->setFont(layoutFont(QLatin1String(line.family), line.pointSize, line.style));
         QPalette palette = label->palette();

@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>With an Ante of 0, Play costs nothing: with a Pair Plus stake Play is better on %1 or better, and below that Play and Fold return the same.</source>
-        <translation>Bei einer Ante von 0 kostet Spielen nichts: Mit Pair-Plus-Einsatz ist Spielen ab %1 besser, darunter bringen Spielen und Passen dasselbe.</translation>
+        <translation>Bei einer Ante von 0 kostet Spielen nichts: Mit Pair-Plus-Einsatz ist Spielen besser, wenn man %1 oder besser hat, und darunter bringen Spielen und Passen dasselbe.</translation>
     </message>
     <message>
         <source>With an Ante of 0, only the Pair Plus is at stake, and the best play varies by hand.</source>

@@ -30,6 +30,10 @@
         <source>The hand record %1 cannot be used: %2.</source>
         <translation>Das Spielprotokoll %1 kann nicht verwendet werden: %2.</translation>
     </message>
+    <message>
+        <source>The hand record %1 was damaged. It is kept as %2, and a new record starts with this session: Statistics and My mistakes count the hands from now on.</source>
+        <translation>Das Spielprotokoll %1 war beschädigt. Es bleibt als %2 erhalten, und mit dieser Sitzung beginnt ein neues Protokoll: Statistik und Meine Fehler zählen die Hände von jetzt an.</translation>
+    </message>
 </context>
 <context>
     <name>RecordProblem</name>

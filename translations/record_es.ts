@@ -30,6 +30,10 @@
         <source>The hand record %1 cannot be used: %2.</source>
         <translation>No se puede usar el registro de manos %1: %2.</translation>
     </message>
+    <message>
+        <source>The hand record %1 was damaged. It is kept as %2, and a new record starts with this session: Statistics and My mistakes count the hands from now on.</source>
+        <translation>El registro de manos %1 estaba dañado. Se conserva como %2, y un registro nuevo empieza con esta sesión: Estadísticas y Mis errores cuentan las manos a partir de ahora.</translation>
+    </message>
 </context>
 <context>
     <name>RecordProblem</name>

@@ -30,6 +30,10 @@
         <source>The hand record %1 cannot be used: %2.</source>
         <translation>L’historique des mains %1 ne peut pas être utilisé : %2.</translation>
     </message>
+    <message>
+        <source>The hand record %1 was damaged. It is kept as %2, and a new record starts with this session: Statistics and My mistakes count the hands from now on.</source>
+        <translation>L’historique des mains %1 était endommagé. Il est conservé sous %2, et un nouvel historique commence avec cette session : Statistiques et Mes erreurs comptent les mains à partir de maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>RecordProblem</name>

@@ -50,8 +50,8 @@ void HandRecord::finishOpening(const QString& preparationFailure)
     }
     state = State::On;
     if (const QString aside = recordStore->movedAsideTo(); !aside.isEmpty()) {
-        tell(QStringLiteral("The hand record %1 was damaged. It is kept as %2, and a new record starts "
-                            "with this session: Statistics and My mistakes count the hands from now on.")
+        tell(tr("The hand record %1 was damaged. It is kept as %2, and a new record starts with this session: "
+                "Statistics and My mistakes count the hands from now on.")
                  .arg(recordStore->location(), aside));
     }
     std::vector<RecordRow> rows;

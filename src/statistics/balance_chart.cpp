@@ -127,7 +127,8 @@ void drawGrid(QPainter& painter, const Scale& scale, const QFontMetricsF& metric
         painter.drawText(QPointF(left.x() - 6 - metrics.horizontalAdvance(label), left.y() + metrics.ascent() / 2.5), label);
     }
     const double handStep = std::max(1.0, niceStep(scale.lastHand - scale.firstHand, 6));
-    for (double hand = scale.firstHand; hand <= scale.lastHand + handStep / 2; hand += handStep) {
+    // Labels up to the last hand only: one past it would stand beyond the plot.
+    for (double hand = scale.firstHand; hand <= scale.lastHand + 1e-9; hand += handStep) {
         const QPointF bottom = scale.at(hand, scale.low);
         const QString label = countText(std::llround(hand));
         painter.drawText(QPointF(bottom.x() - metrics.horizontalAdvance(label) / 2, bottom.y() + metrics.height()), label);

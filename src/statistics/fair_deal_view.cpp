@@ -8,8 +8,11 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 enum Column { Category, Probability, Expected, Yours, Dealers, ColumnCount };
@@ -61,6 +64,11 @@ FairDealView::FairDealView(QWidget* parent)
            "one is a reason to wonder."),
         this);
     explanation->setWordWrap(true);
+    // The numbers' columns take their width from their contents: the category's follows.
+    connect(table->header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != Category)
+            fitCategoryColumn();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table, 1);
     layout->addWidget(playerVerdictLabel);
@@ -90,6 +98,33 @@ void FairDealView::showCounts(const HandStatistics& statistics, const std::optio
     }
     setVerdict(playerVerdictLabel, tr("Your hands:"), checkFairDeal(statistics.playerCategories, *probabilities));
     setVerdict(dealerVerdictLabel, tr("Dealer's hands:"), checkFairDeal(statistics.dealerCategories, *probabilities));
+    fitCategoryColumn();
+}
+
+void FairDealView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitCategoryColumn();
+}
+
+// The category takes the room the numbers leave while its names fit in it; where they would
+// not (longer words in another language), it keeps their width and the table scrolls.
+void FairDealView::fitCategoryColumn()
+{
+    QHeaderView* header = table->header();
+    int numbers = 0;
+    for (int column = Probability; column < ColumnCount; ++column)
+        numbers += header->sectionSize(column);
+    // An item's text has the style's focus margin and one pixel on either side.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    int needed = header->sectionSizeHint(Category);
+    for (int row = 0; row < table->topLevelItemCount(); ++row)
+        needed = std::max(needed, table->fontMetrics().horizontalAdvance(table->topLevelItem(row)->text(Category)) + margins);
+    // The room the table's own size gives, known at once, even before a hidden page is shown.
+    const bool isRoomy = table->maximumViewportSize().width() - numbers >= needed;
+    const auto mode = isRoomy ? QHeaderView::Stretch : QHeaderView::ResizeToContents;
+    if (header->sectionResizeMode(Category) != mode)
+        header->setSectionResizeMode(Category, mode);
 }
 
 QString FairDealView::playerVerdict() const

@@ -11,6 +11,9 @@
 #include <algorithm>
 
 namespace {
+// Wide enough for every English name.
+constexpr int nameColumnWidth = 330;
+
 // The line of complete ties by what they did under the rules of the hands: lost, pushed, or
 // either.
 QStringList completeTiesCaptions()
@@ -74,7 +77,7 @@ FiguresView::FiguresView(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setStretchLastSection(true);
-    setColumnWidth(0, 330);
+    setColumnWidth(0, nameColumnWidth);
 }
 
 QTreeWidgetItem* FiguresView::section(const QString& name)
@@ -182,4 +185,6 @@ void FiguresView::showFigures(const HandStatistics& s, const std::optional<Expec
     setFigure(ret, tr("Ante and Play expected, best play"), share(&ExpectedReturn::anteAndPlayPerAnte));
     setFigure(ret, tr("Pair Plus, of the Pair Plus staked"), percentText(pairPlusReturnPerStake(s)));
     setFigure(ret, tr("Pair Plus expected"), share(&ExpectedReturn::pairPlusPerStake));
+    // The names whole, however long their language makes them.
+    setColumnWidth(0, std::max(nameColumnWidth, sizeHintForColumn(0)));
 }

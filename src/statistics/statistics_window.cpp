@@ -163,6 +163,11 @@ void StatisticsWindow::buildControls()
     historyTable->verticalHeader()->setDefaultSectionSize(historyTable->fontMetrics().height() + 6);
     historyTable->horizontalHeader()->setStretchLastSection(true);
     historyTable->horizontalHeader()->setResizeContentsPrecision(50);
+    // Every column at least as wide as its title, before any hand comes (a title in another
+    // language may be longer than the default width).
+    for (int column = 0; column < history->columnCount(); ++column)
+        historyTable->setColumnWidth(column, std::max(historyTable->columnWidth(column),
+                                                      historyTable->horizontalHeader()->sectionSizeHint(column)));
     // Sized to the first page the model fetches into an empty table.
     connect(history, &HistoryModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         if (first == 0 && history->rowCount() == last + 1)

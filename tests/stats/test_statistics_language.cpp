@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "fit/spoken_language.h"
 #include "statistics/fair_deal_view.h"
 #include "statistics/figures_view.h"
 #include "statistics/history_model.h"
@@ -7,7 +8,6 @@
 #include "stats/exact_expectations.h"
 #include "support/record_file.h"
 #include "support/record_script.h"
-#include "support/spoken_language.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>

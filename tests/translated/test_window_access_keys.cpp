@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
+#include "fit/spoken_language.h"
 #include "practice/practice_window.h"
 #include "rules/rules_dialog.h"
 #include "session/session_dialog.h"
 #include "statistics/statistics_window.h"
-#include "support/spoken_language.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -88,7 +88,7 @@ private slots:
             englishKeys = accessKeys(*english).size();
         }
         const SpokenLanguage spoken(language);
-        QVERIFY(language == QLatin1String("en") || spoken.catalogues() > 0);
+        QVERIFY2(spoken.missing.isEmpty(), qPrintable(spoken.missing.join(QLatin1Char(' '))));
         const std::unique_ptr<QWidget> window = make();
         const std::multimap<QChar, QString> keys = accessKeys(*window);
         QStringList clashes;

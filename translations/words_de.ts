@@ -286,4 +286,23 @@
         <translation>Höchste Karte</translation>
     </message>
 </context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Casino rules</source>
+        <translation>Casino-Regeln</translation>
+    </message>
+    <message>
+        <source>Custom rules</source>
+        <translation>Eigene Regeln</translation>
+    </message>
+    <message>
+        <source>Casino</source>
+        <translation>Casino</translation>
+    </message>
+    <message>
+        <source>This table</source>
+        <translation>Dieser Tisch</translation>
+    </message>
+</context>
 </TS>

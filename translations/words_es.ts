@@ -286,4 +286,23 @@
         <translation>Carta alta</translation>
     </message>
 </context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Casino rules</source>
+        <translation>Reglas de casino</translation>
+    </message>
+    <message>
+        <source>Custom rules</source>
+        <translation>Reglas personalizadas</translation>
+    </message>
+    <message>
+        <source>Casino</source>
+        <translation>Casino</translation>
+    </message>
+    <message>
+        <source>This table</source>
+        <translation>Esta mesa</translation>
+    </message>
+</context>
 </TS>

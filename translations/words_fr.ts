@@ -286,4 +286,23 @@
         <translation>Carte haute</translation>
     </message>
 </context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Casino rules</source>
+        <translation>Règles de casino</translation>
+    </message>
+    <message>
+        <source>Custom rules</source>
+        <translation>Règles personnalisées</translation>
+    </message>
+    <message>
+        <source>Casino</source>
+        <translation>Casino</translation>
+    </message>
+    <message>
+        <source>This table</source>
+        <translation>Cette table</translation>
+    </message>
+</context>
 </TS>

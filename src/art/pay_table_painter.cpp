@@ -3,21 +3,26 @@
 #include "art/pay_table_painter.h"
 
 #include "eval/hand_category.h"
+#include "words/hand_names.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace {
 constexpr double rowStep = 19;
 constexpr double baseline = 14; // from the top of a row
 const QColor headRed(208, 0, 0); // the column heads
 
-QString tr(const char* text)
+struct PayTable
 {
-    return QCoreApplication::translate("PayTable", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PayTable)
+};
 
 // The text's middle on the box's middle, by its advance and the height of its capitals.
 void drawCentredText(QPainter& painter, const QRectF& box, const QString& text)
@@ -38,8 +43,8 @@ double drawSectionHead(QPainter& painter, const QRectF& panel, double top, const
     painter.setPen(headRed);
     painter.setFont(font(true, 13));
     const double headTop = top + 24;
-    painter.drawText(QPointF(panel.left() + 10, headTop + baseline), tr("Winning Hands"));
-    const QString pay = tr("Pay");
+    painter.drawText(QPointF(panel.left() + 10, headTop + baseline), PayTable::tr("Winning Hands"));
+    const QString pay = PayTable::tr("Pay");
     const double payWidth = QFontMetricsF(painter.font()).horizontalAdvance(pay);
     painter.drawText(QPointF(panel.right() - 10 - payWidth, headTop + baseline), pay);
     return headTop + rowStep;
@@ -57,7 +62,7 @@ double drawRows(QPainter& painter, const QRectF& panel, double top, const QList<
     painter.setFont(font(false, 13));
     const QFontMetricsF metrics(painter.font());
     for (const PayRow& row : rows) {
-        const QString pay = tr("%1 to 1").arg(row.pay);
+        const QString pay = PayTable::tr("%1 to 1").arg(row.pay);
         painter.drawText(QPointF(panel.left() + 10, top + baseline), row.hand);
         painter.drawText(QPointF(panel.right() - 10 - metrics.horizontalAdvance(pay), top + baseline), pay);
         top += rowStep;
@@ -65,23 +70,18 @@ double drawRows(QPainter& painter, const QRectF& panel, double top, const QList<
     return top;
 }
 
-QString handName(HandCategory hand)
-{
-    return QString::fromUtf8(categoryName(hand));
-}
-
 // When the pays are paid. This table's panel keeps the words of the felt's picture; other
 // rules, with more rows to show, say theirs in short.
 QString noteOf(const RuleSet& rules, bool isShort)
 {
     if (!isShort)
-        return tr("Paid when player has a winning hand AND the Dealer Qualifies with a hand of Queen High or better");
-    QStringList notes{rules.anteBonusPaid == AnteBonusRule::WheneverPlayed ? tr("Bonus whenever the player plays.")
-                                                                           : tr("Bonus on beating a dealer who qualifies.")};
+        return PayTable::tr("Paid when player has a winning hand AND the Dealer Qualifies with a hand of Queen High or better");
+    QStringList notes{rules.anteBonusPaid == AnteBonusRule::WheneverPlayed ? PayTable::tr("Bonus whenever the player plays.")
+                                                                           : PayTable::tr("Bonus on beating a dealer who qualifies.")};
     if (rules.ties == TieRule::Push)
-        notes << tr("Ties push.");
+        notes << PayTable::tr("Ties push.");
     if (rules.pairPlusOnFold == PairPlusOnFold::Paid)
-        notes << tr("Pair Plus paid on a fold too.");
+        notes << PayTable::tr("Pair Plus paid on a fold too.");
     return notes.join(QLatin1Char(' '));
 }
 } // namespace
@@ -98,17 +98,17 @@ void paintPayTable(QPainter& painter, const QRectF& panel, const RuleSet& rules,
 
     QList<PayRow> pairPlus;
     if (rules.miniRoyal > 0)
-        pairPlus.append({tr("Mini-royal"), rules.miniRoyal});
+        pairPlus.append({PayTable::tr("Mini-royal"), rules.miniRoyal});
     for (const HandCategory hand : {HandCategory::StraightFlush, HandCategory::ThreeOfAKind, HandCategory::Straight,
                                     HandCategory::Flush, HandCategory::Pair})
-        pairPlus.append({handName(hand), pairPlusPay(rules, hand, false)});
+        pairPlus.append({words::handName(hand), pairPlusPay(rules, hand, false)});
     QList<PayRow> anteBonus;
     for (const HandCategory hand : {HandCategory::StraightFlush, HandCategory::ThreeOfAKind, HandCategory::Straight})
-        anteBonus.append({handName(hand), anteBonusPay(rules, hand)});
+        anteBonus.append({words::handName(hand), anteBonusPay(rules, hand)});
 
-    double top = drawSectionHead(painter, panel, panel.top() + 4, isOtherRules ? caption : tr("Pay Table"), font);
+    double top = drawSectionHead(painter, panel, panel.top() + 4, isOtherRules ? caption : PayTable::tr("Pay Table"), font);
     top = drawRows(painter, panel, top, pairPlus, font);
-    top = drawSectionHead(painter, panel, top + (isOtherRules ? 6 : 8), tr("Ante Bet Bonus"), font);
+    top = drawSectionHead(painter, panel, top + (isOtherRules ? 6 : 8), PayTable::tr("Ante Bet Bonus"), font);
     top = drawRows(painter, panel, top, anteBonus, font);
 
     top += isOtherRules ? 2 : 8;
@@ -116,4 +116,23 @@ void paintPayTable(QPainter& painter, const QRectF& panel, const RuleSet& rules,
     painter.setFont(font(false, isOtherRules ? 11 : 12));
     painter.drawText(QRectF(panel.left() + 8, top, panel.width() - 16, panel.bottom() - top - 4),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, noteOf(rules, isOtherRules));
+}
+
+bool isPayTableInPictureWords()
+{
+    const std::pair<QString, const char*> words[] = {
+        {PayTable::tr("Pay Table"), "Pay Table"},
+        {PayTable::tr("Winning Hands"), "Winning Hands"},
+        {PayTable::tr("Pay"), "Pay"},
+        {PayTable::tr("Ante Bet Bonus"), "Ante Bet Bonus"},
+        {PayTable::tr("%1 to 1"), "%1 to 1"},
+        {noteOf(RuleSet{}, false), "Paid when player has a winning hand AND the Dealer Qualifies with a hand of Queen "
+                                   "High or better"},
+    };
+    const bool areHeadsAlike = std::all_of(std::begin(words), std::end(words),
+                                           [](const auto& word) { return word.first == QLatin1String(word.second); });
+    return areHeadsAlike && std::all_of(categoriesBestFirst.begin(), categoriesBestFirst.end(), [](HandCategory hand) {
+               const std::string_view english = categoryName(hand);
+               return words::handName(hand) == QLatin1String(english.data(), static_cast<qsizetype>(english.size()));
+           });
 }

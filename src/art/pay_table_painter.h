@@ -26,3 +26,7 @@ using PayTableFont = std::function<QFont(bool isBold, int pixelSize)>;
 // the panel is the one the felt's picture holds.
 void paintPayTable(QPainter& painter, const QRectF& panel, const RuleSet& rules, const PayTableFont& font,
                    const QString& caption = {});
+
+// Whether the panel's words in the player's language are those the felt's picture is lettered
+// with (English): then this table's own panel needs no painting over it.
+bool isPayTableInPictureWords();

@@ -3,7 +3,7 @@
 #include "game/rules_pay_table.h"
 
 #include "art/pay_table_painter.h"
-#include "game/rules_caption.h"
+#include "words/rules_caption.h"
 
 #include <QPainter>
 
@@ -29,7 +29,9 @@ RulesPayTable::RulesPayTable(QWidget& felt)
 void RulesPayTable::showRules(const RuleSet& shown)
 {
     rules = shown;
-    setVisible(nameOf(rules) != NamedRules::ThisTable);
+    // The felt's picture carries this table's panel in English; in another language the panel
+    // is painted over it, so that the table never mixes languages.
+    setVisible(nameOf(rules) != NamedRules::ThisTable || !isPayTableInPictureWords());
     update();
 }
 

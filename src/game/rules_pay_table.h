@@ -8,7 +8,8 @@
 
 // The felt's pay tables for rules other than this table's own, painted over the panel the
 // felt's picture carries, with the name of the rules in its head. Painted, not a picture, so
-// it is crisp at every scale. Hidden for this table's rules: the felt shows its own panel.
+// it is crisp at every scale. Hidden for this table's rules where the felt's picture already
+// says them in the player's language.
 class RulesPayTable : public QWidget
 {
 public:

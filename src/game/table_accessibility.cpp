@@ -6,7 +6,7 @@
 #include "game/accessible_interfaces.h"
 #include "game/table_controls.h"
 #include "platform/read_out_name.h"
-#include "game/rules_caption.h"
+#include "words/rules_caption.h"
 #include "play/rule_set.h"
 #include "words/hand_names.h"
 

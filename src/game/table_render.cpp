@@ -19,14 +19,19 @@
 // empty is not touched: before the first hand the layout's captions stay.
 // The felt changes only when the rules in force do: between hands those chosen for the next
 // deal, during a hand those it was dealt under.
+// The painted pay table is made at the first drawing: in a language other than the felt
+// picture's it covers the picture's panel even for this table's own rules.
 void MainWindow::showRulesInForce()
 {
-    if (state.rulesInForce() == feltRules)
+    const bool isFirst = !rulesPayTable;
+    if (!isFirst && state.rulesInForce() == feltRules)
         return;
-    feltRules = state.rulesInForce();
-    describeFelt(*this, feltRules);
-    if (!rulesPayTable)
+    if (isFirst)
         rulesPayTable = new RulesPayTable(*this);
+    if (state.rulesInForce() != feltRules) {
+        feltRules = state.rulesInForce();
+        describeFelt(*this, feltRules);
+    }
     rulesPayTable->showRules(feltRules);
 }
 

@@ -18,6 +18,12 @@ std::array<cCard, 3> cardsInWordOrder(const Deck& deck, const HandSlots& hand)
     return cards;
 }
 
+std::array<int, 3> spokenValues(const Deck& deck, const HandSlots& hand)
+{
+    const std::array<cCard, 3> cards = cardsInWordOrder(deck, hand);
+    return {cards[0].getValue(), cards[1].getValue(), cards[2].getValue()};
+}
+
 std::string handWords(const Deck& deck, const HandSlots& hand)
 {
     const std::array<cCard, 3> cards = cardsInWordOrder(deck, hand);

@@ -10,11 +10,21 @@
 namespace odds {
 
 // A hand as a player says it: "Queen-Six-Four", highest card first; a pair's pair first
-// ("Nine-Nine-King"); Ace-Two-Three, whose Ace plays low, as "Three-Two-Ace".
+// ("Nine-Nine-King"); Ace-Two-Three, whose Ace plays low, as "Three-Two-Ace". In English, as
+// the odds tool writes it.
 std::string handWords(const Deck& deck, const HandSlots& hand);
 
 // The hand's cards in the order handWords says them, for a display that names them in another
 // language.
 std::array<cCard, 3> cardsInWordOrder(const Deck& deck, const HandSlots& hand);
+
+// Their values (2-14, the Ace 14) in that order: a value the strategy card keeps.
+std::array<int, 3> spokenValues(const Deck& deck, const HandSlots& hand);
+
+// The stored value (1-13, the Ace 1) of a card value 2-14.
+constexpr int storedValueOf(int value)
+{
+    return value == 14 ? 1 : value;
+}
 
 } // namespace odds

@@ -67,7 +67,4 @@ OddsReport summarize(const Deck& deck, const Enumeration& enumeration, const Rul
 // The showdown key of Queen-Six-Four, the weakest hand of the widely known rule.
 std::int32_t queenSixFourKey(const Deck& deck);
 
-// The sentence that defines "X or better", for the reader of the tables.
-extern const char* const orderOfHands;
-
 } // namespace odds

@@ -26,23 +26,9 @@ HandCategory categoryOf(const HandClass& handClass)
     return handClass.category;
 }
 
-std::string nameOf(HandCategory category)
-{
-    return std::string(categoryName(category));
-}
-
 bool isPlayed(const RuleSet& rules, const HandClass& handClass)
 {
     return isWorthPlaying(rules, handClass.counts, handClass.category);
-}
-
-// "a Pair", "a Straight", but "Three of a Kind" and "Queen High".
-std::string withArticle(std::string_view category)
-{
-    const auto named = categoryFromName(category);
-    const bool takesArticle = named == HandCategory::Pair || named == HandCategory::Flush
-        || named == HandCategory::Straight || named == HandCategory::StraightFlush;
-    return (takesArticle ? "a " : "") + std::string(category);
 }
 
 // The weakest category whose every class, and every better one's, is worth playing.
@@ -153,34 +139,26 @@ std::vector<PairPlusChange> pairPlusChanges(const ClassCounts& counted, const Ru
     return changes;
 }
 
-std::string pairPlusWords(const StrategyCard& card, const RuleSet& rules, HandCategory weakestPlayed)
+void putPairPlusEffect(StrategyCard& card, const RuleSet& rules)
 {
+    card.pairPlusWinner = weakestPairPlusWinner(rules);
     if (rules.pairPlusOnFold == PairPlusOnFold::Paid)
-        return "A Pair Plus stake never changes the best play: the Pair Plus is settled on the player's cards, "
-               "played or folded.";
-    const HandCategory winnerCategory = weakestPairPlusWinner(rules);
-    const std::string winner = nameOf(winnerCategory);
-    if (card.pairPlusChanges.empty() && winnerCategory >= weakestPlayed)
-        return "A Pair Plus stake never changes the best play at any Ante from " + std::to_string(stakeStep)
-            + " to " + std::to_string(largestStake) + ": a fold gives up the Pair Plus bet too, and it pays only on "
-            + withArticle(winner) + " or better, which is always worth playing. It makes folding such a hand cost "
-            "more: the Pair Plus stake and its winnings on top.";
-    if (card.pairPlusChanges.empty())
-        return "A Pair Plus stake never changes the best play at any Ante from " + std::to_string(stakeStep)
-            + " to " + std::to_string(largestStake) + ".";
-    const PairPlusChange& first = card.pairPlusChanges.front();
-    return "A Pair Plus stake changes the best play of " + std::to_string(card.pairPlusChanges.size())
-        + " hand classes at some stakes; for example " + first.ranks + " " + first.suits + " at Ante "
-        + std::to_string(first.stakes.ante) + " and Pair Plus " + std::to_string(first.stakes.pairPlus) + ": "
-        + (first.isPlayBetter ? "play it." : "fold it.");
+        card.pairPlusEffect = PairPlusEffect::SettledEitherWay;
+    else if (card.pairPlusChanges.empty() && card.pairPlusWinner >= card.weakestCategory)
+        card.pairPlusEffect = PairPlusEffect::OnlyOnPlayedHands;
+    else if (card.pairPlusChanges.empty())
+        card.pairPlusEffect = PairPlusEffect::NoChange;
+    else
+        card.pairPlusEffect = PairPlusEffect::Changes;
 }
 
 // With an Ante of 0, Play stakes nothing more: only the Pair Plus bet is at stake.
-std::string noAnteWords(const ClassCounts& counted, const RuleSet& rules)
+void putNoAnteEffect(StrategyCard& card, const ClassCounts& counted, const RuleSet& rules)
 {
-    if (rules.pairPlusOnFold == PairPlusOnFold::Paid)
-        return "With an Ante of 0, Play costs nothing and the Pair Plus is settled either way: Play and Fold "
-               "return the same.";
+    if (rules.pairPlusOnFold == PairPlusOnFold::Paid) {
+        card.noAnteEffect = NoAnteEffect::SameEitherWay;
+        return;
+    }
     std::vector<std::pair<HandCategory, Best>> bests;
     HandCategory weakestBetter = HandCategory::None;
     for (const HandClass& c : counted.classes) {
@@ -192,10 +170,12 @@ std::string noAnteWords(const ClassCounts& counted, const RuleSet& rules)
     const bool isSplitByCategory = std::all_of(bests.begin(), bests.end(), [weakestBetter](const auto& b) {
         return b.second == (b.first >= weakestBetter ? Best::Play : Best::Even);
     });
-    if (weakestBetter == HandCategory::None || !isSplitByCategory)
-        return "With an Ante of 0, only the Pair Plus is at stake, and the best play varies by hand.";
-    return "With an Ante of 0, Play costs nothing: with a Pair Plus stake Play is better on "
-        + withArticle(nameOf(weakestBetter)) + " or better, and below that Play and Fold return the same.";
+    if (weakestBetter == HandCategory::None || !isSplitByCategory) {
+        card.noAnteEffect = NoAnteEffect::VariesByHand;
+        return;
+    }
+    card.noAnteEffect = NoAnteEffect::PlayBetterFrom;
+    card.noAntePlayFrom = weakestBetter;
 }
 } // namespace
 
@@ -210,25 +190,21 @@ StrategyCard strategyCard(const Deck& deck, const ClassCounts& counted, const Ru
 {
     StrategyCard card;
     card.rules = rules;
-    const HandCategory weakest = weakestAlwaysPlayed(rules, counted.classes);
-    card.weakestCategory = nameOf(weakest);
+    card.weakestCategory = weakestAlwaysPlayed(rules, counted.classes);
     card.weakestKey = plainRuleKey(rules, counted.classes);
     for (const HandClass& c : counted.classes) {
         if (c.showdownKey >= card.weakestKey)
-            card.weakestHand = handWords(deck, counted.hands[c.representative].cards);
+            card.weakestHand = spokenValues(deck, counted.hands[c.representative].cards);
         if (isPlayed(rules, c) != (c.showdownKey >= card.weakestKey))
-            card.exceptions.push_back({c.ranks, c.suits, nameOf(c.category), isPlayed(rules, c)});
+            card.exceptions.push_back({c.ranks, c.suits, c.category, isPlayed(rules, c)});
     }
-    const bool isRuleBelowCategory = weakest > HandCategory::AceHigh;
-    card.bestPlay = (isRuleBelowCategory ? "Play " + withArticle(card.weakestCategory) + " or better; play " : "Play ")
-        + card.weakestHand + " or better; fold the rest.";
     card.boundary = boundaryOf(deck, counted, rules);
     for (int ante = stakeStep; ante <= largestStake; ante += stakeStep) {
         const auto changes = pairPlusChanges(counted, rules, ante);
         card.pairPlusChanges.insert(card.pairPlusChanges.end(), changes.begin(), changes.end());
     }
-    card.pairPlusWords = pairPlusWords(card, rules, weakest);
-    card.noAnteWords = noAnteWords(counted, rules);
+    putPairPlusEffect(card, rules);
+    putNoAnteEffect(card, counted, rules);
     return card;
 }
 

@@ -21,9 +21,13 @@ Q_LOGGING_CATEGORY(textFit, "trivela.fit")
 
 namespace {
 
-// Seven tenths of the size in steps of a twentieth: 8 pt reaches 5.6 pt, still read at a glance.
-constexpr int steps = 6;
+// Down to six tenths of the size in steps of a twentieth, and never below 5.5 pt (about seven
+// pixels at 100%), which is still read at a glance: the table's 8 pt reaches 5.6 pt, the About
+// box's 12 pt headline 7.2 pt.
+constexpr int mostSteps = 8;
 constexpr qreal stepShare = 0.05;
+constexpr qreal smallestPoints = 5.5;
+constexpr int smallestPixels = 7;
 
 QFont stepDown(const QFont& font, int step)
 {
@@ -34,6 +38,19 @@ QFont stepDown(const QFont& font, int step)
     else
         smaller.setPixelSize(std::max(1, qRound(font.pixelSize() * share)));
     return smaller;
+}
+
+// The last step down that font may take.
+int lastStep(const QFont& font)
+{
+    int step = 0;
+    while (step < mostSteps) {
+        const QFont next = stepDown(font, step + 1);
+        if (font.pointSizeF() > 0 ? next.pointSizeF() < smallestPoints : next.pixelSize() < smallestPixels)
+            break;
+        ++step;
+    }
+    return step;
 }
 
 bool fits(QSize needed, QSize box)
@@ -62,7 +79,7 @@ QSize textSize(const QFont& font, const QString& text, int width, bool isWrapped
 std::optional<QFont> largestFitting(const QFont& font, const QString& text, QSize box, int flags)
 {
     const bool isWrapped = flags & Qt::TextWordWrap;
-    for (int step = 0; step <= steps; ++step) {
+    for (int step = 0; step <= lastStep(font); ++step) {
         const QFont candidate = stepDown(font, step);
         const QFontMetrics metrics(candidate);
         const QSize needed = isWrapped ? metrics.boundingRect(QRect(0, 0, box.width(), QWIDGETSIZE_MAX), flags, text).size()
@@ -180,7 +197,7 @@ void fitButton(QAbstractButton& button)
     const std::optional<QFont> font = largestFitting(own, button.text(), buttonRoom(button), Qt::TextShowMnemonic);
     if (!font)
         warnOnce(button, button.text());
-    wear(button, font.value_or(stepDown(own, steps)), font == own);
+    wear(button, font.value_or(stepDown(own, lastStep(own))), font == own);
 }
 
 void fitLabel(QLabel& label)
@@ -192,7 +209,7 @@ void fitLabel(QLabel& label)
     const QSize box = inside.size() - QSize(std::max(label.indent(), 0), 0);
     const QFont own = ownFont(label);
     const bool isWrittenToWrap = ownWrap(label);
-    for (int step = 0; step <= steps; ++step) {
+    for (int step = 0; step <= lastStep(own); ++step) {
         const QFont font = stepDown(own, step);
         // A label written to wrap wraps in every font; another only when one line is too long.
         for (const bool isWrapped : {isWrittenToWrap, true}) {
@@ -208,7 +225,7 @@ void fitLabel(QLabel& label)
         }
     }
     warnOnce(label, label.text());
-    wear(label, stepDown(own, steps), false);
+    wear(label, stepDown(own, lastStep(own)), false);
     label.setWordWrap(true);
 }
 
@@ -230,7 +247,7 @@ void fitList(QComboBox& list)
     const std::optional<QFont> font = largestFitting(own, longest, box, 0);
     if (!font)
         warnOnce(list, longest);
-    wear(list, font.value_or(stepDown(own, steps)), font == own);
+    wear(list, font.value_or(stepDown(own, lastStep(own))), font == own);
 }
 
 void fitChildren(QWidget& window)
@@ -275,7 +292,7 @@ QFont fontToFit(const QFont& font, const QString& text, QSize box, int flags, co
     if (const std::optional<QFont> fitting = largestFitting(font, text, box, flags))
         return *fitting;
     qCWarning(textFit) << what << "does not fit its box even at the smallest:" << text;
-    return stepDown(font, steps);
+    return stepDown(font, lastStep(font));
 }
 
 void keepTextsInBoxes(QWidget& window)

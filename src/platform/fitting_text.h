@@ -11,9 +11,10 @@ class QWidget;
 
 // Texts in boxes of a fixed size: the table and its fixed dialogs keep every control where it
 // is, in every language. A text that fits its box is left exactly as it is, in its own font. One
-// that does not is set in a smaller font, a step at a time down to seven tenths of its size; a
-// label wraps first where its box has room for more lines. A text that fits at none of them is
-// logged under "trivela.fit" (the fit test makes a failure of it) and shown at the smallest.
+// that does not is set in a smaller font, a step at a time down to six tenths of its size but
+// never below 5.5 pt; a label wraps first where its box has room for more lines. A text that
+// fits at none of them is logged under "trivela.fit" (the fit test makes a failure of it) and
+// shown at the smallest.
 Q_DECLARE_LOGGING_CATEGORY(textFit)
 
 // The largest of font and its smaller steps in which text takes no more than box; flags as for

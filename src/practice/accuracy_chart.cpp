@@ -31,11 +31,11 @@ void AccuracyChart::setAccuracies(std::vector<double> all)
     accuracies = std::move(all);
     QStringList figures;
     for (const double accuracy : accuracies)
-        figures << QString::fromStdString(practice::accuracyText(accuracy));
+        figures << practice::accuracyText(accuracy);
     setAccessibleName(accuracies.empty()
-                          ? QStringLiteral("Accuracy over practice sessions: none yet")
-                          : QStringLiteral("Accuracy over the last %1 practice sessions, oldest first: %2")
-                                .arg(accuracies.size())
+                          ? tr("Accuracy over practice sessions: none yet")
+                          : tr("Accuracy over the last %n practice sessions, oldest first: %1", nullptr,
+                               static_cast<int>(accuracies.size()))
                                 .arg(figures.join(QStringLiteral(", "))));
     update();
 }
@@ -43,17 +43,19 @@ void AccuracyChart::setAccuracies(std::vector<double> all)
 void AccuracyChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const int axisWidth = fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 2 * margin;
+    const QString full = practice::accuracyText(1.0);
+    const QString none = practice::accuracyText(0.0);
+    const int axisWidth = fontMetrics().horizontalAdvance(full) + 2 * margin;
     const QRect plot = rect().adjusted(axisWidth, margin, -margin, -margin);
     painter.fillRect(plot, palette().base());
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect axis(0, plot.top(), axisWidth - margin, plot.height());
-    painter.drawText(axis, Qt::AlignRight | Qt::AlignTop, QStringLiteral("100%"));
-    painter.drawText(axis, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("0%"));
+    painter.drawText(axis, Qt::AlignRight | Qt::AlignTop, full);
+    painter.drawText(axis, Qt::AlignRight | Qt::AlignBottom, none);
     if (accuracies.empty()) {
-        painter.drawText(plot, Qt::AlignCenter, QStringLiteral("No practice yet"));
+        painter.drawText(plot, Qt::AlignCenter, tr("No practice yet"));
         return;
     }
     const int slot = plot.width() / static_cast<int>(shownSessions);

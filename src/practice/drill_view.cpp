@@ -3,9 +3,10 @@
 #include "practice/drill_view.h"
 
 #include "art/picture_loader.h"
-#include "cards/card_text.h"
 #include "platform/data_folder.h"
 #include "platform/read_out_name.h"
+#include "words/amount_text.h"
+#include "words/card_words.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ constexpr QSize cardSize(93, 136);
 
 void showStake(QLabel& label, const QString& meaning, int stake)
 {
-    const QString shown = QString::number(stake);
+    const QString shown = words::amountText(stake);
     label.setText(meaning + QStringLiteral(": ") + shown);
     label.setAccessibleName(readOutName(meaning, shown));
 }
@@ -34,7 +35,7 @@ DrillView::DrillView(QWidget* parent)
         cards[i] = new QLabel(this);
         cards[i]->setObjectName(QStringLiteral("drillCard%1").arg(i + 1));
         cards[i]->setFixedSize(cardSize);
-        cards[i]->setAccessibleDescription(QStringLiteral("Your card %1").arg(i + 1));
+        cards[i]->setAccessibleDescription(tr("Your card %1").arg(i + 1));
         // Reachable by Tab, so that a screen reader reads each card in turn.
         cards[i]->setFocusPolicy(Qt::TabFocus);
         cardRow->addWidget(cards[i]);
@@ -62,7 +63,7 @@ void DrillView::show(const Deck& deck, const practice::Drill& drill)
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const cCard& card = deck.at(static_cast<std::size_t>(drill.cards[i]));
         faceFiles[i] = folder + QString::fromStdString(card.toString()) + QStringLiteral(".gif");
-        cards[i]->setAccessibleName(QString::fromStdString(spokenName(drill.cards[i])));
+        cards[i]->setAccessibleName(words::spokenCardName(drill.cards[i]));
     }
     loadFaces();
     showStake(*ante, anteStakeMeaning(), drill.stakes.ante);
@@ -74,7 +75,7 @@ void DrillView::clear()
     for (std::size_t i = 0; i < cards.size(); ++i) {
         faceFiles[i].clear();
         cards[i]->clear();
-        cards[i]->setAccessibleName(QStringLiteral("No card"));
+        cards[i]->setAccessibleName(tr("No card"));
     }
     for (QLabel* stake : {ante, pairPlus}) {
         stake->clear();

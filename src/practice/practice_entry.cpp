@@ -9,7 +9,7 @@ PracticeEntry::PracticeEntry(QWidget& table, PracticeSetup setup)
     : QObject(&table)
     , table(table)
     , setup(std::move(setup))
-    , openAction(new QAction(QStringLiteral("Practice\u2026"), &table))
+    , openAction(new QAction(tr("Practice\u2026"), &table))
 {
     openAction->setObjectName(QStringLiteral("openPractice"));
     // Ctrl+P: no access key of the table uses it, and the sound list lets it through.

@@ -11,7 +11,7 @@
 namespace {
 QString notOpen()
 {
-    return QStringLiteral("the hand record is not open");
+    return PracticeStore::tr("the hand record is not open");
 }
 
 QSqlDatabase databaseOf(const QString& connection)
@@ -34,7 +34,7 @@ PracticeStore::~PracticeStore()
 QString PracticeStore::open()
 {
     if (!QFileInfo::exists(filePath))
-        return QStringLiteral("there is no hand record yet");
+        return tr("there is no hand record yet");
     if (const QString reason = openRecordDatabase(connection, filePath, RecordAccess::Write); !reason.isEmpty())
         return reason;
     if (const QString reason = checkPracticeSchema(databaseOf(connection)); !reason.isEmpty())

@@ -4,6 +4,7 @@
 
 #include "practice/drills.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -40,6 +41,8 @@ struct MistakesRead
 // failed (empty when it did not).
 class PracticeStore
 {
+    Q_DECLARE_TR_FUNCTIONS(PracticeStore)
+
 public:
     explicit PracticeStore(QString filePath);
     ~PracticeStore();

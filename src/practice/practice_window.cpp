@@ -65,8 +65,8 @@ PracticeWindow::PracticeWindow(QWidget* table, PracticeSetup given)
         setup.announce = [](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); };
     dealer = std::make_unique<practice::DrillDealer>(deck, counted, setup.rules, setup.draw);
     setObjectName(QStringLiteral("practiceWindow"));
-    setWindowTitle(QStringLiteral("Practice"));
-    setAccessibleName(QStringLiteral("Practice"));
+    setWindowTitle(tr("Practice"));
+    setAccessibleName(tr("Practice"));
 
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("practicePages"));
@@ -78,8 +78,8 @@ PracticeWindow::PracticeWindow(QWidget* table, PracticeSetup given)
     drillPage->setObjectName(QStringLiteral("drillPage"));
     QScrollArea* drillArea = scrollingPage(drillPage, pages);
     QScrollArea* strategyArea = scrollingPage(strategy, pages);
-    pages->addTab(drillArea, QStringLiteral("&Drills"));
-    pages->addTab(strategyArea, QStringLiteral("&Strategy"));
+    pages->addTab(drillArea, tr("&Drills"));
+    pages->addTab(strategyArea, tr("&Strategy"));
     // Escape and Close shut the window, as they do Statistics; the session is kept as it goes.
     auto* closeButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     closeButtons->setObjectName(QStringLiteral("practiceClose"));
@@ -112,12 +112,12 @@ void PracticeWindow::setRules(const RuleSet& rules)
 void PracticeWindow::buildDrillPage(QWidget& page)
 {
     auto* sourceRow = new QHBoxLayout;
-    sourceRow->addWidget(new QLabel(QStringLiteral("Hands:"), &page));
+    sourceRow->addWidget(new QLabel(tr("Hands:"), &page));
     sources = new QButtonGroup(&page);
     const std::pair<QString, practice::DrillSource> choices[] = {
-        {QStringLiteral("&Close calls"), practice::DrillSource::CloseCalls},
-        {QStringLiteral("My &mistakes"), practice::DrillSource::MyMistakes},
-        {QStringLiteral("&Any hand"), practice::DrillSource::AnyHand},
+        {tr("&Close calls"), practice::DrillSource::CloseCalls},
+        {tr("My &mistakes"), practice::DrillSource::MyMistakes},
+        {tr("&Any hand"), practice::DrillSource::AnyHand},
     };
     for (const auto& [text, choice] : choices) {
         auto* radio = new QRadioButton(text, &page);
@@ -136,9 +136,9 @@ void PracticeWindow::buildDrillPage(QWidget& page)
     view = new DrillView(&page);
     view->setObjectName(QStringLiteral("drillView"));
 
-    play = button(QStringLiteral("&Play"), QStringLiteral("practicePlay"), page);
-    fold = button(QStringLiteral("&Fold"), QStringLiteral("practiceFold"), page);
-    nextButton = button(QStringLiteral("&Next"), QStringLiteral("practiceNext"), page);
+    play = button(tr("&Play"), QStringLiteral("practicePlay"), page);
+    fold = button(tr("&Fold"), QStringLiteral("practiceFold"), page);
+    nextButton = button(tr("&Next"), QStringLiteral("practiceNext"), page);
     connect(play, &QPushButton::clicked, this, [this] { answer(true); });
     connect(fold, &QPushButton::clicked, this, [this] { answer(false); });
     connect(nextButton, &QPushButton::clicked, this, &PracticeWindow::next);
@@ -168,7 +168,7 @@ void PracticeWindow::buildDrillPage(QWidget& page)
     keptNote->setObjectName(QStringLiteral("keptNote"));
     keptNote->setWordWrap(true);
     chart = new AccuracyChart(&page);
-    auto* chartTitle = new QLabel(QStringLiteral("Accuracy over practice sessions:"), &page);
+    auto* chartTitle = new QLabel(tr("Accuracy over practice sessions:"), &page);
 
     auto* layout = new QVBoxLayout(&page);
     layout->addLayout(sourceRow);
@@ -186,7 +186,7 @@ void PracticeWindow::buildDrillPage(QWidget& page)
 void PracticeWindow::openStore(const QString& recordFile)
 {
     if (recordFile.isEmpty()) {
-        storeProblem = QStringLiteral("there is no hand record");
+        storeProblem = tr("there is no hand record");
     } else {
         store = std::make_unique<PracticeStore>(recordFile);
         storeProblem = store->open();
@@ -194,7 +194,7 @@ void PracticeWindow::openStore(const QString& recordFile)
             storeProblem = store->readSessions(pastSessions);
     }
     keptNote->setText(storeProblem.isEmpty() ? QString()
-                                             : QStringLiteral("Practice is not kept: %1.").arg(storeProblem));
+                                             : tr("Practice is not kept: %1.").arg(storeProblem));
     keptNote->setVisible(!storeProblem.isEmpty());
 }
 
@@ -226,10 +226,10 @@ void PracticeWindow::loadMistakes()
     mistakes.clear();
     const int asked = ++mistakesAsked;
     if (!store) {
-        sourceNote->setText(QStringLiteral("My mistakes come from the hand record, and there is none."));
+        sourceNote->setText(tr("My mistakes come from the hand record, and there is none."));
         return;
     }
-    sourceNote->setText(QStringLiteral("Reading your mistakes from the hand record…"));
+    sourceNote->setText(tr("Reading your mistakes from the hand record\u2026"));
     auto* reading = new QFutureWatcher<MistakesRead>(this);
     connect(reading, &QFutureWatcherBase::finished, this, [this, reading, asked] {
         reading->deleteLater();
@@ -255,12 +255,12 @@ void PracticeWindow::showMistakes(MistakesRead read)
     mistakes = std::move(read.mistakes);
     nextMistake = 0;
     if (!read.problem.isEmpty())
-        sourceNote->setText(QStringLiteral("The hand record cannot be read: %1.").arg(read.problem));
+        sourceNote->setText(tr("The hand record cannot be read: %1.").arg(read.problem));
     else if (mistakes.empty())
-        sourceNote->setText(QStringLiteral("No mistakes yet: every hand in your record was played or folded as "
-                                           "well as it could be. Try close calls or any hand."));
+        sourceNote->setText(tr("No mistakes yet: every hand in your record was played or folded as well as it could "
+                               "be. Try close calls or any hand."));
     else
-        sourceNote->setText(QStringLiteral("%1 hands you got wrong, the costliest first.").arg(mistakes.size()));
+        sourceNote->setText(tr("%n hands you got wrong, the costliest first.", nullptr, static_cast<int>(mistakes.size())));
     next();
 }
 
@@ -346,7 +346,7 @@ void PracticeWindow::saveSession()
     const QString problem = store->save(session);
     if (!problem.isEmpty()) {
         storeProblem = problem;
-        keptNote->setText(QStringLiteral("Practice is not kept: %1.").arg(problem));
+        keptNote->setText(tr("Practice is not kept: %1.").arg(problem));
         keptNote->show();
     }
 }
@@ -364,7 +364,7 @@ std::vector<double> PracticeWindow::sessionAccuracies() const
 
 void PracticeWindow::showScore()
 {
-    scoreLine->setText(QString::fromStdString(practice::scoreText(session.score)));
+    scoreLine->setText(practice::scoreText(session.score));
     chart->setAccuracies(sessionAccuracies());
 }
 

@@ -3,27 +3,41 @@
 #include "practice/score_text.h"
 
 #include "coach/coach_text.h"
+#include "words/amount_text.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
 namespace practice {
-
-std::string accuracyText(double accuracy)
+namespace {
+struct ScoreText
 {
-    return std::to_string(static_cast<int>(std::lround(100.0 * accuracy))) + "%";
+    Q_DECLARE_TR_FUNCTIONS(ScoreText)
+};
+} // namespace
+
+QString accuracyText(double accuracy)
+{
+    return words::percentText(static_cast<double>(std::lround(100.0 * accuracy)), 0);
 }
 
-std::string scoreText(const Score& score)
+QString scoreText(const Score& score)
 {
-    std::string text = "Drills: " + std::to_string(score.drills) + ". Right: " + std::to_string(score.right) + ".";
+    QString text = ScoreText::tr("Drills: %1. Right: %2.").arg(words::amountText(score.drills), words::amountText(score.right));
     if (score.drills == 0)
         return text;
-    text += " Accuracy: " + accuracyText(score.accuracy()) + ".";
+    text += QLatin1Char(' ') + ScoreText::tr("Accuracy: %1.").arg(accuracyText(score.accuracy()));
     if (score.right < score.drills) {
-        const std::string amount = creditsText(score.averageGivenUp()).toStdString();
-        const bool isTiny = amount == "0";
-        text += " Wrong answers gave up " + (isTiny ? std::string("less than 0.1") : amount)
-            + (amount == "1" ? " credit" : " credits") + " on average.";
+        // In the coach's precision: a tenth of a credit.
+        const double amount = std::round(score.averageGivenUp() * 10.0) / 10.0;
+        text += QLatin1Char(' ');
+        if (amount == 0.0)
+            text += ScoreText::tr("Wrong answers gave up less than %1 credits on average.").arg(creditsText(0.1));
+        else if (amount == 1.0)
+            text += ScoreText::tr("Wrong answers gave up 1 credit on average.");
+        else
+            text += ScoreText::tr("Wrong answers gave up %1 credits on average.").arg(creditsText(amount));
     }
     return text;
 }

@@ -4,15 +4,15 @@
 
 #include "practice/drills.h"
 
-#include <string>
+#include <QString>
 
 namespace practice {
 
 // "Drills: 5. Right: 4. Accuracy: 80%. Wrong answers gave up 0.3 credits on average."; the
 // last sentence only once an answer was wrong. Amounts in the coach's precision.
-std::string scoreText(const Score& score);
+QString scoreText(const Score& score);
 
 // "80%": a whole percentage, rounded.
-std::string accuracyText(double accuracy);
+QString accuracyText(double accuracy);
 
 } // namespace practice

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+#include <limits>
+
 HandRecord::HandRecord(std::unique_ptr<RecordStore> store,
                        std::function<void(const QString&)> showMessage, QObject* parent)
     : QObject(parent), recordStore(std::move(store)), showMessage(std::move(showMessage))
@@ -47,8 +50,8 @@ void HandRecord::finishOpening(const QString& preparationFailure)
     }
     state = State::On;
     if (const QString aside = recordStore->movedAsideTo(); !aside.isEmpty()) {
-        tell(QStringLiteral("The hand record %1 was damaged. It is kept as %2, and a new record starts "
-                            "with this session: Statistics and My mistakes count the hands from now on.")
+        tell(tr("The hand record %1 was damaged. It is kept as %2, and a new record starts with this session: "
+                "Statistics and My mistakes count the hands from now on.")
                  .arg(recordStore->location(), aside));
     }
     std::vector<RecordRow> rows;
@@ -98,14 +101,16 @@ void HandRecord::turnOff(const QString& reason)
     const bool wasOn = state == State::On;
     state = State::Off;
     waiting.clear();
-    const QString kept = !wasOn ? QStringLiteral("The game goes on, but this session's hands are not recorded.")
-        : handsStored == 0 ? QStringLiteral("The record keeps every earlier session's hands; the game goes on, "
-                                            "but the hands from now on are not recorded.")
-        : QStringLiteral("The record keeps every earlier session's hands and the %1 hand%2 of this session "
-                         "before now; the game goes on, but the hands from now on are not recorded.")
-              .arg(handsStored).arg(handsStored == 1 ? QString() : QStringLiteral("s"));
-    tell(QStringLiteral("The hand record %1 cannot be %2: %3.\r\n\r\n%4")
-             .arg(recordStore->location(), wasOn ? QStringLiteral("written") : QStringLiteral("used"), reason, kept));
+    const QString kept = !wasOn ? tr("The game goes on, but this session's hands are not recorded.")
+        : handsStored == 0 ? tr("The record keeps every earlier session's hands; the game goes on, but the hands from "
+                                "now on are not recorded.")
+        : handsStored == 1 ? tr("The record keeps every earlier session's hands and the 1 hand of this session before "
+                                "now; the game goes on, but the hands from now on are not recorded.")
+        : tr("The record keeps every earlier session's hands and the %n hands of this session before now; the game "
+             "goes on, but the hands from now on are not recorded.", nullptr,
+             static_cast<int>(std::min<std::int64_t>(handsStored, std::numeric_limits<int>::max())));
+    const QString problem = wasOn ? tr("The hand record %1 cannot be written: %2.") : tr("The hand record %1 cannot be used: %2.");
+    tell(problem.arg(recordStore->location(), reason) + QStringLiteral("\r\n\r\n") + kept);
 }
 
 // The message waits for the event loop: a fault found at settlement must not hold up the

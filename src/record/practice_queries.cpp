@@ -5,6 +5,7 @@
 #include "record/record_sql.h"
 #include "record/sqlite_record_store.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -32,7 +33,7 @@ QString checkPracticeSchema(const QSqlDatabase& database)
         return failure(query);
     const int version = query.value(0).toInt();
     if (version != SqliteRecordStore::schemaVersion)
-        return QStringLiteral("the hand record holds schema %1, not %2").arg(version).arg(SqliteRecordStore::schemaVersion);
+        return QCoreApplication::translate("RecordProblem", "the hand record holds schema %1, not %2").arg(version).arg(SqliteRecordStore::schemaVersion);
     return {};
 }
 
@@ -94,6 +95,6 @@ QString savePracticeSession(const QSqlDatabase& database, PracticeSessionRow& se
     if (isNew)
         session.id = query.lastInsertId().toLongLong();
     else if (query.numRowsAffected() != 1)
-        return QStringLiteral("the practice session is no longer in the record");
+        return QCoreApplication::translate("RecordProblem", "the practice session is no longer in the record");
     return {};
 }

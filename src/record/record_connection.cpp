@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "record/record_connection.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 
 #include <atomic>
@@ -22,7 +23,7 @@ QString openRecordDatabase(const QString& connectionName, const QString& path, R
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     if (!db.isValid())
-        return QStringLiteral("the SQLite driver of Qt (QSQLITE) is not installed");
+        return QCoreApplication::translate("RecordProblem", "the SQLite driver of Qt (QSQLITE) is not installed");
     db.setDatabaseName(path);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
     if (access == RecordAccess::Read)

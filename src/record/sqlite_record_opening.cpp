@@ -9,6 +9,7 @@
 #include "record/record_sql.h"
 #include "record/sqlite_schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ QString SqliteRecordStore::prepare()
     isPrepared = true;
     if (!isReadOnly) {
         if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
-            return QStringLiteral("its folder cannot be created");
+            return QCoreApplication::translate("RecordProblem", "its folder cannot be created");
         if (const QString reason = takeLock(); !reason.isEmpty())
             return reason;
         if (const QString reason = mendSideFiles(); !reason.isEmpty()) {
@@ -75,13 +76,13 @@ QString SqliteRecordStore::takeLock()
     const QLockFile::LockError error = lock->error();
     lock.reset();
     if (error == QLockFile::LockFailedError)
-        return QStringLiteral("another Three Card Poker table is using it");
+        return QCoreApplication::translate("RecordProblem", "another Three Card Poker table is using it");
     if (error == QLockFile::PermissionError)
-        return QStringLiteral("its folder cannot be written");
+        return QCoreApplication::translate("RecordProblem", "its folder cannot be written");
     // The lock file was made but its few bytes found no room.
     if (isDiskFull(QFileInfo(filePath).absolutePath()))
-        return QStringLiteral("the disk is full");
-    return QStringLiteral("its lock file %1 cannot be written").arg(QFileInfo(filePath).fileName() + QStringLiteral(".lock"));
+        return QCoreApplication::translate("RecordProblem", "the disk is full");
+    return QCoreApplication::translate("RecordProblem", "its lock file %1 cannot be written").arg(QFileInfo(filePath).fileName() + QStringLiteral(".lock"));
 }
 
 // SQLite makes the -wal and -shm files with the permissions of the record itself, so a run
@@ -94,7 +95,7 @@ QString SqliteRecordStore::mendSideFiles() const
     if (!record.exists())
         return {};
     if (!record.isWritable())
-        return QStringLiteral("the file is read-only");
+        return QCoreApplication::translate("RecordProblem", "the file is read-only");
     const QFile::Permissions writable = record.permissions();
     for (const QString& suffix : {QStringLiteral("-shm"), QStringLiteral("-wal")}) {
         const QString side = filePath + suffix;
@@ -124,14 +125,14 @@ SqliteRecordStore::Opening SqliteRecordStore::checkFile(const QString& name, QSt
     const int version = query.value(0).toInt();
     query.finish();
     if (version > schemaVersion) {
-        reason = QStringLiteral("it was written by a newer version of the game (schema %1)").arg(version);
+        reason = QCoreApplication::translate("RecordProblem", "it was written by a newer version of the game (schema %1)").arg(version);
         return Opening::Failed;
     }
     if (isReadOnly && version != schemaVersion) {
         // A reader upgrades nothing: it reads only the schema this code writes.
-        reason = version == 0 ? QStringLiteral("it holds no hand record")
-                              : QStringLiteral("it holds schema %1 of the hand record, not %2; "
-                                               "the game upgrades it when it next opens it")
+        reason = version == 0 ? QCoreApplication::translate("RecordProblem", "it holds no hand record")
+                              : QCoreApplication::translate("RecordProblem", "it holds schema %1 of the hand record, not %2; the game "
+                                                                          "upgrades it when it next opens it")
                                     .arg(version).arg(schemaVersion);
         return Opening::Failed;
     }
@@ -141,7 +142,7 @@ SqliteRecordStore::Opening SqliteRecordStore::checkFile(const QString& name, QSt
         return isDamage(query.lastError()) ? Opening::Damaged : Opening::Failed;
     }
     if (query.value(0).toString() != QStringLiteral("ok")) {
-        reason = QStringLiteral("the file is damaged");
+        reason = QCoreApplication::translate("RecordProblem", "the file is damaged");
         return Opening::Damaged;
     }
     query.finish();
@@ -171,14 +172,14 @@ QString SqliteRecordStore::moveDamagedFileAside()
             + QLatin1Char('.') + file.suffix();
     }
     if (!QFile::rename(filePath, aside))
-        return QStringLiteral("it is damaged and cannot be moved aside");
+        return QCoreApplication::translate("RecordProblem", "it is damaged and cannot be moved aside");
     // The write-ahead log belongs to the damaged file: it goes with it, or a new file would
     // pick it up and be damaged in turn. The shared-memory index is rebuilt from the log.
     const QString log = filePath + QStringLiteral("-wal");
     if (QFileInfo::exists(log) && !QFile::rename(log, aside + QStringLiteral("-wal"))) {
         // Put the record back as it was: a new file beside the old log is worse than none.
         QFile::rename(aside, filePath);
-        return QStringLiteral("it is damaged and its log %1 cannot be moved aside").arg(QFileInfo(log).fileName());
+        return QCoreApplication::translate("RecordProblem", "it is damaged and its log %1 cannot be moved aside").arg(QFileInfo(log).fileName());
     }
     QFile::remove(filePath + QStringLiteral("-shm"));
     damagedCopy = aside;

@@ -9,6 +9,7 @@
 #include "record/record_query.h"
 #include "record/record_text.h"
 
+#include <QCoreApplication>
 #include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -67,7 +68,7 @@ QString SqliteRecordStore::open()
         if (const QString reason = prepare(); !reason.isEmpty())
             return reason;
     } else if (!isReadOnly && !lock) {
-        return QStringLiteral("it could not be prepared");
+        return QCoreApplication::translate("RecordProblem", "it could not be prepared");
     }
     const QString reason = openConnection(connection);
     if (!reason.isEmpty()) {
@@ -117,7 +118,7 @@ QString SqliteRecordStore::append(RecordRow& row)
 {
     QSqlDatabase db = database();
     if (!insert || !db.isOpen())
-        return QStringLiteral("it is not open");
+        return QCoreApplication::translate("RecordProblem", "it is not open");
     if (!db.transaction())
         return db.lastError().databaseText();
     bindRow(*insert, row);
@@ -146,7 +147,7 @@ std::vector<RecordRow> SqliteRecordStore::readAll(QString* failure) const
     };
     QSqlDatabase db = database();
     if (!db.isOpen()) {
-        fail(QStringLiteral("it is not open"));
+        fail(QCoreApplication::translate("RecordProblem", "it is not open"));
         return rows;
     }
     QSqlQuery query(db);
@@ -166,7 +167,7 @@ std::vector<RecordRow> SqliteRecordStore::readAll(QString* failure) const
     }
     // next() is false at the end and on a read error alike.
     if (query.lastError().isValid())
-        fail(QStringLiteral("reading stopped after %1 rows: %2").arg(rows.size()).arg(query.lastError().databaseText()));
+        fail(QCoreApplication::translate("RecordProblem", "reading stopped after %1 rows: %2").arg(rows.size()).arg(query.lastError().databaseText()));
     return rows;
 }
 
@@ -181,6 +182,6 @@ std::int64_t SqliteRecordStore::nextId(QString* failure) const
             return 1;
     }
     if (failure)
-        *failure = QStringLiteral("the next row's number cannot be read: %1").arg(query.lastError().databaseText());
+        *failure = QCoreApplication::translate("RecordProblem", "the next row's number cannot be read: %1").arg(query.lastError().databaseText());
     return 0;
 }

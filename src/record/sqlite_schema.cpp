@@ -5,6 +5,7 @@
 #include "play/rule_set_text.h"
 #include "record/record_sql.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -124,7 +125,7 @@ QString upgradeHandRecordSchema(QSqlDatabase& database, int currentVersion)
     const int version = query.value(0).toInt();
     query.finish();
     if (version > currentVersion)
-        return QStringLiteral("it was written by a newer version of the game (schema %1)").arg(version);
+        return QCoreApplication::translate("RecordProblem", "it was written by a newer version of the game (schema %1)").arg(version);
     for (int step = version; step < currentVersion; ++step) {
         const QString reason = runStep(database, upgradeSteps()[step], step + 1);
         if (!reason.isEmpty())

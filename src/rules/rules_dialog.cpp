@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "rules/rules_dialog.h"
 
-#include "game/rules_caption.h"
+#include "words/rules_caption.h"
 #include "play/rule_set_text.h"
 #include "platform/background_pool.h"
+#include "words/amount_text.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -35,7 +36,7 @@ QLineEdit* entry(QWidget* parent, const QString& name, const QString& help)
 
 QString percent(double share)
 {
-    return QLocale().toString(share * 100.0, 'f', 4) + QLatin1Char('%');
+    return words::percentText(share * 100.0, 4);
 }
 } // namespace
 
@@ -194,7 +195,7 @@ void RulesDialog::showFigures(const RuleSet& rules, const odds::RuleFigures& wor
     figures->setText(tr("House edge: %1 of the Ante, %2 of everything staked on the Ante and Play.\n"
                         "The best play plays %3 of hands.\nPair Plus house edge: %4.")
                          .arg(percent(worked.anteEdge), percent(worked.elementOfRisk),
-                              QLocale().toString(worked.playRate * 100.0, 'f', 2) + QLatin1Char('%'),
+                              words::percentText(worked.playRate * 100.0, 2),
                               percent(worked.pairPlusEdge)));
     emit figuresShown();
     startFigures(); // the entries may have changed meanwhile

@@ -5,6 +5,7 @@
 #include "game/table_news.h"
 #include "platform/settings_store.h"
 #include "session/session_dialog.h"
+#include "words/amount_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,12 +78,15 @@ QString SessionWatch::playedText() const
 
 QString SessionWatch::netText() const
 {
-    return session.net > 0 ? QStringLiteral("+%1").arg(session.net) : QString::number(session.net);
+    // Written as the table writes its amounts: the title is the table's.
+    return session.net > 0 ? QLatin1Char('+') + words::tableAmountText(session.net) : words::tableAmountText(session.net);
 }
 
 QString SessionWatch::handsText() const
 {
-    return session.hands == 1 ? tr("1 hand") : tr("%1 hands").arg(session.hands);
+    return session.hands == 1
+        ? tr("1 hand")
+        : tr("%1 hands", nullptr, session.hands).arg(words::tableAmountText(session.hands));
 }
 
 QString SessionWatch::figuresText() const
@@ -169,8 +173,7 @@ bool SessionWatch::mayDealNextHand()
     QMessageBox box(QMessageBox::Question, baseTitle,
                     tr("This session has lost %1 credits, which reaches your loss limit of %2 credits.\n\nDeal "
                        "another hand?")
-                        .arg(-session.net)
-                        .arg(chosen.lossLimit),
+                        .arg(words::tableAmountText(-session.net), words::tableAmountText(chosen.lossLimit)),
                     QMessageBox::NoButton, &table);
     box.setObjectName(QStringLiteral("lossLimitQuestion"));
     QPushButton* deal = box.addButton(tr("&Deal anyway"), QMessageBox::AcceptRole);

@@ -38,6 +38,12 @@ double niceStep(double range, int parts)
     return 10.0 * power;
 }
 
+// The step between the value lines: whole credits, so that every line has a label of its own.
+double creditStep(double range)
+{
+    return std::max(1.0, niceStep(range, 5));
+}
+
 struct Scale
 {
     QRectF plot;
@@ -63,14 +69,17 @@ Scale scaleFor(const std::vector<BalancePoint>& points, const std::vector<BandPo
         lowValue = std::min(lowValue, point.mean - 2 * deviation(point));
         highValue = std::max(highValue, point.mean + 2 * deviation(point));
     }
-    const double step = niceStep(highValue - lowValue, 5);
+    const double step = creditStep(highValue - lowValue);
     scale.low = std::floor(lowValue / step) * step;
     scale.high = std::max(std::ceil(highValue / step) * step, scale.low + step);
     scale.lastHand = std::max<double>(1.0, static_cast<double>(points.back().hands));
     const double labelWidth = std::max(metrics.horizontalAdvance(countText(static_cast<std::int64_t>(scale.low))),
                                        metrics.horizontalAdvance(countText(static_cast<std::int64_t>(scale.high))));
     const double legendRows = band.empty() ? 1.8 : 2.9;
-    scale.plot = area.adjusted(labelWidth + 10, metrics.height() * legendRows, -12, -metrics.height() * 2.2);
+    // The last hand's label is centred on the right edge of the plot: room for its half.
+    const double rightMargin = std::max(
+        12.0, metrics.horizontalAdvance(countText(static_cast<std::int64_t>(scale.lastHand))) / 2.0 + 2.0);
+    scale.plot = area.adjusted(labelWidth + 10, metrics.height() * legendRows, -rightMargin, -metrics.height() * 2.2);
     return scale;
 }
 
@@ -104,24 +113,30 @@ void drawBand(QPainter& painter, const Scale& scale, const std::vector<BandPoint
 void drawGrid(QPainter& painter, const Scale& scale, const QFontMetricsF& metrics, const QPalette& palette)
 {
     painter.setPen(QPen(gridColour, 1.0));
-    const double step = niceStep(scale.high - scale.low, 5);
-    for (double value = scale.low; value <= scale.high + step / 2; value += step) {
+    const double step = creditStep(scale.high - scale.low);
+    // Counted in steps, not summed, so that no line drifts off its whole value (and 0 keeps
+    // its label).
+    const auto lines = std::llround((scale.high - scale.low) / step);
+    for (std::int64_t line = 0; line <= lines; ++line) {
+        const double value = scale.low + static_cast<double>(line) * step;
         const QPointF left = scale.at(scale.firstHand, value);
         painter.setPen(QPen(gridColour, 1.0));
         painter.drawLine(left, QPointF(scale.plot.right(), left.y()));
         painter.setPen(palette.color(QPalette::Text));
-        const QString label = countText(static_cast<std::int64_t>(value));
+        const QString label = countText(std::llround(value));
         painter.drawText(QPointF(left.x() - 6 - metrics.horizontalAdvance(label), left.y() + metrics.ascent() / 2.5), label);
     }
     const double handStep = std::max(1.0, niceStep(scale.lastHand - scale.firstHand, 6));
-    for (double hand = scale.firstHand; hand <= scale.lastHand + handStep / 2; hand += handStep) {
+    // Labels up to the last hand only: one past it would stand beyond the plot.
+    for (double hand = scale.firstHand; hand <= scale.lastHand + 1e-9; hand += handStep) {
         const QPointF bottom = scale.at(hand, scale.low);
-        const QString label = countText(static_cast<std::int64_t>(hand));
+        const QString label = countText(std::llround(hand));
         painter.drawText(QPointF(bottom.x() - metrics.horizontalAdvance(label) / 2, bottom.y() + metrics.height()), label);
     }
-    painter.drawText(QPointF(scale.plot.center().x() - metrics.horizontalAdvance(QStringLiteral("Hands")) / 2,
+    const QString axisTitle = BalanceChart::tr("Hands");
+    painter.drawText(QPointF(scale.plot.center().x() - metrics.horizontalAdvance(axisTitle) / 2,
                              scale.plot.bottom() + metrics.height() * 2.0),
-                     QStringLiteral("Hands"));
+                     axisTitle);
     painter.setPen(QPen(palette.color(QPalette::Mid), 1.0));
     painter.drawRect(scale.plot);
 }
@@ -214,7 +229,7 @@ BalanceChart::BalanceChart(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("balanceChart"));
-    setAccessibleName(QStringLiteral("Net result chart"));
+    setAccessibleName(tr("Net result chart"));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
@@ -256,7 +271,7 @@ void BalanceChart::setBand(std::vector<BandPoint> points)
 void BalanceChart::showSeries(Shown which)
 {
     shownSeries = which;
-    setAccessibleName(which == Shown::NetResult ? QStringLiteral("Net result chart") : QStringLiteral("Balance chart"));
+    setAccessibleName(which == Shown::NetResult ? tr("Net result chart") : tr("Balance chart"));
     describe();
     update();
 }
@@ -267,20 +282,22 @@ void BalanceChart::describe()
     const std::vector<BalancePoint>& points = series();
     const std::int64_t hands = points.empty() ? 0 : points.back().hands;
     if (hands == 0) {
-        setAccessibleDescription(QStringLiteral("No hands yet."));
+        setAccessibleDescription(tr("No hands yet."));
         return;
     }
     const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(),
         [](const BalancePoint& a, const BalancePoint& b) { return a.balance < b.balance; });
     const auto resets = std::count_if(points.begin(), points.end(),
                                       [](const BalancePoint& p) { return p.mark == BalanceMark::Reset; });
-    const QString what = shownSeries == Shown::NetResult ? QStringLiteral("Net result, resets left out,")
-                                                         : QStringLiteral("Balance");
-    setAccessibleDescription(QStringLiteral("%1 from %2 to %3 over %4 hands; lowest %5, highest %6; %7 resets.")
-                                 .arg(what, shownSeries == Shown::NetResult ? creditsText(points.front().balance) : countText(points.front().balance),
-                                      shownSeries == Shown::NetResult ? creditsText(points.back().balance) : countText(points.back().balance),
-                                      countText(hands), countText(lowest->balance), countText(highest->balance),
-                                      countText(resets)));
+    const bool isNet = shownSeries == Shown::NetResult;
+    const auto value = [isNet](std::int64_t credits) { return isNet ? creditsText(credits) : countText(credits); };
+    //: %4 hands, %7 resets: the resets' count chooses the plural form.
+    const QString figures = isNet ? tr("Net result, resets left out, from %1 to %2 over %3 hands; lowest %4, highest %5; "
+                                       "%6 resets.", nullptr, pluralCount(resets))
+                                  : tr("Balance from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.", nullptr,
+                                       pluralCount(resets));
+    setAccessibleDescription(figures.arg(value(points.front().balance), value(points.back().balance), countText(hands),
+                                         countText(lowest->balance), countText(highest->balance), countText(resets)));
     if (shownSeries != Shown::NetResult || band.size() < 2)
         return;
     const BandPoint& end = band.back();
@@ -302,7 +319,7 @@ void BalanceChart::paintEvent(QPaintEvent*)
     const std::vector<BalancePoint>& points = series();
     if (points.empty() || points.back().hands == 0) {
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("No hands yet"));
+        painter.drawText(area, Qt::AlignCenter, tr("No hands yet"));
     } else {
         const bool withBand = shownSeries == Shown::NetResult && band.size() > 1;
         const std::vector<BandPoint> noBand;
@@ -322,7 +339,7 @@ void BalanceChart::paintEvent(QPaintEvent*)
         painter.drawPath(balancePath(scale, points));
         painter.setClipping(false);
         drawLegend(painter, area, metrics, palette(),
-                   shownSeries == Shown::NetResult ? QStringLiteral("net result") : QStringLiteral("balance"), withBand);
+                   shownSeries == Shown::NetResult ? tr("net result") : tr("balance"), withBand);
     }
     if (hasFocus()) {
         QStyleOptionFocusRect option;

@@ -12,19 +12,19 @@ namespace {
 // Outside the middle 95% of sessions a result is called rare.
 constexpr double rareShare = 0.025;
 
-QString tr(const char* text)
+struct BandVerdict
 {
-    return QCoreApplication::translate("BandVerdict", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BandVerdict)
+};
 
 // A share as "about 80%", never "about 0%" or "about 100%".
 QString aboutPercent(double share)
 {
     if (share > 0.99)
-        return tr("more than 99%");
+        return BandVerdict::tr("more than %1").arg(shareText(0.99, 0));
     if (share < 0.01)
-        return tr("less than 1%");
-    return tr("about %1%").arg(std::lround(share * 100.0));
+        return BandVerdict::tr("less than %1").arg(shareText(0.01, 0));
+    return BandVerdict::tr("about %1").arg(shareText(static_cast<double>(std::lround(share * 100.0)) / 100.0, 0));
 }
 
 QString standingSentence(const SessionVerdict& verdict)
@@ -33,9 +33,9 @@ QString standingSentence(const SessionVerdict& verdict)
     const QString hands = countText(verdict.hands);
     const double above = verdict.shareAbove();
     if (above >= 0.5)
-        return tr("Your result, %1 over %2 hands, is lower than %3 of sessions played with the best play at your "
+        return BandVerdict::tr("Your result, %1 over %2 hands, is lower than %3 of sessions played with the best play at your "
                   "stakes.").arg(result, hands, aboutPercent(above));
-    return tr("Your result, %1 over %2 hands, is higher than %3 of sessions played with the best play at your "
+    return BandVerdict::tr("Your result, %1 over %2 hands, is higher than %3 of sessions played with the best play at your "
               "stakes.").arg(result, hands, aboutPercent(1.0 - above));
 }
 
@@ -43,25 +43,27 @@ QString rarenessSentence(const SessionVerdict& verdict)
 {
     const double above = verdict.shareAbove();
     if (above > 1.0 - rareShare)
-        return tr("Results this low come about once in %1 sessions.").arg(countText(oneIn(1.0 - above)));
+        return BandVerdict::tr("Results this low come about once in %1 sessions.", nullptr, pluralCount(oneIn(1.0 - above)))
+            .arg(countText(oneIn(1.0 - above)));
     if (above < rareShare)
-        return tr("Results this high come about once in %1 sessions.").arg(countText(oneIn(above)));
-    return tr("Runs like this happen.");
+        return BandVerdict::tr("Results this high come about once in %1 sessions.", nullptr, pluralCount(oneIn(above)))
+            .arg(countText(oneIn(above)));
+    return BandVerdict::tr("Runs like this happen.");
 }
 
 QString fairDealClause(std::optional<bool> dealLooksFair)
 {
     if (!dealLooksFair)
         return {};
-    return *dealLooksFair ? tr("The fair-deal check sees nothing wrong.")
-                          : tr("The fair-deal check finds the hands dealt unusual: see Fair deal.");
+    return *dealLooksFair ? BandVerdict::tr("The fair-deal check sees nothing wrong.")
+                          : BandVerdict::tr("The fair-deal check finds the hands dealt unusual: see Fair deal.");
 }
 
 QString methodSentence(const SessionVerdict& verdict)
 {
     return verdict.standing.method == odds::SessionMethod::Exact
-        ? tr("Worked out exactly, from every deal of every hand at its own stakes.")
-        : tr("Worked out from the exact mean and spread of every hand with the normal approximation, which is "
+        ? BandVerdict::tr("Worked out exactly, from every deal of every hand at its own stakes.")
+        : BandVerdict::tr("Worked out from the exact mean and spread of every hand with the normal approximation, which is "
              "close at this many hands.");
 }
 
@@ -71,7 +73,7 @@ QString decisionsSentence(const SessionVerdict& verdict)
 {
     if (verdict.decisionsValued == 0 || verdict.decisionCost < 0.5)
         return {};
-    return tr("From the %1 the best play expects, your decisions gave up about %2 on average and the cards "
+    return BandVerdict::tr("From the %1 the best play expects, your decisions gave up about %2 on average and the cards "
               "did the rest, %3.")
         .arg(creditsText(std::llround(verdict.expected)), countText(std::llround(verdict.decisionCost)),
              creditsText(std::llround(verdict.cardsEffect())));
@@ -95,9 +97,9 @@ std::int64_t oneIn(double share)
 QString bandVerdictText(const SessionVerdict& verdict, std::optional<bool> dealLooksFair)
 {
     if (verdict.hands == 0)
-        return tr("No hands yet: the band shows what the best play gives once there are.");
+        return BandVerdict::tr("No hands yet: the band shows what the best play gives once there are.");
     if (verdict.hasTooFewHands())
-        return tr("Your result is %1 over %2 hands: too few hands to judge by. From %3 hands on, this says where it "
+        return BandVerdict::tr("Your result is %1 over %2 hands: too few hands to judge by. From %3 hands on, this says where it "
                   "stands against the best play.")
             .arg(creditsText(verdict.result), countText(verdict.hands), countText(fewestHandsToJudge));
     QString text = standingSentence(verdict);

@@ -27,7 +27,12 @@ public:
     QString playerVerdict() const;
     QString dealerVerdict() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitCategoryColumn();
+
     QTreeWidget* table;
     QLabel* playerVerdictLabel;
     QLabel* dealerVerdictLabel;

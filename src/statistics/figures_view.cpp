@@ -4,27 +4,44 @@
 
 #include "statistics/text_format.h"
 #include "stats/hand_statistics.h"
+#include "words/rules_caption.h"
 
 #include <QHeaderView>
 
 #include <algorithm>
 
 namespace {
-QString completeTiesCaption(const std::vector<StakesUnderRules>& stakesByRules)
+// Wide enough for every English name.
+constexpr int nameColumnWidth = 330;
+
+// The line of complete ties by what they did under the rules of the hands: lost, pushed, or
+// either.
+QStringList completeTiesCaptions()
 {
-    const auto tiesPush = [](const StakesUnderRules& stakes) { return stakes.rules.ties == TieRule::Push; };
-    if (std::none_of(stakesByRules.begin(), stakesByRules.end(), tiesPush))
-        return QStringLiteral("Complete ties (lost)");
-    if (std::all_of(stakesByRules.begin(), stakesByRules.end(), tiesPush))
-        return QStringLiteral("Complete ties (pushed)");
-    return QStringLiteral("Complete ties");
+    return {FiguresView::tr("Complete ties (lost)"), FiguresView::tr("Complete ties (pushed)"),
+            FiguresView::tr("Complete ties")};
 }
 
-const QString workingOut = QStringLiteral("working out\u2026");
+QString completeTiesCaption(const std::vector<StakesUnderRules>& stakesByRules)
+{
+    const QStringList captions = completeTiesCaptions();
+    const auto tiesPush = [](const StakesUnderRules& stakes) { return stakes.rules.ties == TieRule::Push; };
+    if (std::none_of(stakesByRules.begin(), stakesByRules.end(), tiesPush))
+        return captions[0];
+    if (std::all_of(stakesByRules.begin(), stakesByRules.end(), tiesPush))
+        return captions[1];
+    return captions[2];
+}
+
+QString workingOut()
+{
+    return FiguresView::tr("working out\u2026");
+}
 
 QString runText(std::int64_t hands)
 {
-    return countText(hands) + (hands == 1 ? QStringLiteral(" hand") : QStringLiteral(" hands"));
+    return hands == 1 ? FiguresView::tr("1 hand")
+                      : FiguresView::tr("%1 hands", nullptr, pluralCount(hands)).arg(countText(hands));
 }
 
 // "12 (40.0% of hands played)": every share says what it is a share of.
@@ -32,22 +49,20 @@ QString countWithShare(std::int64_t count, std::int64_t whole, const QString& of
 {
     if (whole == 0)
         return countText(count);
-    return QStringLiteral("%1 (%2% of %3)")
-        .arg(countText(count))
-        .arg(100.0 * static_cast<double>(count) / static_cast<double>(whole), 0, 'f', 1)
-        .arg(ofWhat);
+    //: A count and its share: "12 (40.0% of hands played)".
+    return FiguresView::tr("%1 (%2 of %3)")
+        .arg(countText(count), shareText(static_cast<double>(count) / static_cast<double>(whole), 1), ofWhat);
 }
 // Which rules the hands were dealt under, where it needs saying: empty when they were all
 // dealt at this table's own rules.
 QString rulesText(const std::vector<StakesUnderRules>& byRules)
 {
     if (byRules.size() > 1)
-        return QStringLiteral("%1 sets of rules: each hand is measured against the exact odds of its own")
-            .arg(byRules.size());
+        return FiguresView::tr("%n sets of rules: each hand is measured against the exact odds of its own", nullptr,
+                               static_cast<int>(byRules.size()));
     if (byRules.empty() || byRules.front().rules == RuleSet{})
         return {};
-    return nameOf(byRules.front().rules) == NamedRules::Casino ? QStringLiteral("Casino rules")
-                                                                : QStringLiteral("Custom rules");
+    return rulesCaption(byRules.front().rules);
 }
 } // namespace
 
@@ -55,14 +70,14 @@ FiguresView::FiguresView(QWidget* parent)
     : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("figures"));
-    setAccessibleName(QStringLiteral("Figures"));
+    setAccessibleName(tr("Figures"));
     setColumnCount(2);
-    setHeaderLabels({QStringLiteral("Figure"), QStringLiteral("Value")});
+    setHeaderLabels({tr("Figure"), tr("Value")});
     setRootIsDecorated(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setStretchLastSection(true);
-    setColumnWidth(0, 330);
+    setColumnWidth(0, nameColumnWidth);
 }
 
 QTreeWidgetItem* FiguresView::section(const QString& name)
@@ -109,64 +124,67 @@ QString FiguresView::valueOf(const QString& figure) const
 
 void FiguresView::showFigures(const HandStatistics& s, const std::optional<ExpectedReturn>& expected, bool hasRuns)
 {
-    const QString dealt = QStringLiteral("hands dealt");
-    const QString played = QStringLiteral("hands played");
-    QTreeWidgetItem* hands = section(QStringLiteral("Hands"));
-    setFigure(hands, QStringLiteral("Hands dealt"), countText(s.handsDealt));
-    setFigure(hands, QStringLiteral("Played"), countWithShare(s.played, s.handsDealt, dealt));
-    setFigure(hands, QStringLiteral("Folded"), countWithShare(s.folded, s.handsDealt, dealt));
-    setFigure(hands, QStringLiteral("Won: beat a dealer who qualified"), countWithShare(s.won, s.played, played));
+    const QString dealt = tr("hands dealt");
+    const QString played = tr("hands played");
+    QTreeWidgetItem* hands = section(tr("Hands"));
+    setFigure(hands, tr("Hands dealt"), countText(s.handsDealt));
+    setFigure(hands, tr("Played"), countWithShare(s.played, s.handsDealt, dealt));
+    setFigure(hands, tr("Folded"), countWithShare(s.folded, s.handsDealt, dealt));
+    setFigure(hands, tr("Won: beat a dealer who qualified"), countWithShare(s.won, s.played, played));
     // Telling a complete tie from a loss takes the cards, read with the runs.
-    setFigure(hands, QStringLiteral("Lost to a better hand"),
-              hasRuns ? countWithShare(s.lost, s.played, played) : workingOut);
-    setFigure(hands, QStringLiteral("Dealer did not qualify"), countWithShare(s.dealerDidNotQualify, s.played, played));
+    setFigure(hands, tr("Lost to a better hand"),
+              hasRuns ? countWithShare(s.lost, s.played, played) : workingOut());
+    setFigure(hands, tr("Dealer did not qualify"), countWithShare(s.dealerDidNotQualify, s.played, played));
     // A complete tie loses at this table and pushes under rules that say so; its line says
     // which, and keeps its place when the hands shown change.
     const QString ties = completeTiesCaption(s.stakesByRules);
+    const QStringList tiesCaptions = completeTiesCaptions();
     for (int i = 0; i < hands->childCount(); ++i)
-        if (hands->child(i)->text(0).startsWith(QStringLiteral("Complete ties")))
+        if (tiesCaptions.contains(hands->child(i)->text(0)))
             hands->child(i)->setText(0, ties);
-    setFigure(hands, ties, hasRuns ? countWithShare(s.completeTies, s.played, played) : workingOut);
+    setFigure(hands, ties, hasRuns ? countWithShare(s.completeTies, s.played, played) : workingOut());
 
-    QTreeWidgetItem* result = section(QStringLiteral("Result in credits"));
-    setFigure(result, QStringLiteral("Net result"), creditsText(s.net));
-    setFigure(result, QStringLiteral("Ante and Play"), creditsText(s.anteAndPlayNet));
-    setFigure(result, QStringLiteral("Pair Plus"), creditsText(s.pairPlusNet));
-    setFigure(result, QStringLiteral("Biggest gain in one hand"),
+    QTreeWidgetItem* result = section(tr("Result in credits"));
+    setFigure(result, tr("Net result"), creditsText(s.net));
+    setFigure(result, tr("Ante and Play"), creditsText(s.anteAndPlayNet));
+    setFigure(result, tr("Pair Plus"), creditsText(s.pairPlusNet));
+    setFigure(result, tr("Biggest gain in one hand"),
               s.biggestWin ? creditsText(*s.biggestWin) : QStringLiteral("\u2013"));
-    setFigure(result, QStringLiteral("Longest run of hands won"), hasRuns ? runText(s.longestWinningRun) : workingOut);
-    setFigure(result, QStringLiteral("Longest run of hands lost (folds count as lost)"),
-              hasRuns ? runText(s.longestLosingRun) : workingOut);
+    setFigure(result, tr("Longest run of hands won"), hasRuns ? runText(s.longestWinningRun) : workingOut());
+    setFigure(result, tr("Longest run of hands lost (folds count as lost)"),
+              hasRuns ? runText(s.longestLosingRun) : workingOut());
 
-    QTreeWidgetItem* coach = section(QStringLiteral("Decisions against the coach's exact values"));
+    QTreeWidgetItem* coach = section(tr("Decisions against the coach's exact values"));
     const std::int64_t mistakes = s.decisionsValued - s.decisionsBest;
-    setFigure(coach, QStringLiteral("Decisions that matched the best play"),
-              countWithShare(s.decisionsBest, s.decisionsValued, QStringLiteral("decisions valued")));
-    setFigure(coach, QStringLiteral("Credits given up by the other decisions, in all"),
+    setFigure(coach, tr("Decisions that matched the best play"),
+              countWithShare(s.decisionsBest, s.decisionsValued, tr("decisions valued")));
+    setFigure(coach, tr("Credits given up by the other decisions, in all"),
               amountText(s.creditsGivenUp, 1));
-    setFigure(coach, QStringLiteral("Credits given up per other decision, on average"),
+    setFigure(coach, tr("Credits given up per other decision, on average"),
               mistakes > 0 ? amountText(s.creditsGivenUp / static_cast<double>(mistakes), 2)
                            : QStringLiteral("\u2013"));
-    setFigure(coach, QStringLiteral("Coach's questions before a mistake, heeded"),
-              countWithShare(s.coachQuestionsHeeded, s.coachQuestions, QStringLiteral("questions")));
+    setFigure(coach, tr("Coach's questions before a mistake, heeded"),
+              countWithShare(s.coachQuestionsHeeded, s.coachQuestions, tr("questions")));
 
-    QTreeWidgetItem* ret = section(QStringLiteral("Return against the exact odds"));
-    const QString rulesFigure = QStringLiteral("Rules of these hands");
+    QTreeWidgetItem* ret = section(tr("Return against the exact odds"));
+    const QString rulesFigure = tr("Rules of these hands");
     if (const QString rules = rulesText(s.stakesByRules); rules.isEmpty())
         removeFigure(ret, rulesFigure);
     else
         setFigure(ret, rulesFigure, rules);
     const auto share = [&](std::optional<double> ExpectedReturn::*figure) {
         if (!expected)
-            return workingOut;
+            return workingOut();
         const std::optional<double>& value = (*expected).*figure;
         return value ? exactPercentText(*value) : QStringLiteral("\u2013");
     };
-    setFigure(ret, QStringLiteral("Return per hand"), creditsPerHandText(s.netPerHand()));
-    setFigure(ret, QStringLiteral("Expected per hand for these stakes, best play"),
-              expected ? creditsPerHandText(expected->perHand()) : workingOut);
-    setFigure(ret, QStringLiteral("Ante and Play, of the Ante staked"), percentText(anteAndPlayReturnPerAnte(s)));
-    setFigure(ret, QStringLiteral("Ante and Play expected, best play"), share(&ExpectedReturn::anteAndPlayPerAnte));
-    setFigure(ret, QStringLiteral("Pair Plus, of the Pair Plus staked"), percentText(pairPlusReturnPerStake(s)));
-    setFigure(ret, QStringLiteral("Pair Plus expected"), share(&ExpectedReturn::pairPlusPerStake));
+    setFigure(ret, tr("Return per hand"), creditsPerHandText(s.netPerHand()));
+    setFigure(ret, tr("Expected per hand for these stakes, best play"),
+              expected ? creditsPerHandText(expected->perHand()) : workingOut());
+    setFigure(ret, tr("Ante and Play, of the Ante staked"), percentText(anteAndPlayReturnPerAnte(s)));
+    setFigure(ret, tr("Ante and Play expected, best play"), share(&ExpectedReturn::anteAndPlayPerAnte));
+    setFigure(ret, tr("Pair Plus, of the Pair Plus staked"), percentText(pairPlusReturnPerStake(s)));
+    setFigure(ret, tr("Pair Plus expected"), share(&ExpectedReturn::pairPlusPerStake));
+    // The names whole, however long their language makes them.
+    setColumnWidth(0, std::max(nameColumnWidth, sizeHintForColumn(0)));
 }

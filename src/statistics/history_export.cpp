@@ -25,13 +25,13 @@ QString StatisticsWindow::exportFolder()
 
 void StatisticsWindow::exportHistory(const QString& path)
 {
-    const QString title = QStringLiteral("Export the hand history");
+    const QString title = tr("Export the hand history");
     if (recordPath.isEmpty()) {
-        emit exportFinished(QStringLiteral("the hand record is off"), 0, false);
+        emit exportFinished(tr("the hand record is off"), 0, false);
         return;
     }
-    auto* progress = new QProgressDialog(QStringLiteral("Writing the hands to %1\u2026").arg(QDir::toNativeSeparators(path)),
-                                         QStringLiteral("Cancel"), 0, 0, this);
+    auto* progress = new QProgressDialog(tr("Writing the hands to %1\u2026").arg(QDir::toNativeSeparators(path)),
+                                         tr("Cancel"), 0, 0, this);
     progress->setObjectName(QStringLiteral("exportProgress"));
     progress->setWindowTitle(title);
     progress->setWindowModality(Qt::WindowModal);
@@ -52,11 +52,11 @@ void StatisticsWindow::exportHistory(const QString& path)
         const QString shownPath = QDir::toNativeSeparators(path);
         auto* box = new QMessageBox(result.failure.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, title,
                                     result.failure.isEmpty()
-                                        ? QStringLiteral("%1 %2 written to\n%3")
-                                              .arg(countText(result.hands),
-                                                   result.hands == 1 ? QStringLiteral("hand was") : QStringLiteral("hands were"),
-                                                   shownPath)
-                                        : QStringLiteral("The history could not be written to %1: %2").arg(shownPath, result.failure),
+                                        ? (result.hands == 1 ? tr("1 hand was written to\n%1").arg(shownPath)
+                                                             : tr("%1 hands were written to\n%2", nullptr,
+                                                                  pluralCount(result.hands))
+                                                                   .arg(countText(result.hands), shownPath))
+                                        : tr("The history could not be written to %1: %2").arg(shownPath, result.failure),
                                     QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("exportDone"));
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -71,8 +71,8 @@ void StatisticsWindow::onExportClicked()
 {
     const QString suggested = exportFolder()
         + (shownView == View::ThisRun ? QStringLiteral("/hands-this-run.csv") : QStringLiteral("/hands.csv"));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the hand history"), suggested,
-                                                      QStringLiteral("CSV files (*.csv)"), nullptr,
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export the hand history"), suggested,
+                                                      tr("CSV files (*.csv)"), nullptr,
                                                       QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty())
         exportHistory(path);

@@ -11,13 +11,18 @@
 #include "statistics/text_format.h"
 #include "stats/decision_cost.h"
 #include "stats/hand_outcome.h"
-#include "stats/history_text.h"
+#include "words/card_words.h"
+#include "words/decision_words.h"
+#include "words/hand_names.h"
 
 #include <QColor>
 #include <QDateTime>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <cmath>
 
 
 namespace {
@@ -37,8 +42,27 @@ QString spokenCards(const std::array<DeckPosition, 3>& cards)
     QStringList names;
     for (DeckPosition card : cards)
         if (isDeckPosition(card))
-            names << QString::fromStdString(spokenName(card));
+            names << words::spokenCardName(card);
     return names.join(QStringLiteral(", "));
+}
+
+// A stored hand name in the player's language; a name the game never wrote as it is.
+QString shownHandName(const std::string& storedName)
+{
+    const std::optional<HandCategory> category = categoryFromName(storedName);
+    return category && *category != HandCategory::None ? words::handName(*category) : QString::fromStdString(storedName);
+}
+
+QString outcomeText(HandOutcome outcome)
+{
+    switch (outcome) {
+    case HandOutcome::Folded: return HistoryModel::tr("Folded");
+    case HandOutcome::Won: return HistoryModel::tr("Won");
+    case HandOutcome::Lost: return HistoryModel::tr("Lost");
+    case HandOutcome::DealerDidNotQualify: return HistoryModel::tr("Dealer did not qualify");
+    case HandOutcome::CompleteTie: return HistoryModel::tr("Complete tie (lost)");
+    }
+    return {};
 }
 
 QVariantList cardList(const std::array<DeckPosition, 3>& cards)
@@ -188,17 +212,16 @@ int HistoryModel::columnCount(const QModelIndex& parent) const
 
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const QStringList titles{
-        QStringLiteral("#"), QStringLiteral("Time"), QStringLiteral("Ante"), QStringLiteral("Pair Plus"),
-        QStringLiteral("Decision"), QStringLiteral("Your cards"), QStringLiteral("Your hand"),
-        QStringLiteral("Dealer's cards"), QStringLiteral("Dealer's hand"), QStringLiteral("Result"),
-        QStringLiteral("Net"), QStringLiteral("Balance")};
+    const QStringList titles{
+        //: The column of hand numbers.
+        tr("#"), tr("Time"), tr("Ante"), tr("Pair Plus"), tr("Decision"), tr("Your cards"), tr("Your hand"),
+        tr("Dealer's cards"), tr("Dealer's hand"), tr("Result"), tr("Net"), tr("Balance")};
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return {};
     if (role == Qt::DisplayRole)
         return titles[section];
     if (section == Number && (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole))
-        return QStringLiteral("Hand number in the record, as in the exported CSV");
+        return tr("Hand number in the record, as in the exported CSV");
     return {};
 }
 
@@ -238,22 +261,24 @@ QVariant HistoryModel::display(const RecordRow& row, int column) const
 {
     switch (column) {
     case Number: return countText(row.id);
-    case Time: return QDateTime::fromMSecsSinceEpoch(row.timeMs).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case Time:
+        //: How the history writes a hand's date and time, in QDateTime::toString's format.
+        return QDateTime::fromMSecsSinceEpoch(row.timeMs).toLocalTime().toString(tr("yyyy-MM-dd HH:mm:ss"));
     case Ante: return countText(row.anteBet);
     case PairPlus: return countText(row.pairPlusBet);
     case Decision: {
-        const QString decision = row.isPlayed ? QStringLiteral("Play") : QStringLiteral("Fold");
+        const QString decision = words::decisionWord(row.isPlayed);
         const std::optional<double> cost = decisionCost(row);
         // A decision that was not the best is marked with what it cost, as the coach says it.
         return cost && *cost > 0.0
-            ? QStringLiteral("%1 (cost %2)").arg(decision, differenceText(*cost))
+            ? tr("%1 (cost %2)").arg(decision, differenceText(*cost))
             : decision;
     }
     case PlayerCards: return cardsWithSymbols(row.playerCards);
-    case PlayerHand: return QString::fromStdString(row.playerHand);
+    case PlayerHand: return shownHandName(row.playerHand);
     case DealerCards: return cardsWithSymbols(row.dealerCards);
-    case DealerHand: return QString::fromStdString(row.dealerHand);
-    case Result: return QString::fromStdString(outcomeText(handOutcome(row)));
+    case DealerHand: return shownHandName(row.dealerHand);
+    case Result: return outcomeText(handOutcome(row));
     case Net: return creditsText(std::int64_t{handNet(row)}); // the history's signed form
     case Balance: return countText(row.balanceAfter);
     default: return {};

@@ -9,6 +9,7 @@
 #include "record/record_text.h"
 #include "record/record_connection.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -80,7 +81,7 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
     QSqlDatabase db = connection.database();
     sqlite3* handle = sqliteHandleOf(db);
     if (!handle)
-        return finish(QStringLiteral("the SQLite driver of Qt gives no handle to its file"));
+        return finish(QCoreApplication::translate("RecordExport", "the SQLite driver of Qt gives no handle to its file"));
     QSqlQuery count(db);
     count.prepare(countHandsSql());
     count.addBindValue(QVariant::fromValue(firstId));

@@ -16,7 +16,7 @@ StatisticsEntry::StatisticsEntry(QWidget& table, RecordFeed feed)
     : QObject(&table)
     , table(table)
     , feed(std::move(feed))
-    , openAction(new QAction(QStringLiteral("Statistics\u2026"), &table))
+    , openAction(new QAction(tr("Statistics\u2026"), &table))
 {
     openAction->setObjectName(QStringLiteral("openStatistics"));
     // Ctrl+T: no access key of the table uses it, and the sound list lets it through.

@@ -10,6 +10,7 @@
 #include "statistics/fair_deal_view.h"
 #include "statistics/figures_view.h"
 #include "statistics/history_model.h"
+#include "statistics/text_format.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -31,12 +32,15 @@
 #include <vector>
 
 namespace {
-const QString definitions = QStringLiteral(
+QString definitions()
+{
+    return StatisticsWindow::tr(
     "<b>Won</b>: your hand beat a dealer who qualified. <b>Lost</b>: the dealer qualified and had the "
     "better hand, or the same one (a complete tie). A <b>run</b> counts hands in a row won, or lost; "
     "a fold loses the Ante and counts as lost, and a hand where the dealer did not qualify ends both "
     "runs. Shares of <b>hands dealt</b> count every hand; shares of <b>hands played</b> leave the "
     "folded ones out.");
+}
 
 QRadioButton* radio(const QString& text, const char* name, QWidget* parent)
 {
@@ -50,8 +54,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("statisticsWindow"));
-    setWindowTitle(QStringLiteral("Statistics"));
-    setAccessibleName(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
+    setAccessibleName(tr("Statistics"));
     // Opening it must leave the keyboard with the table; a click moves it here.
     setAttribute(Qt::WA_ShowWithoutActivating);
     buildControls();
@@ -76,12 +80,12 @@ QWidget* StatisticsWindow::buildFiguresPage()
 {
     auto* page = new QWidget(this);
     figures = new FiguresView(page);
-    auto* explanation = new QLabel(definitions, page);
+    auto* explanation = new QLabel(definitions(), page);
     explanation->setObjectName(QStringLiteral("definitions"));
     explanation->setWordWrap(true);
     explanation->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     explanation->setFocusPolicy(Qt::StrongFocus);
-    explanation->setAccessibleName(QTextDocumentFragment::fromHtml(definitions).toPlainText());
+    explanation->setAccessibleName(QTextDocumentFragment::fromHtml(definitions()).toPlainText());
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(figures, 1);
@@ -93,8 +97,8 @@ QWidget* StatisticsWindow::buildChartPage()
 {
     auto* page = new QWidget(this);
     chart = new BalanceChart(page);
-    auto* netButton = radio(QStringLiteral("&Net result (resets left out)"), "showNetResult", page);
-    auto* balanceButton = radio(QStringLiteral("Balan&ce"), "showBalance", page);
+    auto* netButton = radio(tr("&Net result (resets left out)"), "showNetResult", page);
+    auto* balanceButton = radio(tr("Balan&ce"), "showBalance", page);
     auto* group = new QButtonGroup(page);
     group->addButton(netButton);
     group->addButton(balanceButton);
@@ -120,8 +124,8 @@ QWidget* StatisticsWindow::buildChartPage()
 
 void StatisticsWindow::buildControls()
 {
-    thisRunButton = radio(QStringLiteral("&This run"), "thisRun", this);
-    allTimeButton = radio(QStringLiteral("A&ll time"), "allTime", this);
+    thisRunButton = radio(tr("&This run"), "thisRun", this);
+    allTimeButton = radio(tr("A&ll time"), "allTime", this);
     auto* viewGroup = new QButtonGroup(this);
     viewGroup->addButton(thisRunButton);
     viewGroup->addButton(allTimeButton);
@@ -133,7 +137,7 @@ void StatisticsWindow::buildControls()
     statusLabel->setObjectName(QStringLiteral("recordStatus"));
     busySign = new QProgressBar(this);
     busySign->setObjectName(QStringLiteral("busySign"));
-    busySign->setAccessibleName(QStringLiteral("Reading the record"));
+    busySign->setAccessibleName(tr("Reading the record"));
     busySign->setRange(0, 0); // a busy sign, not a measure
     busySign->setMaximumWidth(120);
     busySign->setTextVisible(false);
@@ -143,7 +147,7 @@ void StatisticsWindow::buildControls()
     history = new HistoryModel(this);
     historyTable = new QTableView(this);
     historyTable->setObjectName(QStringLiteral("history"));
-    historyTable->setAccessibleName(QStringLiteral("Hand history"));
+    historyTable->setAccessibleName(tr("Hand history"));
     historyTable->setModel(history);
     historyTable->setItemDelegate(new CardDelegate(historyTable));
     historyTable->setSortingEnabled(true);
@@ -158,12 +162,17 @@ void StatisticsWindow::buildControls()
     historyTable->verticalHeader()->setDefaultSectionSize(historyTable->fontMetrics().height() + 6);
     historyTable->horizontalHeader()->setStretchLastSection(true);
     historyTable->horizontalHeader()->setResizeContentsPrecision(50);
+    // Every column at least as wide as its title, before any hand comes (a title in another
+    // language may be longer than the default width).
+    for (int column = 0; column < history->columnCount(); ++column)
+        historyTable->setColumnWidth(column, std::max(historyTable->columnWidth(column),
+                                                      historyTable->horizontalHeader()->sectionSizeHint(column)));
     // Sized to the first page the model fetches into an empty table.
     connect(history, &HistoryModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         if (first == 0 && history->rowCount() == last + 1)
             historyTable->resizeColumnsToContents();
     });
-    exportButton = new QPushButton(QStringLiteral("&Export to CSV\u2026"), this);
+    exportButton = new QPushButton(tr("&Export to CSV\u2026"), this);
     exportButton->setObjectName(QStringLiteral("exportCsv"));
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::onExportClicked);
     auto* historyPage = new QWidget(this);
@@ -173,10 +182,10 @@ void StatisticsWindow::buildControls()
 
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("pages"));
-    tabs->addTab(buildFiguresPage(), QStringLiteral("&Figures"));
-    tabs->addTab(buildChartPage(), QStringLiteral("&Balance chart"));
-    tabs->addTab(fairDeal, QStringLiteral("Fair &deal"));
-    tabs->addTab(historyPage, QStringLiteral("&History"));
+    tabs->addTab(buildFiguresPage(), tr("&Figures"));
+    tabs->addTab(buildChartPage(), tr("&Balance chart"));
+    tabs->addTab(fairDeal, tr("Fair &deal"));
+    tabs->addTab(historyPage, tr("&History"));
 
     auto* closeButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(closeButtons, &QDialogButtonBox::rejected, this, &QWidget::close);
@@ -216,12 +225,12 @@ void StatisticsWindow::setRecord(const QString& path, std::int64_t firstId)
     rowsWhileReading.clear();
     history->showRecord(path, shownView == View::ThisRun ? firstId : 1);
     if (path.isEmpty()) {
-        statusLabel->setText(QStringLiteral("The hand record is not open."));
+        statusLabel->setText(tr("The hand record is not open."));
         busySign->hide();
         showView(shownView);
         return;
     }
-    statusLabel->setText(QStringLiteral("Reading the record\u2026"));
+    statusLabel->setText(tr("Reading the record\u2026"));
     busySign->show();
     reading = new QFutureWatcher<RecordSummary>(this);
     connect(reading, &QFutureWatcher<RecordSummary>::resultReadyAt, this,
@@ -236,12 +245,12 @@ void StatisticsWindow::takeSummary(const RecordSummary& result)
     if (!summary.failure.isEmpty() || summary.isComplete) {
         busySign->hide();
         statusLabel->setText(!summary.failure.isEmpty()
-                ? QStringLiteral("The record could not be read: %1").arg(summary.failure)
+                ? tr("The record could not be read: %1").arg(summary.failure)
                 : summary.unreadableRows > 0
-                ? QStringLiteral("%1 rows of the record cannot be read and are left out.").arg(summary.unreadableRows)
+                ? tr("%n rows of the record cannot be read and are left out.", nullptr, pluralCount(summary.unreadableRows))
                 : summary.totalsDisagree
-                ? QStringLiteral("The record's running totals do not match its hands: the figures are worked out "
-                                 "from the hands.")
+                ? tr("The record's running totals do not match its hands: the figures are worked out "
+                     "from the hands.")
                 : QString());
         summary.isComplete = true;
         // Rows stored since the snapshot, in order, on top of it.

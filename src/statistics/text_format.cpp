@@ -2,49 +2,60 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/text_format.h"
 
-#include "stats/fair_deal.h"
+#include <algorithm>
+#include <limits>
 
 namespace {
-QString signedText(double value, int decimals)
+// A plus sign before a gain, none before a sum that rounds to 0.
+QString withSign(const QString& text, bool isGain)
 {
-    const QString text = QString::number(value, 'f', decimals);
-    return value > 0 && text != QString::number(0.0, 'f', decimals) ? QLatin1Char('+') + text : text;
+    return isGain ? QLatin1Char('+') + text : text;
+}
+
+bool isGain(double value, int decimals)
+{
+    return value > 0 && QString::number(value, 'f', decimals) != QString::number(0.0, 'f', decimals);
 }
 } // namespace
 
 QString countText(std::int64_t count)
 {
-    return QString::fromStdString(withThousands(count));
+    return words::amountText(qint64{count});
 }
 
 QString creditsText(std::int64_t credits)
 {
-    return (credits > 0 ? QStringLiteral("+") : QString()) + countText(credits);
+    return withSign(countText(credits), credits > 0);
 }
 
 QString creditsPerHandText(double credits)
 {
-    return signedText(credits, 2);
+    return withSign(words::decimalText(credits, 2), isGain(credits, 2));
 }
 
 QString amountText(double amount, int decimals)
 {
-    QString text = QString::number(amount, 'f', decimals);
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    const qsizetype firstDigit = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    for (qsizetype at = (point < 0 ? text.size() : point) - 3; at > firstDigit; at -= 3)
-        text.insert(at, QLatin1Char(','));
-    return text;
+    return words::decimalText(amount, decimals);
 }
 
 QString percentText(std::optional<double> share)
 {
     if (!share)
         return QStringLiteral("\u2013");
-    return signedText(*share * 100.0, 2) + QLatin1Char('%');
+    return withSign(words::percentText(*share * 100.0, 2), isGain(*share * 100.0, 2));
 }
 
 QString exactPercentText(double share)
 {
-    return signedText(share * 100.0, 4) + QLatin1Char('%');
+    return withSign(words::percentText(share * 100.0, 4), isGain(share * 100.0, 4));
+}
+
+QString shareText(double share, int decimals)
+{
+    return words::percentText(share * 100.0, decimals);
+}
+
+int pluralCount(std::int64_t count)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

@@ -5,7 +5,6 @@
 #include <boost/math/distributions/chi_squared.hpp>
 
 #include <algorithm>
-#include <cstdio>
 #include <numeric>
 
 namespace {
@@ -38,9 +37,8 @@ std::vector<CategoryGroup> mergedGroups(const CategoryCounts& observed,
     std::vector<CategoryGroup> groups;
     for (const auto& [from, to] : ranges) {
         CategoryGroup group;
-        group.name = fairDealCategoryName(static_cast<FairDealCategory>(from));
-        if (to != from)
-            group.name += " to " + std::string(fairDealCategoryName(static_cast<FairDealCategory>(to)));
+        group.first = static_cast<FairDealCategory>(from);
+        group.last = static_cast<FairDealCategory>(to);
         for (std::size_t c = from; c <= to; ++c) {
             group.observed += observed[c];
             group.expected += probabilities[c] * static_cast<double>(hands);
@@ -59,12 +57,6 @@ std::int64_t handsNeeded(const CategoryProbabilities& probabilities)
     return hands;
 }
 } // namespace
-
-std::string_view fairDealCategoryName(FairDealCategory category)
-{
-    const auto index = static_cast<std::size_t>(category);
-    return index < countedAlone.size() ? categoryName(countedAlone[index]) : std::string_view("High Card");
-}
 
 FairDealCategory fairDealCategoryOf(HandCategory hand)
 {
@@ -90,39 +82,4 @@ FairDealCheck checkFairDeal(const CategoryCounts& observed, const CategoryProbab
     const boost::math::chi_squared distribution(check.degreesOfFreedom);
     check.pValue = boost::math::cdf(boost::math::complement(distribution, check.chiSquare));
     return check;
-}
-
-std::string withThousands(std::int64_t number)
-{
-    std::string digits = std::to_string(number < 0 ? -number : number);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return number < 0 ? "-" + digits : digits;
-}
-
-namespace {
-std::string pText(double p)
-{
-    if (p < 0.001)
-        return "p < 0.001";
-    char text[32];
-    std::snprintf(text, sizeof text, p < 0.01 ? "p = %.3f" : "p = %.2f", p);
-    return text;
-}
-
-std::string handsText(std::int64_t hands)
-{
-    return withThousands(hands) + (hands == 1 ? " hand" : " hands");
-}
-} // namespace
-
-std::string fairDealVerdict(const FairDealCheck& check)
-{
-    if (!check.hasEnoughHands())
-        return "Too few hands to judge the deal yet: " + handsText(check.hands) + " of the "
-            + withThousands(check.handsNeeded) + " the check needs.";
-    if (check.looksFair())
-        return "The deal looks fair: " + pText(check.pValue) + " over " + handsText(check.hands) + ".";
-    return "The counts are unusual: " + pText(check.pValue) + " over " + handsText(check.hands)
-        + ". A fair deal strays this far less than once in a hundred checks.";
 }

@@ -6,8 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 // The six categories the check counts, best first: every high-card hand is one High Card,
@@ -18,8 +16,6 @@ inline constexpr std::size_t fairDealCategoryCount = 6;
 using CategoryCounts = std::array<std::int64_t, fairDealCategoryCount>;
 using CategoryProbabilities = std::array<double, fairDealCategoryCount>;
 
-// "Straight Flush" ... "Pair", then "High Card".
-std::string_view fairDealCategoryName(FairDealCategory category);
 // High Card for every high-card hand (and for None).
 FairDealCategory fairDealCategoryOf(HandCategory hand);
 
@@ -30,9 +26,11 @@ inline constexpr double smallestExpectedCount = 5.0;
 // after every hand, and a fair deal falls below 1% once in a hundred looks.
 inline constexpr double unusualPValue = 0.01;
 
+// One category, or a run of them merged (Straight Flush to Flush), best first.
 struct CategoryGroup
 {
-    std::string name; // "Straight Flush to Flush" when categories were merged
+    FairDealCategory first = FairDealCategory::StraightFlush;
+    FairDealCategory last = FairDealCategory::StraightFlush;
     std::int64_t observed = 0;
     double expected = 0.0;
 };
@@ -52,9 +50,3 @@ struct FairDealCheck
 
 // Pearson's chi-square test of the observed counts against the exact probabilities.
 FairDealCheck checkFairDeal(const CategoryCounts& observed, const CategoryProbabilities& probabilities);
-
-// A plain sentence: "The deal looks fair: p = 0.43 over 1,204 hands."
-std::string fairDealVerdict(const FairDealCheck& check);
-
-// 1204 as "1,204".
-std::string withThousands(std::int64_t number);

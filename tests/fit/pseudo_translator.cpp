@@ -4,6 +4,7 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,11 +65,12 @@ QString padding(qsizetype runLength)
 
 QString pseudoTranslation(const QString& source)
 {
-    if (source.trimmed().isEmpty())
+    // Figures and signs ("+ +", "-- --", "%1") are no language: a translator leaves them be.
+    if (std::none_of(source.cbegin(), source.cend(), [](QChar c) { return c.isLetter(); }))
         return source;
     const bool isRichText = Qt::mightBeRichText(source);
     QString result;
-    qsizetype run = 0; // letters and spaces since the last break, tag or placeholder
+    qsizetype run = 0; // letters since the last break, tag or placeholder: words grow, figures do not
     const auto endRun = [&] {
         if (run > 0)
             result += padding(run);
@@ -89,7 +91,7 @@ QString pseudoTranslation(const QString& source)
             result += c;
         } else {
             result += accented(c);
-            ++run;
+            run += c.isLetter() ? 1 : 0;
         }
         ++at;
     }

@@ -6,9 +6,10 @@
 #include <QTranslator>
 
 // A made-up language for finding texts that cannot grow: every letter carries an accent, and
-// every run of text is 40% longer, closed in brackets: "Deal" reads "[Ðéàl~~]". Placeholders
-// (%1, %n, %L2), access keys (&), line breaks, HTML tags and entities stay as they are, so the
-// program behaves as in English. The same text always gives the same translation.
+// every run of words grows by 40% of its letters, the whole closed in brackets: "Deal" reads
+// "[Ðéàļ~~]". Placeholders (%1, %n, %L2), access keys (&), line breaks, HTML tags and entities
+// stay as they are, so the program behaves as in English; a text without a letter ("+ +", "%1")
+// is no language and stays whole. The same text always gives the same translation.
 QString pseudoTranslation(const QString& source);
 
 // Answers every text of every context, Qt's own included, with its pseudo-translation.

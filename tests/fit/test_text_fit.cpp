@@ -128,10 +128,12 @@ private slots:
         QTest::newRow("word") << "Deal" << "[\u00d0\u00e9\u00e0\u013c~~]";
         QTest::newRow("access key") << "&Deal" << "[&\u00d0\u00e9\u00e0\u013c~~]";
         QTest::newRow("placeholders") << "%1 won %L2" << "[%1 \u0175\u00f6\u00f1 ~~%L2]";
-        QTest::newRow("plural") << "%n hands" << "[%n \u0125\u00e0\u00f1\u00f0\u0161~~~]";
+        QTest::newRow("plural") << "%n hands" << "[%n \u0125\u00e0\u00f1\u00f0\u0161~~]";
+        QTest::newRow("figures do not grow") << "5 - Always!" << "[5 - \u00c5\u013c\u0175\u00e0\u00fd\u0161!~~~]";
+        QTest::newRow("signs are no language") << "-- --" << "-- --";
         QTest::newRow("two lines") << "Ante\nPlay" << "[\u00c5\u00f1\u0163\u00e9~~\n\u01a4\u013c\u00e0\u00fd~~]";
         QTest::newRow("rich text keeps its tags") << "<b>Ante</b> &amp; Play"
-                                                  << "<b>\u00c5\u00f1\u0163\u00e9~~</b> ~&amp; \u01a4\u013c\u00e0\u00fd~~";
+                                                  << "<b>\u00c5\u00f1\u0163\u00e9~~</b> &amp; \u01a4\u013c\u00e0\u00fd~~";
         QTest::newRow("empty") << "" << "";
     }
 

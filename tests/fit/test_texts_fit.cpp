@@ -11,13 +11,17 @@
 #include "session/session_watch.h"
 #include "statistics/statistics_entry.h"
 #include "support/modal.h"
+#include "support/record_file.h"
+#include "support/record_script.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
@@ -25,25 +29,54 @@
 
 namespace {
 
+// What the fitting of fixed boxes could not fit, painted texts included ("trivela.fit").
+QStringList unfitLogged;
+QtMessageHandler passOn = nullptr;
+
+void noteUnfit(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QLatin1String(context.category) == QLatin1String("trivela.fit"))
+        unfitLogged << message;
+    passOn(type, context, message);
+}
+
 // The table's buttons that open a dialog of their own.
 constexpr const char* dialogButtons[] = {"cmdAbout", "cmdReset"};
 
-// The table and every feature beside it, wired as the game wires them, with no hand record.
+// A few hands of a record, for the windows that read it.
+std::vector<RecordRow> someHands()
+{
+    RecordScript script(1000);
+    script.startUp(1000)
+        .play(10, 5, "5s 6h 7d", "9s 9h 2c")
+        .fold(10, 0, "2s 5h 9d", "Ac Kd 3s")
+        .play(100, 100, "Qs Qh Qd", "Ah 7c 2d")
+        .play(10, 10, "Qs 9h 4d", "Ah 7c 2d");
+    return script.rows;
+}
+
+// The table and every feature beside it, wired as the game wires them; Statistics reads a
+// record of a few hands, or none.
 struct Game
 {
-    explicit Game(const QString& language)
+    Game(const QString& language, bool hasRecord)
     {
+        if (hasRecord)
+            recordPath = writeRecordFile(folder.filePath(QStringLiteral("hand-record.sqlite")), someHands());
         MainWindow& window = table.openFast();
         new Coach(window, window.news(), table.store);
         new RulesEntry(window, table.store);
         new SessionWatch(window, window.news(), table.store, {});
-        statistics = std::make_unique<StatisticsEntry>(window, RecordFeed{});
+        statistics = std::make_unique<StatisticsEntry>(
+            window, RecordFeed{[this] { return recordPath; }, [] { return std::int64_t{1}; }});
         new PracticeEntry(window, {QString(), {}, {}, {}, window.chosenRules()});
         new HelpEntry(window, language,
                       {{QStringLiteral("settingsFile"), QStringLiteral("/home/player/.config/Trivela/Three Card Poker.ini")},
                        {QStringLiteral("recordFile"), QStringLiteral("/home/player/.local/share/Trivela/hand-record.sqlite")}});
     }
 
+    QTemporaryDir folder;
+    QString recordPath;
     Table table;
     std::unique_ptr<StatisticsEntry> statistics;
 };
@@ -53,7 +86,7 @@ struct Game
 class WindowWalk
 {
 public:
-    explicit WindowWalk(QString language) : language(std::move(language)) {}
+    WindowWalk(QString language, QString label) : language(std::move(language)), label(std::move(label)) {}
 
     // The window as it stands, then with each page of each of its tab widgets in front.
     void check(QWidget& window, const QString& moment)
@@ -98,8 +131,14 @@ public:
     }
 
     QStringList report;
+    QStringList smaller;
 
 private:
+    static QString windowName(const QWidget& window)
+    {
+        return window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className()) : window.objectName();
+    }
+
     static QSet<QWidget*> shownWindows()
     {
         QSet<QWidget*> shown;
@@ -119,17 +158,21 @@ private:
 
     void take(QWidget& window, const QString& moment)
     {
-        // In English every text stays exactly as written: no font made smaller to fit.
-        if (language == QLatin1String("en")) {
-            for (const QWidget* control : window.findChildren<QWidget*>()) {
-                const QString line = QStringLiteral("en (%1) %2 / %3: made smaller to fit in English")
-                                         .arg(moment, window.objectName(), control->objectName());
-                if (control->property("fittingTextFitted").toBool() && !report.contains(line))
-                    report << line;
-            }
+        // In English every text stays exactly as written: no font made smaller to fit. In the
+        // other languages a smaller font is told, for the translators to weigh a shorter word.
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            if (!control->property("fittingTextFitted").toBool() || control->window() != &window)
+                continue;
+            const QString line = QStringLiteral("%1 (%2) %3 / %4: set in %5 pt to fit")
+                                     .arg(label, moment, windowName(window), control->objectName())
+                                     .arg(control->font().pointSizeF());
+            if (language == QLatin1String("en") && !report.contains(line))
+                report << line;
+            else if (!smaller.contains(line))
+                smaller << line;
         }
         for (const UnfitText& unfit : unfitTexts(window)) {
-            const QString line = language + QStringLiteral(" (") + moment + QStringLiteral(") ") + describe(unfit);
+            const QString line = label + QStringLiteral(" (") + moment + QStringLiteral(") ") + describe(unfit);
             if (!report.contains(line))
                 report << line;
         }
@@ -137,11 +180,12 @@ private:
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
             window.grab().save(QStringLiteral("%1/%2-%3x-%4.png")
-                                   .arg(shots, language, QString::number(window.devicePixelRatio()), moment));
+                                   .arg(shots, label, QString::number(window.devicePixelRatio()), moment));
         }
     }
 
     QString language;
+    QString label; // the language and what the game holds, for the report and the pictures
 };
 
 } // namespace
@@ -159,18 +203,26 @@ private slots:
     void everyTextFitsItsBox_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"en", "de", "fr", "es", "pseudo"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        QTest::addColumn<bool>("hasRecord");
+        for (const char* language : {"en", "de", "fr", "es", "pseudo"}) {
+            QTest::addRow("%s, no record", language) << QString::fromLatin1(language) << false;
+            QTest::addRow("%s, a record", language) << QString::fromLatin1(language) << true;
+        }
     }
 
     void everyTextFitsItsBox()
     {
         QFETCH(QString, language);
+        QFETCH(bool, hasRecord);
+        unfitLogged.clear();
+        passOn = qInstallMessageHandler(noteUnfit);
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(passOn); });
         const SpokenLanguage spoken(language);
         QVERIFY2(spoken.missing.isEmpty(), qPrintable(spoken.missing.join(QLatin1Char(' '))));
-        Game game(language);
+        Game game(language, hasRecord);
+        QVERIFY(!hasRecord || !game.recordPath.isEmpty());
         MainWindow& table = *game.table.window;
-        WindowWalk walk(language);
+        WindowWalk walk(language, language + (hasRecord ? QStringLiteral("-record") : QString()));
 
         walk.check(table, QStringLiteral("table"));
         QMenu menu;
@@ -192,6 +244,10 @@ private slots:
         game.table.click("cmdPlay");
         walk.check(table, QStringLiteral("settled"));
 
+        for (const QString& logged : unfitLogged)
+            walk.report << language + QStringLiteral(" (logged) ") + logged;
+        for (const QString& line : walk.smaller)
+            qInfo().noquote() << line;
         for (const QString& line : walk.report)
             qInfo().noquote() << line;
         QVERIFY2(walk.report.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit their boxes").arg(walk.report.size())));

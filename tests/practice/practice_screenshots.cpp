@@ -4,6 +4,8 @@
 // people to look at:
 //   practice_screenshots <output folder>
 // The scale comes from QT_SCALE_FACTOR, as for the table's screenshots.
+#include "language/language_choice.h"
+#include "language/translators.h"
 #include "practice/practice_window.h"
 #include "record/sqlite_record_store.h"
 #include "support/record_script.h"
@@ -39,6 +41,8 @@ void writePastSessions(const QString& path)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The system's language (LANGUAGE, LC_ALL, LANG), as the game would speak it.
+    speakLanguage(app, chooseLanguage(QString(), systemLanguageEnvironment()));
     if (argc != 2) {
         std::fprintf(stderr, "usage: practice_screenshots <output folder>\n");
         return 2;

@@ -9,6 +9,7 @@
 #include "odds/strategy_card.h"
 #include "practice/drills.h"
 #include "practice/score_text.h"
+#include "strategy_text.h"
 #include "support/card_notation.h"
 #include "support/program_run.h"
 
@@ -214,7 +215,7 @@ private slots:
     void theScoreCountsWhatWrongAnswersGaveUp()
     {
         practice::Score score;
-        QCOMPARE(QString::fromStdString(practice::scoreText(score)), QStringLiteral("Drills: 0. Right: 0."));
+        QCOMPARE(practice::scoreText(score), QStringLiteral("Drills: 0. Right: 0."));
         const odds::DecisionValues playBetter = decisions().values(RuleSet{}, notation::hand("Qh 6s 4d"), {100, 0});
         const odds::DecisionValues foldBetter = decisions().values(RuleSet{}, notation::hand("Qh 6s 3d"), {100, 0});
         score.add(practice::judge(playBetter, true));
@@ -225,11 +226,11 @@ private slots:
         QCOMPARE(score.right, 2);
         QCOMPARE(score.accuracy(), 0.5);
         QCOMPARE(score.averageGivenUp(), (7000.0 + 9900.0) / 18424.0 / 2.0);
-        QCOMPARE(QString::fromStdString(practice::scoreText(score)),
+        QCOMPARE(practice::scoreText(score),
                  QStringLiteral("Drills: 4. Right: 2. Accuracy: 50%. Wrong answers gave up 0.5 credits on average."));
         practice::Score allRight;
         allRight.add(practice::judge(playBetter, true));
-        QCOMPARE(QString::fromStdString(practice::scoreText(allRight)),
+        QCOMPARE(practice::scoreText(allRight),
                  QStringLiteral("Drills: 1. Right: 1. Accuracy: 100%."));
     }
 
@@ -241,8 +242,8 @@ private slots:
         const odds::OddsReport report = odds::summarize(deck(), odds::enumerateDeals(deck()), RuleSet{});
         QCOMPARE(card.weakestKey, report.bestRule.weakestKey);
         QCOMPARE(static_cast<int>(card.exceptions.size()), report.classesAgainstBestRule);
-        QCOMPARE(card.weakestHand, std::string("Queen-Six-Four"));
-        QCOMPARE(card.bestPlay, std::string("Play Queen-Six-Four or better; fold the rest."));
+        QCOMPARE(odds::weakestHandText(card), std::string("Queen-Six-Four"));
+        QCOMPARE(odds::bestPlayText(card), std::string("Play Queen-Six-Four or better; fold the rest."));
         QCOMPARE(counted().classes.size(), report.classes.size());
         for (std::size_t i = 0; i < report.classes.size(); ++i)
             QCOMPARE(counted().classes[i].counts, report.classes[i].counts);
@@ -278,8 +279,8 @@ private slots:
     {
         const odds::StrategyCard card = odds::strategyCard(deck(), counted(), RuleSet{});
         const QJsonObject json = runOdds({QStringLiteral("--strategy"), QStringLiteral("--json")});
-        QCOMPARE(json.value(QLatin1String("bestPlay")).toString().toStdString(), card.bestPlay);
-        QCOMPARE(json.value(QLatin1String("pairPlus")).toString().toStdString(), card.pairPlusWords);
+        QCOMPARE(json.value(QLatin1String("bestPlay")).toString().toStdString(), odds::bestPlayText(card));
+        QCOMPARE(json.value(QLatin1String("pairPlus")).toString().toStdString(), odds::pairPlusText(card));
         QCOMPARE(json.value(QLatin1String("exceptions")).toArray().size(), static_cast<qsizetype>(card.exceptions.size()));
         const QJsonArray boundary = json.value(QLatin1String("boundary")).toArray();
         QCOMPARE(boundary.size(), static_cast<qsizetype>(card.boundary.size()));

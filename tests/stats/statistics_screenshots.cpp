@@ -5,6 +5,8 @@
 //   statistics_screenshots <output folder>
 #include "cards/card_text.h"
 #include "cards/random.h"
+#include "language/language_choice.h"
+#include "language/translators.h"
 #include "odds/decision_values.h"
 #include "statistics/balance_chart.h"
 #include "statistics/statistics_window.h"
@@ -56,6 +58,8 @@ void dealHands(RecordScript& script, int hands)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The system's language (LANGUAGE, LC_ALL, LANG), as the game would speak it.
+    speakLanguage(app, chooseLanguage(QString(), systemLanguageEnvironment()));
     if (argc != 2) {
         std::fprintf(stderr, "usage: statistics_screenshots <output folder>\n");
         return 2;

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "stats/exact_expectations.h"
+#include "statistics/fair_deal_text.h"
+#include "statistics/text_format.h"
 #include "stats/fair_deal.h"
 
 #include <QTest>
@@ -80,12 +82,12 @@ private slots:
         const FairDealCheck check = checkFairDeal(counts(observed), dealProbabilities());
         QStringList names;
         for (const CategoryGroup& group : check.groups)
-            names << QString::fromStdString(group.name);
+            names << categoryGroupText(group);
         QCOMPARE(names, groups);
         QCOMPARE(check.degreesOfFreedom, groups.size() - 1);
         QVERIFY2(std::abs(check.chiSquare - chiSquare) < 1e-5, qPrintable(QString::number(check.chiSquare)));
         QVERIFY2(std::abs(check.pValue - pValue) <= 1e-5 * pValue, qPrintable(QString::number(check.pValue, 'g', 9)));
-        QTEST(QString::fromStdString(fairDealVerdict(check)), "verdict");
+        QTEST(fairDealVerdict(check), "verdict");
     }
 
     // Below 20 hands no split of the categories expects five hands on each side.
@@ -109,7 +111,7 @@ private slots:
         QVERIFY(!check.hasEnoughHands());
         QVERIFY(check.looksFair());
         QCOMPARE(check.handsNeeded, std::int64_t{20});
-        QTEST(QString::fromStdString(fairDealVerdict(check)), "verdict");
+        QTEST(fairDealVerdict(check), "verdict");
     }
 
     // A short group at the worst end joins the group before it.
@@ -118,7 +120,7 @@ private slots:
         const CategoryProbabilities skewed{0.5, 0.3, 0.1, 0.05, 0.03, 0.02};
         const FairDealCheck check = checkFairDeal(counts({45, 27, 9, 5, 3, 1}), skewed);
         QCOMPARE(check.groups.size(), std::size_t{4});
-        QCOMPARE(check.groups.back().name, "Flush to High Card");
+        QCOMPARE(categoryGroupText(check.groups.back()), "Flush to High Card");
         QCOMPARE(check.groups.back().observed, std::int64_t{9});
         QVERIFY(std::abs(check.groups.back().expected - 9.0) < 1e-9);
     }
@@ -156,7 +158,7 @@ private slots:
     void thousandsSeparators()
     {
         QFETCH(qint64, number);
-        QTEST(QString::fromStdString(withThousands(number)), "text");
+        QTEST(countText(number), "text");
     }
 
     // The figures the window measures against come from settling every deal, and are the

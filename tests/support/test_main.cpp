@@ -4,6 +4,8 @@
 // class of test_hand_flow.cpp with those options, as its own program would have.
 #include "support/test_registry.h"
 
+#include <QLocale>
+
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -16,6 +18,9 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "  %s\n", name.c_str());
         return 2;
     }
+    // Numbers are written as the game writes them in English, its default language, whatever
+    // the locale of the machine that runs the tests; a test of another language sets its own.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // Qt Test reads the rest as its own command line, the program's name first.
     argv[1] = argv[0];
     return run(argc - 1, argv + 1);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "strategy_report.h"
 
+#include "strategy_text.h"
+
 #include "text_format.h"
 
 #include "play/rule_set_text.h"
@@ -25,7 +27,7 @@ std::string exceptions(const StrategyCard& card)
     std::vector<std::string> items;
     for (const StrategyException& e : card.exceptions)
         items.push_back("{\"ranks\": " + quoted(e.ranks) + ", \"suits\": " + quoted(e.suits) + ", \"name\": "
-                        + quoted(e.name) + ", \"best\": " + quoted(e.isWorthPlaying ? "Play" : "Fold") + "}");
+                        + quoted(std::string(categoryName(e.category))) + ", \"best\": " + quoted(e.isWorthPlaying ? "Play" : "Fold") + "}");
     return list(items);
 }
 
@@ -61,13 +63,13 @@ void writeStrategyJson(std::ostream& out, const StrategyCard& card)
 {
     out << "{\n"
         << "  \"rules\": " << quoted(ruleSetText(card.rules)) << ",\n"
-        << "  \"bestPlay\": " << quoted(card.bestPlay) << ",\n"
-        << "  \"weakestCategory\": " << quoted(card.weakestCategory) << ",\n"
-        << "  \"weakestHand\": " << quoted(card.weakestHand) << ",\n"
+        << "  \"bestPlay\": " << quoted(bestPlayText(card)) << ",\n"
+        << "  \"weakestCategory\": " << quoted(std::string(categoryName(card.weakestCategory))) << ",\n"
+        << "  \"weakestHand\": " << quoted(weakestHandText(card)) << ",\n"
         << "  \"exceptions\": " << exceptions(card) << ",\n"
-        << "  \"pairPlus\": " << quoted(card.pairPlusWords) << ",\n"
+        << "  \"pairPlus\": " << quoted(pairPlusText(card)) << ",\n"
         << "  \"pairPlusChanges\": " << pairPlusChanges(card) << ",\n"
-        << "  \"noAnte\": " << quoted(card.noAnteWords) << ",\n"
+        << "  \"noAnte\": " << quoted(noAnteText(card)) << ",\n"
         << "  \"boundary\": " << boundary(card) << "\n"
         << "}\n";
 }

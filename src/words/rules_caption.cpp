@@ -1,8 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
-#include "game/rules_caption.h"
+#include "words/rules_caption.h"
 
 #include <QCoreApplication>
+
+namespace {
+struct Rules
+{
+    Q_DECLARE_TR_FUNCTIONS(Rules)
+};
+} // namespace
 
 QString rulesCaption(const RuleSet& rules)
 {
@@ -10,12 +17,12 @@ QString rulesCaption(const RuleSet& rules)
     if (name == NamedRules::ThisTable)
         return {};
     if (name == NamedRules::Casino)
-        return QCoreApplication::translate("Rules", "Casino rules");
-    return QCoreApplication::translate("Rules", "Custom rules");
+        return Rules::tr("Casino rules");
+    return Rules::tr("Custom rules");
 }
 
 QString namedRulesTitle(NamedRules name)
 {
-    return name == NamedRules::Casino ? QCoreApplication::translate("Rules", "Casino")
-                                      : QCoreApplication::translate("Rules", "This table");
+    return name == NamedRules::Casino ? Rules::tr("Casino")
+                                      : Rules::tr("This table");
 }

@@ -7,8 +7,8 @@
 void setUpApplication();
 
 // The most Qt's shared picture cache holds, in KiB. The widget style draws button faces into
-// it under keys that name the window's palette, and every dialog or message box has a palette
-// of its own: each one opened adds entries that no later window asks for. Qt lets the cache
-// fill to 10 MiB before it drops any, so a long session grew by a few hundred bytes a hand
-// until then. The table's own buttons need a small part of this.
+// it under keys that name the window's palette; the dialogs share one palette for each class
+// (dialogs/fixed_dialog.cpp), so a dialog opened again adds nothing. Qt's own limit, 10 MiB,
+// would let anything that still makes new keys grow the game for hours before it drops any.
+// Dealing at twice the size costs no more with this limit than with Qt's.
 inline constexpr int pictureCacheKiB = 1024;

@@ -12,6 +12,7 @@ class QWidget;
 
 // A dialog of fixed size with a title bar that offers only the close box, painted in one
 // background colour, in the game's default font (MS Sans Serif 8 pt).
+// Every dialog of one class shares the background colour: the class needs Q_OBJECT.
 void makeFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize, QColor background);
 
 // Give a control its name and its place in pixels from the client area's top-left corner.

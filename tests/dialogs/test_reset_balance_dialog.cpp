@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 const QString notANumber = QStringLiteral("Um... try entering a number!");
 const QString thinkPositive = QStringLiteral("     Think positive!     \n\nStart with a positive number!");
@@ -53,6 +55,25 @@ private slots:
         QCOMPARE(control<QLineEdit>(&dialog, "txtCreds")->nextInFocusChain(), control<QPushButton>(&dialog, "cmdOK"));
         QCOMPARE(control<QPushButton>(&dialog, "cmdOK")->nextInFocusChain(), control<QPushButton>(&dialog, "cmdCancel"));
         QVERIFY(!dialog.m_reallyReset);
+    }
+
+    // The widget style keeps each button face it paints under the palette's cache key: a dialog
+    // opened again paints with the faces the last one made rather than adding new ones to the
+    // cache, and its colour stays its own.
+    void aDialogOpenedAgainPaintsWithTheSameButtonFaces()
+    {
+        MemorySettingsStore store;
+        const auto paletteKeys = [&store] {
+            frmResetBalance dialog(store);
+            dialog.grab(); // paints the buttons
+            const QPalette& buttonPalette = control<QPushButton>(&dialog, "cmdOK")->palette();
+            return std::tuple{buttonPalette.cacheKey(), buttonPalette.color(QPalette::Window)};
+        };
+        const auto first = paletteKeys();
+        QCOMPARE(std::get<QColor>(first), QColor(192, 255, 255));
+        QCOMPARE(paletteKeys(), first);
+        QDialog plain;
+        QCOMPARE_NE(plain.palette().color(QPalette::Window), QColor(192, 255, 255));
     }
 
     // What the player types, what the dialog answers, and what it hands to the table.

@@ -8,7 +8,11 @@ pause away, so that the pace is set here: each hand is Alt+D (deal) and Alt+P (p
 next one starts a random 0.2 to 0.8 s after the hand record holds it. Most of the win and
 no-win sounds (0.4 to 1.1 s) so end by themselves, and the others are cut off by the next.
 Prints how many hands and sounds ran, and fails on any fault of the game.
-Usage: play_hands.py <game> <hands> <hand record file> <sound events file>
+Usage: play_hands.py <game> <hands> <hand record file> <sound events file> [<settings file>]
+With the settings file, the record and the stored balance are checked at the end: every row
+follows from the one before it, and Cash Out stored the balance of the record's last row.
+TCP_SOAK_PAUSE="0.2,0.8" sets the range of the pause between hands in seconds; with
+TCP_SOAK_MEMORY_LOG=<file> the game's resident memory is written there every 100 hands.
 """
 import os
 import random
@@ -39,6 +43,40 @@ def sounds_started(events):
         return 0
 
 
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status", encoding="ascii") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return -1
+
+
+def record_fault(record, settings):
+    """Why the record and the stored balance disagree, or None. Every row starts where the one
+    before it ended, and a hand moves the balance by its returns less its stakes; the run
+    resets nothing, so no row needs the reset rules. The last row is the Cash Out, and the
+    settings file holds its balance."""
+    with sqlite3.connect(f"file:{record}?mode=ro", uri=True) as db:
+        rows = db.execute("SELECT id, event, balance_before, balance_after, ante_bet, pair_plus_bet,"
+                          " play_bet, ante_returned + play_returned + pair_plus_returned, last_win"
+                          " FROM hand_record ORDER BY id").fetchall()
+    balance = None
+    for row_id, event, before, after, ante, pair_plus, play, returned, last_win in rows:
+        if balance is not None and before != balance:
+            return f"row {row_id} ({event}) starts from {before}, the balance was {balance}"
+        if event == "hand" and (returned != last_win
+                                or after != before + last_win - ante - pair_plus - play):
+            return f"row {row_id} (hand) does not add up"
+        balance = after
+    if not rows or rows[-1][1] != "cash out":
+        return "the record does not end with the Cash Out"
+    with open(settings, encoding="utf-8") as ini:
+        stored = [line.split("=", 1)[1].strip() for line in ini if line.startswith("Fsec=")]
+    if stored != [str(balance)]:
+        return f"the settings file holds Fsec={stored}, the record ends at {balance}"
+    return None
+
+
 def key(window, keys):
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
@@ -65,9 +103,13 @@ def fault(game, what):
 
 def main():
     program, hands, record, events = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+    settings = sys.argv[5] if len(sys.argv) > 5 else None
+    shortest, longest = (float(s) for s in os.environ.get("TCP_SOAK_PAUSE", "0.2,0.8").split(","))
+    memory_log = os.environ.get("TCP_SOAK_MEMORY_LOG")
     seed = int(os.environ.get("TCP_SOAK_SEED", time.time_ns() % 1000000))
     random.seed(seed)
-    print(f"==> {hands} hands at sound level 5 (pacing seed {seed})", flush=True)
+    print(f"==> {hands} hands at sound level 5, {shortest} to {longest} s between hands "
+          f"(pacing seed {seed})", flush=True)
     game = subprocess.Popen([program], cwd=os.path.dirname(program))
     window = find_window(game)
     if window is None:
@@ -98,7 +140,10 @@ def main():
                     break
                 time.sleep(0.02)
         hand = played_hands(record)
-        time.sleep(random.uniform(0.2, 0.8))
+        time.sleep(random.uniform(shortest, longest))
+        if memory_log and hand % 100 == 0:
+            with open(memory_log, "a", encoding="ascii") as log:
+                log.write(f"{hand} {resident_kib(game.pid)} {time.monotonic() - start:.0f}\n")
         if hand % 250 == 0:
             rate = hand / (time.monotonic() - start)
             print(f"    {hand} hands, {sounds_started(events)} sounds, "
@@ -113,6 +158,12 @@ def main():
     if status != 0:
         fault(game, "Cash Out did not end the game cleanly")
     elapsed = time.monotonic() - start
+    if settings:
+        fault_found = record_fault(record, settings)
+        if fault_found:
+            sys.exit(f"FAULT: {fault_found}")
+        print("==> every row of the record follows from the one before it, and the settings file "
+              "holds the balance of the Cash Out", flush=True)
     print(f"==> {played_hands(record)} hands and {sounds_started(events)} sounds "
           f"(the start-up and the goodbye included) ran without a fault in {elapsed:.0f} s "
           f"({tries - hands} hands needed their keys again)", flush=True)

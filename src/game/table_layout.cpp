@@ -33,7 +33,8 @@ bool isPictureBox(const ControlSpec& layoutRow)
 
 // The table's own pictures (the felt, the banners and the tags), read on two worker threads
 // from the moment the table starts to be built: the felt, by far the largest, is decoded
-// while this thread makes the controls. Each picture is the one loadPicture() would give.
+// while this thread makes the controls. Each picture is the one loadPicture() would give,
+// turned into the screen's pixel format on its worker too.
 class TablePictures
 {
 public:
@@ -43,11 +44,11 @@ public:
         for (const ControlSpec& layoutRow : tableLayout)
             if (isPictureBox(layoutRow) && !paths.contains(qText(layoutRow.text)))
                 paths.push_back(qText(layoutRow.text));
-        felt = std::async(std::launch::async, readPicture, feltFile, devicePixelRatio);
+        felt = std::async(std::launch::async, readPictureForScreen, feltFile, devicePixelRatio);
         others = std::async(std::launch::async, [paths, devicePixelRatio] {
             std::map<QString, QImage> pictures;
             for (const QString& path : paths)
-                pictures.emplace(path, readPicture(path, devicePixelRatio));
+                pictures.emplace(path, readPictureForScreen(path, devicePixelRatio));
             return pictures;
         });
     }

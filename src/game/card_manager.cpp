@@ -13,12 +13,11 @@ PictureLoadError::PictureLoadError(const QString& path)
 {
 }
 
-QPixmap loadPictureOrFail(const QString& path, qreal devicePixelRatio)
+QPixmap pictureOrFail(const QImage& picture, const QString& path)
 {
-    QPixmap picture = loadPicture(path, devicePixelRatio);
     if (picture.isNull())
         throw PictureLoadError(path);
-    return picture;
+    return QPixmap::fromImage(picture);
 }
 
 FaceFiles::FaceFiles(const Deck& deck, const QString& cardsFolder, qreal devicePixelRatio)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
 
+#include "art/picture_loader.h"
 #include "game/start_up_notice.h"
 #include "game/stored_values.h"
 #include "platform/message_box.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <future>
 
 namespace {
 const QStringList soundLevelNames = {
@@ -71,13 +73,15 @@ void MainWindow::runStartUpSteps()
 
 void MainWindow::makeSoundDeckAndPictures()
 {
-    // The faces are read on worker threads while the sound manager starts and the back loads.
+    // The back and the faces are read on worker threads while the sound manager starts.
     const QString cardsFolder = gameDataFolder(QStringLiteral("Cards"));
+    cardBackFile = cardsFolder + QStringLiteral("back.gif");
+    std::future<QImage> back =
+        std::async(std::launch::async, readPictureForScreen, cardBackFile, devicePixelRatio());
     FaceFiles faces(state.deck(), cardsFolder, devicePixelRatio());
     soundManager = makeSoundManager();
     isDeckBuilt = true; // the shared deck, built once for the whole game
-    cardBackFile = cardsFolder + QStringLiteral("back.gif");
-    cardBack = loadPictureOrFail(cardBackFile, devicePixelRatio());
+    cardBack = pictureOrFail(back.get(), cardBackFile);
     showCardBacks();
     cardManager = std::make_unique<cCardManager>();
     cardManager->init(faces);

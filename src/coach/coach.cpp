@@ -92,10 +92,10 @@ void Coach::onDecisionMade(bool isPlayed)
         return;
     // A fold turns the cards face down: the note names them.
     const Deck& deck = standardDeck();
-    const std::string hand = isPlayed ? handName(deck, openCards) : foldedHandText(deck, openCards);
-    const std::string said = mistakeText(hand, isPlayed, *values);
-    if (!said.empty())
-        note->say(QString::fromStdString(said));
+    const QString hand = isPlayed ? handName(deck, openCards) : foldedHandText(deck, openCards);
+    const QString said = mistakeText(hand, isPlayed, *values);
+    if (!said.isEmpty())
+        note->say(said);
 }
 
 void Coach::showHint()
@@ -103,7 +103,7 @@ void Coach::showHint()
     if (!hint->isEnabled())
         return;
     if (const auto values = valuesOfOpenHand())
-        note->say(QString::fromStdString(hintText(*values)));
+        note->say(hintText(*values));
 }
 
 void Coach::setMode(CoachMode mode)
@@ -148,7 +148,7 @@ bool Coach::asksBefore(bool isPlayed)
     const auto values = valuesOfOpenHand();
     if (!values || !odds::isMistake(*values, isPlayed))
         return false;
-    const QString by = QString::fromStdString(differenceText(values->cost(isPlayed)));
+    const QString by = differenceText(values->cost(isPlayed));
     note->say(isPlayed ? tr("Fold is better by %1. Play anyway? Press Play again to play, or Fold.").arg(by)
                        : tr("Play is better by %1. Fold anyway? Press Fold again to fold, or Play.").arg(by));
     return true;

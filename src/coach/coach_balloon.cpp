@@ -40,7 +40,7 @@ CoachBalloon::CoachBalloon(QWidget& table, AnnounceFunction announce)
     setMargin(4);
     setStyleSheet(QStringLiteral("QLabel { background: #fff8d0; color: #202020; border: 1px solid #806020;"
                                  " border-radius: 6px; font-size: 11px; }"));
-    setAccessibleDescription(QStringLiteral("Coach"));
+    setAccessibleDescription(tr("Coach"));
     hide();
 }
 

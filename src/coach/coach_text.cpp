@@ -2,111 +2,149 @@
 // SPDX-License-Identifier: MIT
 #include "coach/coach_text.h"
 
-#include "cards/card_text.h"
 #include "eval/classify.h"
 #include "odds/hand_words.h"
+#include "words/card_words.h"
+#include "words/hand_names.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace {
-std::string withDecimals(double credits, int decimals)
+QString said(const char* text)
+{
+    return QCoreApplication::translate("CoachText", text);
+}
+
+QString withDecimals(double credits, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(credits * scale) / scale;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, rounded == 0.0 ? 0.0 : rounded); // never "-0.0"
-    std::string shown = text;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString shown = locale.toString(rounded == 0.0 ? 0.0 : rounded, 'f', decimals); // never "-0.0"
     // "10", not "10.0"; "0.5", not "0.50".
-    while (shown.find('.') != std::string::npos && (shown.back() == '0' || shown.back() == '.'))
-        shown.pop_back();
+    const QString point = locale.decimalPoint();
+    if (decimals > 0 && shown.contains(point)) {
+        while (shown.endsWith(QLatin1Char('0')))
+            shown.chop(1);
+        if (shown.endsWith(point))
+            shown.chop(point.size());
+    }
     return shown;
 }
 
-std::string creditsWord(const std::string& amount)
+int storedValue(const cCard& card)
 {
-    return amount == "1" ? "credit" : "credits";
+    return card.getValue() == 14 ? 1 : card.getValue();
 }
 
-// A rank as a player says several of it: "Aces", "Sixes".
-std::string plural(const cCard& card)
+// "Queen-Six-Four", in the order a player says the hand.
+QString rankWords(const Deck& deck, const HandSlots& cards)
 {
-    const std::string rank = card.getStringValue();
-    return rank + (rank == "Six" ? "es" : "s");
+    QStringList ranks;
+    for (const cCard& card : odds::cardsInWordOrder(deck, cards))
+        ranks << words::rankName(storedValue(card));
+    return ranks.join(QLatin1Char('-'));
 }
 } // namespace
 
-std::string creditsText(double credits)
+QString creditsText(double credits)
 {
     return withDecimals(credits, 1);
 }
 
-std::string differenceText(double credits)
+QString differenceText(double credits)
 {
     if (std::round(credits * 10.0) != 0.0)
         return withDecimals(credits, 1);
     if (std::round(credits * 100.0) != 0.0)
         return withDecimals(credits, 2);
-    return "less than 0.01";
+    return said(QT_TRANSLATE_NOOP("CoachText", "less than %1")).arg(withDecimals(0.01, 2));
 }
 
-std::string hintText(const odds::DecisionValues& values)
+QString hintText(const odds::DecisionValues& values)
 {
-    const std::string play = creditsText(values.play());
-    const std::string fold = creditsText(values.fold());
-    const std::string text = "Play: " + play + " credits on average; Fold: " + fold + ". ";
+    const QString play = creditsText(values.play());
+    const QString fold = creditsText(values.fold());
+    const QString text = said(QT_TRANSLATE_NOOP("CoachText", "Play: %1 credits on average; Fold: %2.")).arg(play, fold)
+        + QLatin1Char(' ');
     if (!values.isPlayBetter() && !values.isFoldBetter())
-        return text + "Both return the same.";
-    const std::string better = values.isPlayBetter() ? "Play" : "Fold";
-    const std::string margin = differenceText(values.margin());
-    if (play == fold)
-        return text + "Play and Fold are almost equal (" + better + " by " + margin + ").";
-    return text + better + " is better by " + margin + ".";
+        return text + said(QT_TRANSLATE_NOOP("CoachText", "Both return the same."));
+    const QString margin = differenceText(values.margin());
+    if (play == fold) {
+        return text + (values.isPlayBetter()
+                           ? said(QT_TRANSLATE_NOOP("CoachText", "Play and Fold are almost equal (Play by %1)."))
+                           : said(QT_TRANSLATE_NOOP("CoachText", "Play and Fold are almost equal (Fold by %1).")))
+                          .arg(margin);
+    }
+    return text + (values.isPlayBetter() ? said(QT_TRANSLATE_NOOP("CoachText", "Play is better by %1."))
+                                         : said(QT_TRANSLATE_NOOP("CoachText", "Fold is better by %1.")))
+                      .arg(margin);
 }
 
-std::string handName(const Deck& deck, const HandSlots& cards)
+QString handName(const Deck& deck, const HandSlots& cards)
 {
     std::array<cCard, 3> sorted{deck[cards[0]], deck[cards[1]], deck[cards[2]]};
     std::sort(sorted.begin(), sorted.end(),
               [](const cCard& a, const cCard& b) { return a.getValue() > b.getValue(); });
-    const std::string ranks = odds::handWords(deck, cards);
-    const std::string suit = suitName(sorted[0].getSuit());
+    const QString ranks = rankWords(deck, cards);
+    const QString suit = words::suitName(sorted[0].getSuit());
     const HandCategory category = evaluateHand(deck, cards);
     switch (category) {
-    case HandCategory::StraightFlush: return "a Straight Flush, " + ranks + " of " + suit;
-    case HandCategory::ThreeOfAKind: return "a Three of a Kind, " + plural(sorted[0]);
-    case HandCategory::Straight: return "a Straight, " + ranks;
-    case HandCategory::Flush: return "a Flush, " + ranks + " of " + suit;
+    case HandCategory::StraightFlush:
+        return said(QT_TRANSLATE_NOOP("CoachText", "a Straight Flush, %1 of %2")).arg(ranks, suit);
+    case HandCategory::ThreeOfAKind:
+        return said(QT_TRANSLATE_NOOP("CoachText", "a Three of a Kind, %1")).arg(words::rankNamePlural(storedValue(sorted[0])));
+    case HandCategory::Straight: return said(QT_TRANSLATE_NOOP("CoachText", "a Straight, %1")).arg(ranks);
+    case HandCategory::Flush: return said(QT_TRANSLATE_NOOP("CoachText", "a Flush, %1 of %2")).arg(ranks, suit);
     case HandCategory::Pair: {
         // Sorted, the pair's two cards sit side by side: the middle card is one of them.
         const cCard& kicker = sorted[0].getValue() == sorted[1].getValue() ? sorted[2] : sorted[0];
-        return "a Pair of " + plural(sorted[1]) + ", " + kicker.getStringValue() + " kicker";
+        return said(QT_TRANSLATE_NOOP("CoachText", "a Pair of %1, %2 kicker"))
+            .arg(words::rankNamePlural(storedValue(sorted[1])), words::rankName(storedValue(kicker)));
     }
-    default: return std::string(categoryName(category)) + ", " + ranks;
+    default:
+        //: A hand below a Pair: %1 is its name ("Queen High"), %2 its cards ("Queen-Six-Four").
+        return said(QT_TRANSLATE_NOOP("CoachText", "%1, %2")).arg(words::handName(category), ranks);
     }
 }
 
-std::string mistakeText(const std::string& handName, bool isPlayed, const odds::DecisionValues& values)
+QString mistakeText(const QString& handName, bool isPlayed, const odds::DecisionValues& values)
 {
     const double cost = values.cost(isPlayed);
     if (cost <= 0.0)
         return {};
-    const std::string amount = differenceText(cost);
-    return std::string(isPlayed ? "Playing " : "Folding ") + handName + " cost " + amount + " "
-        + creditsWord(amount) + " on average; " + (isPlayed ? "Fold" : "Play") + " was better.";
+    const QString amount = differenceText(cost);
+    // One credit is said alone; any other amount, whole or not, takes the plural.
+    const bool isOne = amount == QLatin1String("1");
+    const char* sentence = nullptr;
+    if (isPlayed) {
+        sentence = isOne ? QT_TRANSLATE_NOOP("CoachText", "Playing %1 cost %2 credit on average; Fold was better.")
+                         : QT_TRANSLATE_NOOP("CoachText", "Playing %1 cost %2 credits on average; Fold was better.");
+    } else {
+        sentence = isOne ? QT_TRANSLATE_NOOP("CoachText", "Folding %1 cost %2 credit on average; Play was better.")
+                         : QT_TRANSLATE_NOOP("CoachText", "Folding %1 cost %2 credits on average; Play was better.");
+    }
+    return said(sentence).arg(handName, amount);
 }
 
-std::string foldedHandText(const Deck& deck, const HandSlots& cards)
+QString foldedHandText(const Deck& deck, const HandSlots& cards)
 {
-    std::string named;
+    QStringList named;
     for (std::size_t slot = 0; slot < 3; ++slot)
-        named += (slot ? ", " : "") + spokenName(cards[slot]);
-    return handName(deck, cards) + " (" + named + ")";
+        named << words::spokenCardName(cards[slot]);
+    return QStringLiteral("%1 (%2)").arg(handName(deck, cards), named.join(QStringLiteral(", ")));
 }
 
-std::string verdictText(bool isRight, const odds::DecisionValues& values)
+QString verdictText(bool isRight, const odds::DecisionValues& values)
 {
-    return (isRight ? "Right. " : "Wrong. ") + hintText(values);
+    return (isRight ? said(QT_TRANSLATE_NOOP("CoachText", "Right. %1"))
+                    : said(QT_TRANSLATE_NOOP("CoachText", "Wrong. %1")))
+        .arg(hintText(values));
 }

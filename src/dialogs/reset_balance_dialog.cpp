@@ -3,6 +3,7 @@
 #include "dialogs/reset_balance_dialog.h"
 
 #include "dialogs/fixed_dialog.h"
+#include "platform/fitting_text.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "play/balance_entry.h"
@@ -15,12 +16,12 @@
 frmResetBalance::frmResetBalance(SettingsStore& settings, QWidget* parent)
     : QDialog(parent)
     , store(settings)
-    , Label1(new QLabel(QStringLiteral("Enter your new balance:"), this))
+    , Label1(new QLabel(tr("Enter your new balance:"), this))
     , txtCreds(new QLineEdit(this))
-    , cmdOK(new QPushButton(QStringLiteral("&OK"), this))
-    , cmdCancel(new QPushButton(QStringLiteral("&Cancel"), this))
+    , cmdOK(new QPushButton(tr("&OK"), this))
+    , cmdCancel(new QPushButton(tr("&Cancel"), this))
 {
-    makeFixedDialog(*this, QStringLiteral("Reset Balance"), {190, 112}, QColor(192, 255, 255));
+    makeFixedDialog(*this, tr("Reset Balance"), {190, 112}, QColor(192, 255, 255));
     placeControl(*Label1, "Label1", {23, 16, 129, 17});
     placeControl(*txtCreds, "txtCreds", {79, 40, 73, 19});
     placeControl(*cmdOK, "cmdOK", {120, 80, 57, 25});
@@ -33,6 +34,7 @@ frmResetBalance::frmResetBalance(SettingsStore& settings, QWidget* parent)
 
     connect(cmdOK, &QPushButton::clicked, this, &frmResetBalance::onOkClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &frmResetBalance::onCancelClicked);
+    keepTextsInBoxes(*this);
 }
 
 void frmResetBalance::keyPressEvent(QKeyEvent* event)
@@ -51,10 +53,10 @@ void frmResetBalance::onOkClicked()
     const BalanceEntry entry = parseBalanceEntry(std::string_view(text.constData(), std::size_t(text.size())));
     switch (entry.verdict) {
     case BalanceEntryVerdict::NotANumber:
-        showGameMessage(this, QStringLiteral("Um... try entering a number!"));
+        showGameMessage(this, tr("Um... try entering a number!"));
         return;
     case BalanceEntryVerdict::Negative:
-        showGameMessage(this, QStringLiteral("     Think positive!     \r\n\r\nStart with a positive number!"));
+        showGameMessage(this, tr("     Think positive!     \r\n\r\nStart with a positive number!"));
         return;
     case BalanceEntryVerdict::Accepted:
     case BalanceEntryVerdict::TooLarge:

@@ -15,17 +15,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-const QString creditLimitMessage = QStringLiteral(
-    "Sorry... you've reached your credit limit!\r\n\r\nTime to hit the ATM!\r\n\r\n"
-    "Please add some funds to your balance.");
-} // namespace
-
 // Deal and Max Bet start no hand below the credit limit: the player is sent to the Reset
 // Balance dialog instead, and has to press Deal or Max Bet again afterwards.
 void MainWindow::refuseBelowCreditLimit()
 {
-    showGameMessage(this, creditLimitMessage);
+    showGameMessage(this, tr("Sorry... you've reached your credit limit!\r\n\r\nTime to hit the ATM!\r\n\r\n"
+                             "Please add some funds to your balance."));
     resetBalance();
 }
 

@@ -3,10 +3,10 @@
 #include "game/main_window.h"
 
 #include "art/picture_loader.h"
-#include "cards/card_text.h"
 #include "game/paint_pause.h"
 #include "game/picture_box.h"
 #include "game/table_accessibility.h"
+#include "words/card_words.h"
 
 #include <QLabel>
 
@@ -37,7 +37,7 @@ void MainWindow::showFaces(const std::array<QLabel*, 3>& boxes, const HandSlots&
     ++revealsShown;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         showLoadedPicture(*boxes[i], cardManager->getImage(cards[i]), cardManager->imageFile(cards[i]));
-        nameCardBox(*boxes[i], QString::fromStdString(spokenName(cards[i])));
+        nameCardBox(*boxes[i], words::spokenCardName(cards[i]));
         pauseAfterPaint(*boxes[i], state.dealDelay());
     }
 }

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
 
-#include "cards/card_text.h"
 #include "eval/classify.h"
 #include "eval/hand_category.h"
 #include "game/table_accessibility.h"
+#include "words/amount_text.h"
+#include "words/card_words.h"
+#include "words/hand_names.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -21,7 +23,7 @@ QString MainWindow::spokenCards(const HandSlots& cards) const
     for (std::size_t i = 0; i < 3; ++i) {
         const auto position = static_cast<std::size_t>(cards[i]);
         if (cards[i] >= 0 && position < state.deck().size())
-            names << QString::fromStdString(spokenName(cards[i]));
+            names << words::spokenCardName(cards[i]);
     }
     return names.join(QStringLiteral(", "));
 }
@@ -29,47 +31,38 @@ QString MainWindow::spokenCards(const HandSlots& cards) const
 void MainWindow::announceDeal()
 {
     announceOn(*ui.cmdDeal, {});
-    QString news = QStringLiteral("Your cards: ") + spokenCards(state.playerCards());
-    const std::string_view handName = categoryName(evaluateHand(state.deck(), state.playerCards()));
-    if (!handName.empty())
-        news += QStringLiteral(": ") + QString::fromUtf8(handName.data(), qsizetype(handName.size()));
-    announceOn(*ui.cmdPlay, news);
+    const QString cards = spokenCards(state.playerCards());
+    const QString hand = words::handName(evaluateHand(state.deck(), state.playerCards()));
+    announceOn(*ui.cmdPlay, hand.isEmpty() ? tr("Your cards: %1").arg(cards)
+                                           //: %1 names the three cards, %2 the hand they make.
+                                           : tr("Your cards: %1: %2").arg(cards, hand));
 }
-
-namespace {
-QString shownName(std::string_view name)
-{
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
-}
-} // namespace
 
 // The outcome is the hand's return against all it staked: "You lost 30" when nothing came back.
 void MainWindow::announceShowdown(const SettledHand& hand)
 {
-    QString news;
+    QStringList news;
     if (hand.dealerCategory != HandCategory::None)
-        news += QStringLiteral("Dealer: ")
-            + (hand.isDealerQualified() ? shownName(categoryName(hand.dealerCategory))
-                                        : QStringLiteral("Did Not Qualify"))
-            + QStringLiteral(". ");
+        news << tr("Dealer: %1.").arg(words::dealerHandName(hand.dealerCategory, hand.isDealerQualified()));
     if (hand.playerCategory != HandCategory::None)
-        news += QStringLiteral("Player: ") + shownName(categoryName(hand.playerCategory)) + QStringLiteral(". ");
+        news << tr("Player: %1.").arg(words::handName(hand.playerCategory));
     const std::int32_t net = hand.lastWin - hand.totalStake();
     if (net > 0)
-        news += QStringLiteral("You won %1. ").arg(net);
+        news << tr("You won %1.").arg(words::tableAmountText(net));
     else if (net < 0)
-        news += QStringLiteral("You lost %1. ").arg(-net);
+        news << tr("You lost %1.").arg(words::tableAmountText(-qint64{net}));
     else
-        news += QStringLiteral("Your stakes came back. ");
-    news += QStringLiteral("Balance %1.").arg(hand.credits);
-    announceEndOfHand(news);
+        news << tr("Your stakes came back.");
+    news << tr("Balance %1.").arg(words::tableAmountText(hand.credits));
+    announceEndOfHand(news.join(QLatin1Char(' ')));
 }
 
 // A fold shows no banner: the news names the dealer's cards instead.
 void MainWindow::announceFold(const SettledHand& hand)
 {
-    announceEndOfHand(QStringLiteral("You folded and lost %1. Dealer's cards: ").arg(hand.anteBet + hand.pairPlusBet)
-                      + spokenCards(hand.dealerCards) + QStringLiteral(". Balance %1.").arg(hand.credits));
+    announceEndOfHand(tr("You folded and lost %1. Dealer's cards: %2. Balance %3.")
+                          .arg(words::tableAmountText(hand.anteBet + hand.pairPlusBet), spokenCards(hand.dealerCards),
+                               words::tableAmountText(hand.credits)));
 }
 
 void MainWindow::announceEndOfHand(const QString& news)

@@ -4,6 +4,7 @@
 
 #include "play/end_of_hand.h"
 #include "play/table_look.h"
+#include "words/amount_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -92,9 +93,9 @@ void MainWindow::onPlayClicked()
         return;
     const SettledHand& hand = played.hand;
     // The Play stake is on the table while the dealer's cards come.
-    ui.lblPlayBet->setText(QString::number(hand.playBet));
-    ui.lblCredits->setText(QString::number(hand.creditsAfterStakes));
-    ui.lblBet->setText(QString::number(hand.totalStake()));
+    ui.lblPlayBet->setText(words::tableAmountText(hand.playBet));
+    ui.lblCredits->setText(words::tableAmountText(hand.creditsAfterStakes));
+    ui.lblBet->setText(words::tableAmountText(hand.totalStake()));
     showDealerCards();
     render();
     requestEndOfHandSound(hand);

@@ -119,7 +119,7 @@ private:
     void takeHandedOverBalance();
     void takeNewBalance(std::int32_t balance);
     void startHand(const DealResult& dealt, const TableButtons& buttonsBefore);
-    void showBanner(QLabel& banner, const std::string& name);
+    void showBanner(QLabel& banner, HandCategory hand, bool isQualified);
     void requestEndOfHandSound(const SettledHand& hand);
 
     void render();

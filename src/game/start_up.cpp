@@ -9,6 +9,7 @@
 #include "platform/data_folder.h"
 #include "platform/settings_store.h"
 #include "sound/sound_manager.h"
+#include "words/amount_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,9 +20,12 @@
 #include <future>
 
 namespace {
-const QStringList soundLevelNames = {
-    QStringLiteral("0 - Mute"), QStringLiteral("1 - Little"), QStringLiteral("2 - A Bit"),
-    QStringLiteral("3 - Some"), QStringLiteral("4 - More"),   QStringLiteral("5 - Always!"),
+// The levels in the list's order, "0 - Mute" to "5 - Always!"; the list's index is the stored
+// level. Only the word is the language's: the narrow list has no room to spare.
+constexpr const char* soundLevelNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Mute"), QT_TRANSLATE_NOOP("MainWindow", "Little"),
+    QT_TRANSLATE_NOOP("MainWindow", "A Bit"), QT_TRANSLATE_NOOP("MainWindow", "Some"),
+    QT_TRANSLATE_NOOP("MainWindow", "More"),  QT_TRANSLATE_NOOP("MainWindow", "Always!"),
 };
 
 // The text stored under key, converted; text that does not convert throws, naming the key.
@@ -92,7 +96,7 @@ void MainWindow::readStoredValues()
 {
     state.takeStoredBalance(
         converted(storedKeys::balance, readStored(storedKeys::balance, QStringLiteral("0")), startingBalance));
-    ui.lblCredits->setText(QString::number(state.credits()));
+    ui.lblCredits->setText(words::tableAmountText(state.credits()));
     ui.dealerResults->hide();
     ui.playerResults->hide();
     fillSoundList();
@@ -124,7 +128,8 @@ void MainWindow::fillSoundList()
 {
     QComboBox& list = *ui.cboPlaySounds;
     const QString text = list.currentText();
-    list.addItems(soundLevelNames);
+    for (const char* level : soundLevelNames)
+        list.addItem(QStringLiteral("%1 - %2").arg(list.count()).arg(tr(level)));
     list.setCurrentIndex(-1);
     list.setEditText(text);
 }

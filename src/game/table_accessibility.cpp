@@ -8,26 +8,34 @@
 #include "platform/read_out_name.h"
 #include "game/rules_caption.h"
 #include "play/rule_set.h"
+#include "words/hand_names.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 
 namespace {
+// The names and descriptions below are marked for the translators under this context.
+QString said(const char* text)
+{
+    return *text ? QCoreApplication::translate("TableAccessibility", text) : QString();
+}
+
 void describe(QWidget* control, const char* name, const char* description)
 {
-    control->setAccessibleName(QString::fromLatin1(name));
-    control->setAccessibleDescription(QString::fromLatin1(description));
+    control->setAccessibleName(said(name));
+    control->setAccessibleDescription(said(description));
 }
 
 // A read-out keeps no fixed name: its interface reads "meaning: value" from the label's
 // text at each query, and the label reports each new text itself.
 void describeReadOut(QLabel* readOut, const char* meaning, const char* description)
 {
-    markReadOut(*readOut, QString::fromLatin1(meaning));
-    readOut->setAccessibleDescription(QString::fromLatin1(description));
+    markReadOut(*readOut, said(meaning));
+    readOut->setAccessibleDescription(said(description));
 }
 
 // "Straight Flush 40 to 1, ..." for the hands a table pays: the rows painted on the felt,
@@ -39,7 +47,8 @@ QStringList payRows(PaysPerUnit pays)
     for (const HandCategory hand : categoriesBestFirst) {
         const int odds = pays(hand);
         if (odds > 0)
-            rows << QString::fromUtf8(categoryName(hand)) + QStringLiteral(" %1 to 1").arg(odds);
+            //: A row of a pay table: %1 names the hand, %2 is what it pays for each credit.
+            rows << QCoreApplication::translate("TableAccessibility", "%1 %2 to 1").arg(words::handName(hand)).arg(odds);
     }
     return rows;
 }
@@ -47,38 +56,56 @@ QStringList payRows(PaysPerUnit pays)
 
 void nameTableControlsForScreenReaders(const TableControls& ui)
 {
-    describe(ui.cmdPairPlusUp, "Raise Pair Plus", "Add 5 to the Pair Plus stake");
-    describe(ui.cmdPairPlusDown, "Lower Pair Plus", "Take 5 from the Pair Plus stake");
-    describe(ui.cmdAnteUp, "Raise Ante", "Add 5 to the Ante stake");
-    describe(ui.cmdAnteDown, "Lower Ante", "Take 5 from the Ante stake");
+    describe(ui.cmdPairPlusUp, QT_TRANSLATE_NOOP("TableAccessibility", "Raise Pair Plus"),
+             QT_TRANSLATE_NOOP("TableAccessibility", "Add 5 to the Pair Plus stake"));
+    describe(ui.cmdPairPlusDown, QT_TRANSLATE_NOOP("TableAccessibility", "Lower Pair Plus"),
+             QT_TRANSLATE_NOOP("TableAccessibility", "Take 5 from the Pair Plus stake"));
+    describe(ui.cmdAnteUp, QT_TRANSLATE_NOOP("TableAccessibility", "Raise Ante"),
+             QT_TRANSLATE_NOOP("TableAccessibility", "Add 5 to the Ante stake"));
+    describe(ui.cmdAnteDown, QT_TRANSLATE_NOOP("TableAccessibility", "Lower Ante"),
+             QT_TRANSLATE_NOOP("TableAccessibility", "Take 5 from the Ante stake"));
     markReadOut(*ui.lblPairPlusBet, pairPlusStakeMeaning());
     markReadOut(*ui.lblAnteBet, anteStakeMeaning());
-    describeReadOut(ui.lblPlayBet, "Play stake", "");
-    describeReadOut(ui.lblPairPlusWin, "Pair Plus win", "What the Pair Plus bet returned");
-    describeReadOut(ui.lblAnteWin, "Ante win", "What the Ante bet returned");
-    describeReadOut(ui.lblPlayWin, "Play win", "What the Play bet returned");
-    describeReadOut(ui.lblBet, "Bet", "Total bet of the hand");
-    describeReadOut(ui.lblLastWin, "Last win", "What the last hand returned");
-    describeReadOut(ui.lblCredits, "Balance", "");
-    describe(ui.picPairPlusWin, "Pair Plus: WIN!", "The Pair Plus bet won");
-    describe(ui.picAnteWin, "Ante: WIN!", "The Ante bet won");
-    describe(ui.picAnteBonus, "Ante: BONUS!", "The Ante bet won with a bonus");
-    describe(ui.picAnteDNQ, "Ante: Dealer Did Not Qualify", "The Ante is paid even money");
-    describe(ui.picPlayWin, "Play: WIN!", "The Play bet won");
-    describe(ui.picPlayBonus, "Play: BONUS!", "");
-    describe(ui.picPlayDNQ, "Play: Dealer Did Not Qualify", "The Play stake is returned");
+    describeReadOut(ui.lblPlayBet, QT_TRANSLATE_NOOP("TableAccessibility", "Play stake"), "");
+    describeReadOut(ui.lblPairPlusWin, QT_TRANSLATE_NOOP("TableAccessibility", "Pair Plus win"),
+                    QT_TRANSLATE_NOOP("TableAccessibility", "What the Pair Plus bet returned"));
+    describeReadOut(ui.lblAnteWin, QT_TRANSLATE_NOOP("TableAccessibility", "Ante win"),
+                    QT_TRANSLATE_NOOP("TableAccessibility", "What the Ante bet returned"));
+    describeReadOut(ui.lblPlayWin, QT_TRANSLATE_NOOP("TableAccessibility", "Play win"),
+                    QT_TRANSLATE_NOOP("TableAccessibility", "What the Play bet returned"));
+    describeReadOut(ui.lblBet, QT_TRANSLATE_NOOP("TableAccessibility", "Bet"),
+                    QT_TRANSLATE_NOOP("TableAccessibility", "Total bet of the hand"));
+    describeReadOut(ui.lblLastWin, QT_TRANSLATE_NOOP("TableAccessibility", "Last win"),
+                    QT_TRANSLATE_NOOP("TableAccessibility", "What the last hand returned"));
+    describeReadOut(ui.lblCredits, QT_TRANSLATE_NOOP("TableAccessibility", "Balance"), "");
+    describe(ui.picPairPlusWin, QT_TRANSLATE_NOOP("TableAccessibility", "Pair Plus: WIN!"),
+             QT_TRANSLATE_NOOP("TableAccessibility", "The Pair Plus bet won"));
+    describe(ui.picAnteWin, QT_TRANSLATE_NOOP("TableAccessibility", "Ante: WIN!"),
+             QT_TRANSLATE_NOOP("TableAccessibility", "The Ante bet won"));
+    describe(ui.picAnteBonus, QT_TRANSLATE_NOOP("TableAccessibility", "Ante: BONUS!"),
+             QT_TRANSLATE_NOOP("TableAccessibility", "The Ante bet won with a bonus"));
+    describe(ui.picAnteDNQ, QT_TRANSLATE_NOOP("TableAccessibility", "Ante: Dealer Did Not Qualify"),
+             QT_TRANSLATE_NOOP("TableAccessibility", "The Ante is paid even money"));
+    describe(ui.picPlayWin, QT_TRANSLATE_NOOP("TableAccessibility", "Play: WIN!"),
+             QT_TRANSLATE_NOOP("TableAccessibility", "The Play bet won"));
+    describe(ui.picPlayBonus, QT_TRANSLATE_NOOP("TableAccessibility", "Play: BONUS!"), "");
+    describe(ui.picPlayDNQ, QT_TRANSLATE_NOOP("TableAccessibility", "Play: Dealer Did Not Qualify"),
+             QT_TRANSLATE_NOOP("TableAccessibility", "The Play stake is returned"));
     // The list's value is the level it shows; its text field is where a level is typed.
-    giveListAFixedName(*ui.cboPlaySounds, QStringLiteral("Play sounds"));
-    ui.cboPlaySounds->setAccessibleDescription(QStringLiteral("How often the game plays its sounds"));
+    giveListAFixedName(*ui.cboPlaySounds, said(QT_TRANSLATE_NOOP("TableAccessibility", "Play sounds")));
+    ui.cboPlaySounds->setAccessibleDescription(
+        said(QT_TRANSLATE_NOOP("TableAccessibility", "How often the game plays its sounds")));
     if (QLineEdit* field = ui.cboPlaySounds->lineEdit())
-        describe(field, "Play sounds level", "Type or choose a level from 0 - Mute to 5 - Always!");
-    ui.cmdSpeed->setAccessibleDescription(
-        QStringLiteral("Each press shortens the pause; after no pause it starts again at 400 ms"));
-    describe(ui.cmdTest3, "TEST", "Runs the hand evaluation self-test");
+        describe(field, QT_TRANSLATE_NOOP("TableAccessibility", "Play sounds level"),
+             QT_TRANSLATE_NOOP("TableAccessibility", "Type or choose a level from 0 - Mute to 5 - Always!"));
+    ui.cmdSpeed->setAccessibleDescription(said(QT_TRANSLATE_NOOP(
+        "TableAccessibility", "Each press shortens the pause; after no pause it starts again at 400 ms")));
+    describe(ui.cmdTest3, QT_TRANSLATE_NOOP("TableAccessibility", "TEST"),
+             QT_TRANSLATE_NOOP("TableAccessibility", "Runs the hand evaluation self-test"));
     for (std::size_t i = 0; i < 3; ++i) {
         const QString place = QString::number(i + 1);
-        ui.dealerHand[i]->setAccessibleDescription(QStringLiteral("Dealer's card ") + place);
-        ui.playerHand[i]->setAccessibleDescription(QStringLiteral("Your card ") + place);
+        ui.dealerHand[i]->setAccessibleDescription(said(QT_TRANSLATE_NOOP("TableAccessibility", "Dealer's card %1")).arg(place));
+        ui.playerHand[i]->setAccessibleDescription(said(QT_TRANSLATE_NOOP("TableAccessibility", "Your card %1")).arg(place));
     }
 }
 
@@ -89,36 +116,39 @@ void describeFelt(QWidget& window, const RuleSet& rules)
         return;
     QStringList pairPlusRows = payRows([&rules](HandCategory hand) { return pairPlusPay(rules, hand, false); });
     if (rules.miniRoyal > 0)
-        pairPlusRows.prepend(QStringLiteral("Mini-royal %1 to 1").arg(rules.miniRoyal));
+        pairPlusRows.prepend(said(QT_TRANSLATE_NOOP("TableAccessibility", "Mini-royal %1 to 1")).arg(rules.miniRoyal));
     const QStringList bonusRows = payRows([&rules](HandCategory hand) { return anteBonusPay(rules, hand); });
     const QString whenPaid = rules.anteBonusPaid == AnteBonusRule::WheneverPlayed
-        ? QStringLiteral(". Paid whenever the player plays.")
-        : QStringLiteral(". Paid when player has a winning hand and the Dealer Qualifies with a"
-                         " hand of Queen High or better.");
+        ? said(QT_TRANSLATE_NOOP("TableAccessibility", "Paid whenever the player plays."))
+        : said(QT_TRANSLATE_NOOP("TableAccessibility", "Paid when player has a winning hand and the Dealer "
+                                                       "Qualifies with a hand of Queen High or better."));
     const QString name = rulesCaption(rules);
-    felt->setAccessibleName(QStringLiteral("Table felt: Pay Table and Ante Bet Bonus")
-                            + (name.isEmpty() ? QString() : QStringLiteral(", ") + name));
-    felt->setAccessibleDescription(QStringLiteral("Pay Table: ") + pairPlusRows.join(QStringLiteral(", "))
-                                   + QStringLiteral(". Ante Bet Bonus: ") + bonusRows.join(QStringLiteral(", "))
-                                   + whenPaid);
+    const QString feltName = said(QT_TRANSLATE_NOOP("TableAccessibility", "Table felt: Pay Table and Ante Bet Bonus"));
+    felt->setAccessibleName(name.isEmpty() ? feltName : said(QT_TRANSLATE_NOOP("TableAccessibility", "%1, %2")).arg(feltName, name));
+    felt->setAccessibleDescription(
+        said(QT_TRANSLATE_NOOP("TableAccessibility", "Pay Table: %1. Ante Bet Bonus: %2. %3"))
+            .arg(pairPlusRows.join(QStringLiteral(", ")), bonusRows.join(QStringLiteral(", ")), whenPaid));
 }
 
 void nameCardBox(QLabel& box, const QString& shownCard)
 {
-    box.setAccessibleName(shownCard.isEmpty() ? QStringLiteral("Face-down card") : shownCard);
+    box.setAccessibleName(shownCard.isEmpty() ? said(QT_TRANSLATE_NOOP("TableAccessibility", "Face-down card")) : shownCard);
 }
 
 void nameBanner(QLabel& banner, const QString& handName)
 {
     const bool isDealer = banner.objectName() == QLatin1String("dealerResults");
-    banner.setAccessibleName((isDealer ? QStringLiteral("Dealer: ") : QStringLiteral("Player: ")) + handName);
+    banner.setAccessibleName((isDealer ? said(QT_TRANSLATE_NOOP("TableAccessibility", "Dealer: %1"))
+                                       : said(QT_TRANSLATE_NOOP("TableAccessibility", "Player: %1")))
+                                 .arg(handName));
 }
 
 void nameSpeedButton(QPushButton& button, std::int16_t dealDelay)
 {
     button.setAccessibleName(dealDelay <= 0
-                                 ? QStringLiteral("Speed: no pause between cards")
-                                 : QStringLiteral("Speed: pause %1 ms between cards").arg(dealDelay));
+                                 ? said(QT_TRANSLATE_NOOP("TableAccessibility", "Speed: no pause between cards"))
+                                 : said(QT_TRANSLATE_NOOP("TableAccessibility", "Speed: pause %1 ms between cards"))
+                                       .arg(dealDelay));
 }
 
 void announceOn(QWidget& control, const QString& message)

@@ -3,8 +3,11 @@
 #include "game/table_layout.h"
 
 #include "art/picture_loader.h"
+#include "game/language_pictures.h"
+#include "game/layout_words.h"
 #include "game/picture_box.h"
 #include "game/read_out.h"
+#include "platform/fitting_text.h"
 #include "platform/layout_font.h"
 
 #include <QComboBox>
@@ -24,11 +27,21 @@ QString qText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const QString feltFile = QStringLiteral(":/art/background.gif");
+// The felt, with its legends in the game's language.
+QString feltFile()
+{
+    return picturePathInLanguage(QStringLiteral(":/art/background.gif"));
+}
 
 bool isPictureBox(const ControlSpec& layoutRow)
 {
     return layoutRow.kind == ControlKind::Banner || layoutRow.kind == ControlKind::ResultPicture;
+}
+
+// A picture box's picture, with its words in the game's language.
+QString picturePath(const ControlSpec& layoutRow)
+{
+    return picturePathInLanguage(qText(layoutRow.text));
 }
 
 // The table's own pictures (the felt, the banners and the tags), read on two worker threads
@@ -42,9 +55,9 @@ public:
     {
         QStringList paths;
         for (const ControlSpec& layoutRow : tableLayout)
-            if (isPictureBox(layoutRow) && !paths.contains(qText(layoutRow.text)))
-                paths.push_back(qText(layoutRow.text));
-        felt = std::async(std::launch::async, readPictureForScreen, feltFile, devicePixelRatio);
+            if (isPictureBox(layoutRow) && !paths.contains(picturePath(layoutRow)))
+                paths.push_back(picturePath(layoutRow));
+        felt = std::async(std::launch::async, readPictureForScreen, feltFile(), devicePixelRatio);
         others = std::async(std::launch::async, [paths, devicePixelRatio] {
             std::map<QString, QImage> pictures;
             for (const QString& path : paths)
@@ -57,7 +70,7 @@ public:
     // be read.
     bool show(QLabel& box, const QString& path)
     {
-        if (path == feltFile)
+        if (path == feltFile())
             return show(box, path, felt.get());
         if (othersRead.empty())
             othersRead = others.get();
@@ -104,7 +117,7 @@ QLabel* makePictureBox(QWidget& window, const ControlSpec& layoutRow, int frameW
     auto* box = new QLabel(&window);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setGeometry(layoutRow.left, layoutRow.top, layoutRow.width, layoutRow.height);
-    if (pictures.show(*box, qText(layoutRow.text))) {
+    if (pictures.show(*box, picturePath(layoutRow))) {
         // The picture's layout size, whatever pixels it carries for the screen.
         const QSize size = box->pixmap().deviceIndependentSize().toSize();
         box->resize(size.width() + 2 * frameWidth, size.height() + 2 * frameWidth);
@@ -132,7 +145,7 @@ QWidget* makeReadOut(QWidget& window, const ControlSpec& layoutRow)
 
 QWidget* makeButton(QWidget& window, const ControlSpec& layoutRow)
 {
-    auto* button = new QPushButton(qText(layoutRow.text), &window);
+    auto* button = new QPushButton(shownLayoutText(layoutRow.text), &window);
     button->setAutoDefault(false);
     return button;
 }
@@ -144,7 +157,7 @@ QWidget* makeSoundList(QWidget& window, const ControlSpec& layoutRow)
     // Typed text never becomes an item, and is not completed behind the player's back.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
-    list->setEditText(qText(layoutRow.text));
+    list->setEditText(shownLayoutText(layoutRow.text));
     setColours(*list, Qt::black, Qt::white);
     return list;
 }
@@ -175,7 +188,7 @@ void placeControl(QWidget& control, const ControlSpec& layoutRow)
     if (!isPictureBox(layoutRow))
         control.setGeometry(layoutRow.left, layoutRow.top, layoutRow.width, layoutRow.height);
     if (!layoutRow.toolTip.empty())
-        control.setToolTip(qText(layoutRow.toolTip));
+        control.setToolTip(shownLayoutText(layoutRow.toolTip));
     control.setVisible(!layoutRow.isHidden);
 }
 
@@ -219,6 +232,7 @@ void buildTableControls(QWidget& window)
             window.findChild<QWidget*>(qText(layoutRow.name))->raise();
     }
     // The felt's picture is taken last: by then its worker has had the longest time.
-    pictures.show(*background, feltFile);
+    pictures.show(*background, feltFile());
     setTabOrder(controls);
+    keepTextsInBoxes(window);
 }

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
 
+#include "game/language_pictures.h"
 #include "game/picture_box.h"
 #include "game/rules_pay_table.h"
 #include "game/table_accessibility.h"
 #include "platform/data_folder.h"
 #include "play/table_look.h"
+#include "words/amount_text.h"
+#include "words/hand_names.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +37,7 @@ void MainWindow::render()
     renderButtons(look.buttons);
     renderStakes(look);
     if (look.lastWin)
-        ui.lblLastWin->setText(QString::number(*look.lastWin));
+        ui.lblLastWin->setText(words::tableAmountText(*look.lastWin));
     if (!look.hand)
         return;
     renderHandStakes(*look.hand);
@@ -58,11 +61,11 @@ void MainWindow::renderButtons(const TableButtons& buttons)
 
 void MainWindow::renderStakes(const TableLook& look)
 {
-    ui.lblCredits->setText(QString::number(look.credits));
+    ui.lblCredits->setText(words::tableAmountText(look.credits));
     if (look.anteBet)
-        ui.lblAnteBet->setText(QString::number(*look.anteBet));
+        ui.lblAnteBet->setText(words::tableAmountText(*look.anteBet));
     if (look.pairPlusBet)
-        ui.lblPairPlusBet->setText(QString::number(*look.pairPlusBet));
+        ui.lblPairPlusBet->setText(words::tableAmountText(*look.pairPlusBet));
 }
 
 // More arrows, shorter pause; the two shorter captions keep their trailing blanks. Drawn
@@ -70,25 +73,25 @@ void MainWindow::renderStakes(const TableLook& look)
 void MainWindow::renderSpeed(std::int16_t dealDelay)
 {
     if (dealDelay == 0)
-        ui.cmdSpeed->setText(QStringLiteral("Speed >>>"));
+        ui.cmdSpeed->setText(tr("Speed >>>"));
     else if (dealDelay == 200)
-        ui.cmdSpeed->setText(QStringLiteral("Speed >>   "));
+        ui.cmdSpeed->setText(tr("Speed >>   "));
     else
-        ui.cmdSpeed->setText(QStringLiteral("Speed >    "));
+        ui.cmdSpeed->setText(tr("Speed >    "));
     nameSpeedButton(*ui.cmdSpeed, dealDelay);
 }
 
 void MainWindow::renderHandStakes(const HandLook& hand)
 {
-    ui.lblBet->setText(QString::number(hand.bet));
-    ui.lblPlayBet->setText(QString::number(hand.playBet));
+    ui.lblBet->setText(words::tableAmountText(hand.bet));
+    ui.lblPlayBet->setText(words::tableAmountText(hand.playBet));
 }
 
 void MainWindow::renderWins(const HandLook& hand)
 {
-    ui.lblPairPlusWin->setText(QString::number(hand.pairPlusWin));
-    ui.lblAnteWin->setText(QString::number(hand.anteWin));
-    ui.lblPlayWin->setText(QString::number(hand.playWin));
+    ui.lblPairPlusWin->setText(words::tableAmountText(hand.pairPlusWin));
+    ui.lblAnteWin->setText(words::tableAmountText(hand.anteWin));
+    ui.lblPlayWin->setText(words::tableAmountText(hand.playWin));
 }
 
 void MainWindow::renderTags(const HandLook& hand)
@@ -113,20 +116,22 @@ void MainWindow::renderBanners(const HandLook& hand)
     if (bannersShownFor == state.dealNumber())
         return;
     bannersShownFor = state.dealNumber();
-    showBanner(*ui.playerResults, std::string(categoryName(hand.playerBanner)));
+    showBanner(*ui.playerResults, hand.playerBanner, true);
     if (hand.dealerBanner != HandCategory::None)
-        showBanner(*ui.dealerResults, hand.isDealerQualified ? std::string(categoryName(hand.dealerBanner))
-                                                             : std::string("Did Not Qualify"));
+        showBanner(*ui.dealerResults, hand.dealerBanner, hand.isDealerQualified);
 }
 
-// A banner that cannot be read leaves its box hidden: the hand is settled all the same.
-void MainWindow::showBanner(QLabel& banner, const std::string& name)
+// A banner that cannot be read leaves its box hidden: the hand is settled all the same. The
+// pictures' files are named by the hands' English names, whatever the language.
+void MainWindow::showBanner(QLabel& banner, HandCategory hand, bool isQualified)
 {
-    const QString path = gameDataFolder(QStringLiteral("Cards")) + QString::fromStdString(name)
-        + QStringLiteral(".gif");
+    const std::string_view name = isQualified ? categoryName(hand) : std::string_view("Did Not Qualify");
+    const QString path = picturePathInLanguage(gameDataFolder(QStringLiteral("Cards"))
+                                               + QString::fromUtf8(name.data(), qsizetype(name.size()))
+                                               + QStringLiteral(".gif"));
     if (!showPictureFile(banner, path))
         return;
-    nameBanner(banner, QString::fromStdString(name));
+    nameBanner(banner, words::dealerHandName(hand, isQualified));
     banner.resize(329, 57);
     banner.show();
 }

@@ -3,7 +3,9 @@
 #include "game/unsaved_messages.h"
 
 #include "platform/settings_store.h"
+#include "words/amount_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -16,8 +18,8 @@ QString whereAndWhy(const QList<SettingsWrite>& writes)
     for (const SettingsWrite& write : writes) {
         if (write.isSaved)
             continue;
-        const QString entry = QStringLiteral("File: ") + write.location + lineBreak
-                              + QStringLiteral("Reason: ") + write.reason;
+        const QString entry = QCoreApplication::translate("UnsavedMessages", "File: %1").arg(write.location) + lineBreak
+            + QCoreApplication::translate("UnsavedMessages", "Reason: %1").arg(write.reason);
         if (!lines.contains(entry))
             lines << entry;
     }
@@ -27,22 +29,21 @@ QString whereAndWhy(const QList<SettingsWrite>& writes)
 
 QString resetNotSavedMessage(std::int32_t newBalance, const SettingsWrite& handOver)
 {
-    return QStringLiteral("Your new balance could not be saved.") + lineBreak + lineBreak
+    return QCoreApplication::translate("UnsavedMessages", "Your new balance could not be saved.") + lineBreak + lineBreak
            + whereAndWhy({handOver}) + lineBreak + lineBreak
-           + QStringLiteral("The table takes your new balance of %1 all the same; "
-                            "Cash Out stores it for the next game.")
-                 .arg(newBalance);
+           + QCoreApplication::translate("UnsavedMessages", "The table takes your new balance of %1 all the same; "
+                                                            "Cash Out stores it for the next game.")
+                 .arg(words::tableAmountText(newBalance));
 }
 
 QString cashOutNotSavedMessage(const SettingsWrite& balance, const SettingsWrite& soundLevel)
 {
-    QString what = QStringLiteral("Your balance and sound level");
+    QString what = QCoreApplication::translate("UnsavedMessages", "Your balance and sound level could not be saved.");
     if (balance.isSaved)
-        what = QStringLiteral("Your sound level");
+        what = QCoreApplication::translate("UnsavedMessages", "Your sound level could not be saved.");
     else if (soundLevel.isSaved)
-        what = QStringLiteral("Your balance");
-    return what + QStringLiteral(" could not be saved.") + lineBreak + lineBreak
-           + whereAndWhy({balance, soundLevel}) + lineBreak + lineBreak
-           + QStringLiteral("The table stays open so that nothing is lost. Make room on the "
-                            "disk or mend the file, then press Cash Out again.");
+        what = QCoreApplication::translate("UnsavedMessages", "Your balance could not be saved.");
+    return what + lineBreak + lineBreak + whereAndWhy({balance, soundLevel}) + lineBreak + lineBreak
+           + QCoreApplication::translate("UnsavedMessages", "The table stays open so that nothing is lost. Make room "
+                                                            "on the disk or mend the file, then press Cash Out again.");
 }

@@ -32,6 +32,8 @@ public slots:
     void open();
 
 private:
+    void belongTo(QWidget* modal);
+
     QWidget& table;
     QString language;
     QHash<QString, QString> facts;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@ HelpWindow::HelpWindow(const QString& language, const QHash<QString, QString>& f
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(tr("Trivela Three Card Poker Help"));
     resize(720, 640);
+    fitScreen();
 
     page->setObjectName(QStringLiteral("helpPage"));
     page->setAccessibleName(tr("Help"));
@@ -76,8 +78,20 @@ HelpWindow::HelpWindow(const QString& language, const QHash<QString, QString>& f
     setTabOrder(page, findText);
 }
 
+void HelpWindow::fitScreen()
+{
+    // 720 x 640 where there is room; on a small or strongly scaled screen no larger than nine
+    // tenths of what the screen leaves free, so that its title bar and its buttons stay in sight.
+    const QScreen* where = parentWidget() ? parentWidget()->screen() : screen();
+    if (!where)
+        return;
+    const QSize room = where->availableGeometry().size() * 0.9;
+    resize(size().boundedTo(room));
+}
+
 void HelpWindow::showTopic(const QString& topic)
 {
+    fitScreen();
     if (!topic.isEmpty())
         page->scrollToAnchor(topic);
     show();

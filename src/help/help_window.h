@@ -29,6 +29,7 @@ public:
 
 private:
     void find(bool backward);
+    void fitScreen();
 
     QTextBrowser* page;
     QLineEdit* findText;

@@ -9,12 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
-
-// Only the handbook and its window are translated so far.
-constexpr bool areTablesTextsTranslated = false;
 
 void install(QCoreApplication& application, const QString& fileName, const QString& folder)
 {
@@ -37,7 +35,11 @@ QString languageToSpeak(const SettingsStore& settings)
 
 void speakLanguage(QCoreApplication& application, const QString& language)
 {
-    if (language == defaultLanguage || !gameLanguages().contains(language))
+    // Numbers follow the language the game speaks, not the desktop's region: an English game
+    // on a German desktop writes "1,000", a German one "1.000".
+    const bool isSpoken = language != defaultLanguage && gameLanguages().contains(language);
+    QLocale::setDefault(isSpoken ? QLocale(language) : QLocale(QLocale::English, QLocale::UnitedStates));
+    if (!isSpoken)
         return;
     // Every part of the game brings its own catalogue, built from translations/*.ts into the
     // program's resources.
@@ -46,8 +48,6 @@ void speakLanguage(QCoreApplication& application, const QString& language)
         {QStringLiteral("*_") + language + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
     for (const QString& catalogue : catalogues)
         install(application, QFileInfo(catalogue).completeBaseName(), folder);
-    // Qt's own words (Cancel, Yes, No) wait until the table's own texts speak the language:
-    // until then a German "Abbrechen" would stand beside the table's English.
-    if (areTablesTextsTranslated)
-        install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's own words (Cancel, Yes, No, the text fields' menus), from Qt's translations.
+    install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -3,11 +3,10 @@
 #include "odds/hand_words.h"
 
 #include <algorithm>
-#include <array>
 
 namespace odds {
 
-std::string handWords(const Deck& deck, const HandSlots& hand)
+std::array<cCard, 3> cardsInWordOrder(const Deck& deck, const HandSlots& hand)
 {
     std::array<cCard, 3> cards{deck[hand[0]], deck[hand[1]], deck[hand[2]]};
     std::sort(cards.begin(), cards.end(),
@@ -16,6 +15,12 @@ std::string handWords(const Deck& deck, const HandSlots& hand)
     const bool isAceTwoThree = cards[0].getValue() == 14 && cards[1].getValue() == 3 && cards[2].getValue() == 2;
     if (isLowPair || isAceTwoThree)
         std::rotate(cards.begin(), cards.begin() + 1, cards.end());
+    return cards;
+}
+
+std::string handWords(const Deck& deck, const HandSlots& hand)
+{
+    const std::array<cCard, 3> cards = cardsInWordOrder(deck, hand);
     return cards[0].getStringValue() + "-" + cards[1].getStringValue() + "-" + cards[2].getStringValue();
 }
 

@@ -10,12 +10,5 @@
 QString readOutName(const QString& meaning, const QString& shown);
 
 // The meanings of the two stakes a player sets.
-inline QString anteStakeMeaning()
-{
-    return QStringLiteral("Ante stake");
-}
-
-inline QString pairPlusStakeMeaning()
-{
-    return QStringLiteral("Pair Plus stake");
-}
+QString anteStakeMeaning();
+QString pairPlusStakeMeaning();

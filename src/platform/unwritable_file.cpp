@@ -4,6 +4,7 @@
 
 #include "platform/disk_space.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,12 +14,13 @@ QString whyUnwritable(const QString& path)
 {
     const QFileInfo file(path);
     if (file.isDir())
-        return QStringLiteral("a folder of the same name is in its place");
+        return QCoreApplication::translate("UnwritableFile", "a folder of the same name is in its place");
     const QFileInfo folder(file.path());
     if (folder.exists() && !folder.isDir())
-        return QStringLiteral("%1 is a file, not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
+        return QCoreApplication::translate("UnwritableFile", "%1 is a file, not a folder")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.exists()) {
-        return QStringLiteral("its folder %1 cannot be made")
+        return QCoreApplication::translate("UnwritableFile", "its folder %1 cannot be made")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     }
     // The store writes a temporary file beside the real one and renames it: try the same.
@@ -27,6 +29,6 @@ QString whyUnwritable(const QString& path)
         return probe.errorString();
     probe.cancelWriting();
     if (isDiskFull(folder.absoluteFilePath()))
-        return QStringLiteral("the disk is full");
-    return QStringLiteral("the disk did not take the file (it may be full)");
+        return QCoreApplication::translate("UnwritableFile", "the disk is full");
+    return QCoreApplication::translate("UnwritableFile", "the disk did not take the file (it may be full)");
 }

@@ -326,7 +326,7 @@ void PracticeWindow::answer(bool isPlayed)
 
 void PracticeWindow::showVerdict(const practice::Verdict& verdict)
 {
-    const QString said = QString::fromStdString(verdictText(verdict.isRight, verdict.values));
+    const QString said = verdictText(verdict.isRight, verdict.values);
     verdictLine->setText(said);
     verdictLine->setAccessibleName(said);
     play->setEnabled(false);

@@ -20,7 +20,7 @@ std::string scoreText(const Score& score)
         return text;
     text += " Accuracy: " + accuracyText(score.accuracy()) + ".";
     if (score.right < score.drills) {
-        const std::string amount = creditsText(score.averageGivenUp());
+        const std::string amount = creditsText(score.averageGivenUp()).toStdString();
         const bool isTiny = amount == "0";
         text += " Wrong answers gave up " + (isTiny ? std::string("less than 0.1") : amount)
             + (amount == "1" ? " credit" : " credits") + " on average.";

@@ -246,7 +246,7 @@ QVariant HistoryModel::display(const RecordRow& row, int column) const
         const std::optional<double> cost = decisionCost(row);
         // A decision that was not the best is marked with what it cost, as the coach says it.
         return cost && *cost > 0.0
-            ? QStringLiteral("%1 (cost %2)").arg(decision, QString::fromStdString(differenceText(*cost)))
+            ? QStringLiteral("%1 (cost %2)").arg(decision, differenceText(*cost))
             : decision;
     }
     case PlayerCards: return cardsWithSymbols(row.playerCards);

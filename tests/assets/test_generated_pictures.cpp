@@ -139,6 +139,8 @@ private slots:
     void backgroundHasBlackBandUnderWhiteLine();
     void iconAtEverySize_data();
     void iconAtEverySize();
+    void everyLanguageHasItsLetteredPictures_data();
+    void everyLanguageHasItsLetteredPictures();
 };
 
 void TestGeneratedPictures::readsAtItsSize_data()
@@ -284,6 +286,44 @@ void TestGeneratedPictures::iconAtEverySize()
     QVERIFY(!icon.hasAlphaChannel());
     QCOMPARE(icon.pixel(0, 0), qRgb(0, 255, 0));
     QCOMPARE(icon.pixel(size / 2, size * 2 / 5), qRgb(0, 0, 0));
+}
+
+// The pictures with words, painted again in each language beside the English ones (in a
+// folder named by the language), at both sizes. Their words differ from the English, so the
+// pictures do too; a picture whose words are the same in the language (the German "Flush")
+// may be the same.
+void TestGeneratedPictures::everyLanguageHasItsLetteredPictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("englishPath");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("isWordChanged");
+    for (const char* language : {"de", "fr", "es"}) {
+        const QString folder = QLatin1String(language) + QLatin1Char('/');
+        for (const QString& name : bannerNames()) {
+            const bool isChanged = !(qstrcmp(language, "de") == 0 && name.contains(QLatin1String("Flush")));
+            QTest::newRow(qPrintable(folder + name))
+                << cardDir + folder + name + ".gif" << cardDir + name + ".gif" << bannerSize << isChanged;
+        }
+        for (const char* file : {"background.gif", "win-yellow.gif", "win-orange.gif", "win-red.gif", "dnq.gif"}) {
+            const QString english = builtInDir + QLatin1String(file);
+            QTest::newRow(qPrintable(folder + QLatin1String(file)))
+                << builtInDir + folder + QLatin1String(file) << english << readGif(english).size() << true;
+        }
+    }
+}
+
+void TestGeneratedPictures::everyLanguageHasItsLetteredPictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, englishPath);
+    QFETCH(QSize, size);
+    QFETCH(bool, isWordChanged);
+    const QImage picture = readGif(path);
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(readGif(doubleSize(path)).size(), size * 2);
+    if (isWordChanged)
+        QVERIFY(meanDifference(picture, readGif(englishPath)) > 0.0);
 }
 
 QTEST_MAIN(TestGeneratedPictures)

@@ -54,8 +54,9 @@ void TestGeneratorReruns::twoRunsWriteIdenticalFiles()
     QVERIFY(runGenerator(second.path()));
     const QStringList files = filesUnder(first.path());
     // 53 cards and 16 banners, each also at twice the size; 262 sounds; 8 built-in pictures,
-    // each also at twice the size, and the icon; 6 icons.
-    QCOMPARE(files.size(), (53 + 16) * 2 + 262 + 8 * 2 + 1 + 6);
+    // each also at twice the size, and the icon; 6 icons. The 16 banners and the 8 built-in
+    // pictures (all of them have words) again for each of German, French and Spanish.
+    QCOMPARE(files.size(), (53 + 16) * 2 + 262 + 8 * 2 + 1 + 6 + 3 * (16 + 8) * 2);
     QCOMPARE(filesUnder(second.path()), files);
     for (const QString& file : files) {
         const QByteArray bytes = contents(first.filePath(file));

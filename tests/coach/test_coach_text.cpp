@@ -55,7 +55,7 @@ private slots:
     {
         QFETCH(double, play);
         QFETCH(double, fold);
-        QTEST(QString::fromStdString(hintText(averaging(play, fold))), "text");
+        QTEST(hintText(averaging(play, fold)), "text");
     }
 
     void mistakes_data()
@@ -86,7 +86,7 @@ private slots:
         QFETCH(double, play);
         QFETCH(double, fold);
         QFETCH(bool, isPlayed);
-        QTEST(QString::fromStdString(mistakeText("Queen-Six-Four", isPlayed, averaging(play, fold))), "text");
+        QTEST(mistakeText(QStringLiteral("Queen-Six-Four"), isPlayed, averaging(play, fold)), "text");
     }
 
     // Folded cards lie face down: the note names each of them, as a screen reader does.
@@ -95,7 +95,7 @@ private slots:
         Deck deck;
         buildDeck(deck);
         const HandSlots cards = makeHand(deckPosition(2, 12), deckPosition(1, 6), deckPosition(3, 4));
-        QCOMPARE(QString::fromStdString(foldedHandText(deck, cards)),
+        QCOMPARE(foldedHandText(deck, cards),
                  QStringLiteral("Queen High, Queen-Six-Four (Queen of hearts, Six of spades, Four of diamonds)"));
     }
 
@@ -120,14 +120,14 @@ private slots:
         QFETCH(QString, cards);
         Deck deck;
         buildDeck(deck);
-        QTEST(QString::fromStdString(handName(deck, notation::hand(cards.toStdString()))), "name");
+        QTEST(handName(deck, notation::hand(cards.toStdString())), "name");
     }
 
     void practiceVerdicts()
     {
-        QCOMPARE(QString::fromStdString(verdictText(false, averaging(-9.9, -10.0))),
+        QCOMPARE(verdictText(false, averaging(-9.9, -10.0)),
                  QStringLiteral("Wrong. Play: -9.9 credits on average; Fold: -10. Play is better by 0.1."));
-        QCOMPARE(QString::fromStdString(verdictText(true, averaging(-10.0, -10.0))),
+        QCOMPARE(verdictText(true, averaging(-10.0, -10.0)),
                  QStringLiteral("Right. Play: -10 credits on average; Fold: -10. Both return the same."));
     }
 };

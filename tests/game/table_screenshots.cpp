@@ -5,6 +5,8 @@
 #include "table_harness.h"
 
 #include "coach/coach.h"
+#include "language/language_choice.h"
+#include "language/translators.h"
 #include "session/session_dialog.h"
 #include "session/session_watch.h"
 #include "support/modal.h"
@@ -27,6 +29,8 @@ bool save(Table& table, const QString& folder, const char* name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The system's language (LANGUAGE, LC_ALL, LANG), as the game would speak it.
+    speakLanguage(app, chooseLanguage(QString(), systemLanguageEnvironment()));
     if (argc != 2) {
         std::fprintf(stderr, "usage: table_screenshots <output folder>\n");
         return 2;

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "help/help_entry.h"
 #include "help/help_window.h"
+#include "support/modal.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QScreen>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -18,6 +21,14 @@ class StatisticsWindow : public QWidget
     Q_OBJECT
 };
 class PracticeWindow : public QWidget
+{
+    Q_OBJECT
+};
+class RulesDialog : public QDialog
+{
+    Q_OBJECT
+};
+class SessionDialog : public QDialog
 {
     Q_OBJECT
 };
@@ -39,10 +50,13 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("ctrl"); // as the language's keyboards label it
         QTest::addColumn<QString>("contents");
-        QTest::newRow("English") << "en" << "Ctrl" << "Contents";
-        QTest::newRow("German") << "de" << "Strg" << "Inhalt";
-        QTest::newRow("French") << "fr" << "Ctrl" << "Sommaire";
-        QTest::newRow("Spanish") << "es" << "Ctrl" << "Contenido";
+        QTest::addColumn<QString>("accessKeys");
+        // The table's access keys in the language: Deal, Max Bet, Play, Fold, Reset Balance, Cash
+        // Out and About.
+        QTest::newRow("English") << "en" << "Ctrl" << "Contents" << "DMPFRCA";
+        QTest::newRow("German") << "de" << "Strg" << "Inhalt" << "GMSPNAI";
+        QTest::newRow("French") << "fr" << "Ctrl" << "Sommaire" << "DMJCNEP";
+        QTest::newRow("Spanish") << "es" << "Ctrl" << "Contenido" << "RMJTNCA";
     }
 
     void everyLanguageHasTheWholeHandbook()
@@ -50,6 +64,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, ctrl);
         QFETCH(QString, contents);
+        QFETCH(QString, accessKeys);
         const QString html = helpPage(language, facts);
         QVERIFY(html.contains(contents));
         // Every topic has its anchor and a link to it from the contents.
@@ -60,7 +75,7 @@ private slots:
         }
         // Every key of the table.
         QVERIFY(html.contains(QStringLiteral("F1")));
-        for (const QChar letter : QStringLiteral("DMPFRCA"))
+        for (const QChar letter : accessKeys)
             QVERIFY2(html.contains(QStringLiteral("Alt+") + letter), qPrintable(letter));
         for (const QChar letter : QStringLiteral("HGRETPF"))
             QVERIFY2(html.contains(ctrl + QLatin1Char('+') + letter), qPrintable(letter));
@@ -122,6 +137,48 @@ private slots:
         QTRY_VERIFY(!help->isVisible());
     }
 
+    void f1InsideAModalDialogOpensTheHandbookBesideIt()
+    {
+        // A modal dialog shadows the table's shortcuts and blocks every window but its own.
+        QWidget table;
+        table.resize(300, 200);
+        HelpEntry entry(table, QStringLiteral("en"), facts);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowActive(&table));
+        RulesDialog rules;
+        rules.setParent(&table, Qt::Dialog);
+        auto* field = new QLineEdit(&rules);
+        bool opened = false;
+        QPointer<HelpWindow> help;
+        QPointer<QWidget> ownerWhileOpen;
+        whenModalOpens([&](QWidget* dialog) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_F1);
+            help = entry.window();
+            if (help)
+                ownerWhileOpen = help->parentWidget();
+            static_cast<QDialog*>(dialog)->reject();
+        }, &opened);
+        rules.exec();
+        QVERIFY(opened);
+        QVERIFY2(help, "F1 in the dialog opened no handbook");
+        QCOMPARE(ownerWhileOpen.data(), &rules); // one of the dialog's windows: not blocked by it
+        // The dialog closed, the handbook stays open beside the table.
+        QCOMPARE(help->parentWidget(), &table);
+        QVERIFY(help->isVisible());
+    }
+
+    void theHandbookStaysWithinItsScreen()
+    {
+        QWidget table;
+        HelpEntry entry(table, QStringLiteral("en"), facts);
+        table.show();
+        entry.open();
+        const QSize room = table.screen()->availableGeometry().size();
+        QVERIFY(entry.window()->width() <= room.width() && entry.window()->height() <= room.height());
+        QCOMPARE(entry.window()->size(), QSize(720, 640).boundedTo(room * 0.9));
+    }
+
     void opensAtTheTopicOfTheWindowThatHadTheFocus_data()
     {
         QTest::addColumn<QString>("window");
@@ -129,6 +186,8 @@ private slots:
         QTest::newRow("the table") << "table" << "play";
         QTest::newRow("Statistics") << "statistics" << "statistics";
         QTest::newRow("Practice") << "practice" << "practice";
+        QTest::newRow("Rules") << "rules" << "rules";
+        QTest::newRow("Session") << "session" << "session";
         QTest::newRow("no window") << "" << "play";
     }
 
@@ -139,10 +198,14 @@ private slots:
         QWidget table;
         StatisticsWindow statistics;
         PracticeWindow practice;
-        const QWidget* active = window == QLatin1String("table")        ? &table
-                                : window == QLatin1String("statistics") ? static_cast<QWidget*>(&statistics)
-                                : window == QLatin1String("practice")   ? static_cast<QWidget*>(&practice)
-                                                                        : nullptr;
+        RulesDialog rules;
+        SessionDialog session;
+        const QHash<QString, const QWidget*> windows{{QStringLiteral("table"), &table},
+                                                     {QStringLiteral("statistics"), &statistics},
+                                                     {QStringLiteral("practice"), &practice},
+                                                     {QStringLiteral("rules"), &rules},
+                                                     {QStringLiteral("session"), &session}};
+        const QWidget* active = windows.value(window);
         QCOMPARE(HelpEntry::topicFor(active), topic);
     }
 };

@@ -7,9 +7,9 @@
 #include <QTranslator>
 
 // The translations reach the running game: English installs nothing, and every other language
-// loads the game's own translation from the program's resources. Qt's translation of its
-// standard buttons waits until the table's own texts are translated, so that no dialog mixes
-// two languages. The functions run in order: a translator once installed stays.
+// loads the game's own translations from the program's resources and Qt's translation of its
+// standard buttons, so that no dialog mixes two languages. The functions run in order: a
+// translator once installed stays.
 class TestTranslations : public QObject
 {
     Q_OBJECT
@@ -48,13 +48,14 @@ private slots:
         QCOMPARE(translator.language(), language);
     }
 
-    void germanTranslatesTheGameButNotYetQtsButtons()
+    void germanTranslatesTheGameAndQtsButtons()
     {
         speakLanguage(*QCoreApplication::instance(), QStringLiteral("de"));
         QCOMPARE(QCoreApplication::translate("HelpEntry", "Help"), QStringLiteral("Hilfe"));
         QCOMPARE(QCoreApplication::translate("HelpWindow", "&Close"), QStringLiteral("&Schlie\u00dfen"));
-        // Beside the table's English texts, Qt's Cancel stays English too.
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        QCOMPARE(QCoreApplication::translate("HandName", "Queen High"), QStringLiteral("Dame hoch"));
+        // Beside the table's German texts, Qt's own buttons speak German too.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     }
 };
 

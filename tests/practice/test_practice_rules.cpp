@@ -207,7 +207,7 @@ private slots:
         QFETCH(QString, said);
         const odds::DecisionValues values = decisions().values(RuleSet{}, notation::hand(cards.toStdString()), {ante, 0});
         const practice::Verdict verdict = practice::judge(values, isPlayed);
-        QCOMPARE(QString::fromStdString(verdictText(verdict.isRight, verdict.values)), said);
+        QCOMPARE(verdictText(verdict.isRight, verdict.values), said);
         QCOMPARE(verdict.cost, verdict.isRight ? 0.0 : values.margin());
     }
 

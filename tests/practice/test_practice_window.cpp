@@ -153,7 +153,7 @@ private slots:
             QTRY_VERIFY(!practice.text("verdict").isEmpty());
             const bool isRight = i % 4 != 0 || values.margin() == 0.0;
             right += isRight ? 1 : 0;
-            const QString said = QString::fromStdString(verdictText(isRight, values));
+            const QString said = verdictText(isRight, values);
             QCOMPARE(practice.text("verdict"), said);
             QCOMPARE(practice.told.size(), std::size_t(i + 1));
             QCOMPARE(practice.told.back().type, QAccessible::Alert);

@@ -13,6 +13,7 @@
 #include "support/modal.h"
 #include "support/record_file.h"
 #include "support/seen_message.h"
+#include "support/speaking.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -152,6 +153,30 @@ private slots:
         QVERIFY(!rows[2].isPlayed);
         QCOMPARE(rows[2].playBet, std::int16_t{0});
         QCOMPARE(rows[2].balanceAfter, 1005);
+    }
+
+    // The record keeps the hands' stored English names whatever language the table speaks:
+    // a record written in German reads the same in English.
+    void aHandPlayedInGermanIsRecordedUnderItsStoredNames()
+    {
+        const Speaking german(QStringLiteral("de"));
+        QVERIFY(german.isInstalled());
+        Table table(QStringLiteral("1000"), QStringLiteral("1"));
+        HandRecord record(std::make_unique<SqliteRecordStore>(handRecordFilePath()), {});
+        MainWindow& window = buildTable(table);
+        connect(&keepTheBooks(window.news(), window), &TableLedger::rowMade, &record, &HandRecord::add);
+        record.open();
+        QTRY_VERIFY(record.isOn());
+        showTable(table);
+        table.click("cmdSpeed");
+        table.draw.deal("As Ah Kd", "Jc 7d 4s");
+        table.click("cmdDeal");
+        table.click("cmdPlay");
+        QTRY_COMPARE(record.rows().size(), std::size_t{2});
+        const RecordRow hand = record.rows().back();
+        QCOMPARE(QString::fromStdString(hand.playerHand), QStringLiteral("Pair"));
+        QCOMPARE(QString::fromStdString(hand.dealerHand), QStringLiteral("Jack High"));
+        QVERIFY(!hand.dealerQualified);
     }
 
     void aStartUpThatFellBackSaysSo()

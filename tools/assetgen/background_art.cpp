@@ -9,6 +9,8 @@
 #include "suits.h"
 #include "table_places.h"
 
+#include "words/art_words.h"
+
 #include <QFontMetricsF>
 
 namespace {
@@ -29,9 +31,20 @@ void drawTitle(QPainter& painter)
     painter.drawText(QPointF(22, 38), QStringLiteral("Trivela 3-Card Poker"));
 }
 
-// A legend in white bold capitals whose right end sits a few pixels left of its read-out.
-void drawLegend(QPainter& painter, const QString& text, int rightEdge, int top)
+// White bold capitals; a language's longer word goes narrower, then smaller, until it fits its
+// room (the English legends all fit as they are).
+QFont legendFont(const QString& text, double room)
 {
+    QFont font = artFont(ArtFace::SansBold, 12);
+    for (int size = 12; size >= 9 && QFontMetricsF(font).horizontalAdvance(text) > room; --size)
+        font = artFont(ArtFace::SansNarrowBold, size);
+    return font;
+}
+
+// A legend whose right end sits a few pixels left of its read-out, clear of what lies left of it.
+void drawLegend(QPainter& painter, const QString& text, int rightEdge, int top, double room)
+{
+    painter.setFont(legendFont(text, room));
     const QFontMetricsF metrics(painter.font());
     const double width = metrics.horizontalAdvance(text);
     drawCentredText(painter, QRectF(rightEdge - 5 - width, top, width, tablePlace::rowHeight),
@@ -40,19 +53,24 @@ void drawLegend(QPainter& painter, const QString& text, int rightEdge, int top)
 
 void drawLegends(QPainter& painter)
 {
+    using words::FeltLegend;
     painter.setPen(Qt::white);
-    painter.setFont(artFont(ArtFace::SansBold, 12));
-    const QString betRows[] = {QStringLiteral("PAIR PLUS:"), QStringLiteral("ANTE:"),
-        QStringLiteral("PLAY:")};
-    for (int i = 0; i < 3; ++i)
-        drawLegend(painter, betRows[i], tablePlace::betButtonLeft, tablePlace::betRowTops[i]);
-    const QString readOuts[] = {QStringLiteral("BET:"), QStringLiteral("LAST WIN:"),
-        QStringLiteral("BALANCE:")};
-    for (int i = 0; i < 3; ++i)
-        drawLegend(painter, readOuts[i], tablePlace::readOutLeft, tablePlace::readOutTops[i]);
+    // The bet rows' legends have the felt's left edge beside them; the read-outs' the banners,
+    // which end at 338.
+    const FeltLegend betRows[] = {FeltLegend::PairPlus, FeltLegend::Ante, FeltLegend::Play};
+    for (int i = 0; i < 3; ++i) {
+        drawLegend(painter, words::feltLegendText(betRows[i]), tablePlace::betButtonLeft,
+            tablePlace::betRowTops[i], tablePlace::betButtonLeft - 5 - 6);
+    }
+    const FeltLegend readOuts[] = {FeltLegend::Bet, FeltLegend::LastWin, FeltLegend::Balance};
+    for (int i = 0; i < 3; ++i) {
+        drawLegend(painter, words::feltLegendText(readOuts[i]), tablePlace::readOutLeft,
+            tablePlace::readOutTops[i], tablePlace::readOutLeft - 5 - 340);
+    }
     // Wider than the list itself: it ends flush with the list's right edge.
     const QRect list = tablePlace::soundList;
-    const QString sounds = QStringLiteral("PLAY SOUNDS:");
+    const QString sounds = words::feltLegendText(FeltLegend::PlaySounds);
+    painter.setFont(legendFont(sounds, list.right() + 1 - 488));
     const double width = QFontMetricsF(painter.font()).horizontalAdvance(sounds);
     drawCentredText(painter, QRectF(list.right() + 1 - width, list.top() - 19, width, 16), sounds);
 }

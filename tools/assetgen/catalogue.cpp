@@ -10,6 +10,8 @@
 
 #include "cards/card_text.h"
 #include "eval/hand_category.h"
+#include "words/art_words.h"
+#include "words/hand_names.h"
 
 namespace {
 
@@ -42,33 +44,49 @@ std::vector<PictureOutput> cardFolderPictures()
                 [value, suit](int scale) { return paintCardFace(value, suit, scale); }});
         }
     }
-    // Only the categories a dealt hand can have get a banner.
+    const std::vector<PictureOutput> banners = bannerPictures(QStringLiteral("Cards"));
+    pictures.insert(pictures.end(), banners.begin(), banners.end());
+    return pictures;
+}
+
+std::vector<PictureOutput> bannerPictures(const QString& folder)
+{
+    // Only the categories a dealt hand can have get a banner. The files keep the English
+    // names in every language; the words painted are the language's.
+    std::vector<PictureOutput> pictures;
     for (std::size_t i = 0; i < dealtCategoryCount; ++i) {
-        const auto name = categoryName(categoriesBestFirst[i]);
-        const QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-        pictures.push_back({QStringLiteral("Cards/%1.gif").arg(text), [text](int scale) {
-            return paintBanner(text, scale);
+        const HandCategory category = categoriesBestFirst[i];
+        const auto name = categoryName(category);
+        const QString stem = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        pictures.push_back({QStringLiteral("%1/%2.gif").arg(folder, stem), [category](int scale) {
+            return paintBanner(words::handName(category), scale);
         }});
     }
-    pictures.push_back({QStringLiteral("Cards/Did Not Qualify.gif"), [](int scale) {
-        return paintBanner(QStringLiteral("Did Not Qualify"), scale);
+    pictures.push_back({folder + QStringLiteral("/Did Not Qualify.gif"), [](int scale) {
+        return paintBanner(words::didNotQualifyText(), scale);
     }});
     return pictures;
 }
 
 std::vector<PictureOutput> builtInPictures()
 {
+    return letteredPictures(QString());
+}
+
+std::vector<PictureOutput> letteredPictures(const QString& folder)
+{
+    const QString prefix = folder.isEmpty() ? QString() : folder + QLatin1Char('/');
     return {
-        {QStringLiteral("background.gif"), paintBackground},
-        {QStringLiteral("win-yellow.gif"), [](int scale) { return paintWinTag(QColor(255, 230, 0), scale); }},
-        {QStringLiteral("win-orange.gif"), [](int scale) { return paintWinTag(QColor(255, 150, 0), scale); }},
-        {QStringLiteral("win-red.gif"), [](int scale) { return paintWinTag(QColor(240, 40, 30), scale); }},
-        {QStringLiteral("dnq.gif"), paintDnqButton},
-        {QStringLiteral("bonus.gif"), paintBonusStar},
-        {QStringLiteral("banner-straight-flush.gif"),
-            [](int scale) { return paintBanner(QStringLiteral("Straight Flush!!!"), scale); }},
-        {QStringLiteral("banner-kings-or-better.gif"),
-            [](int scale) { return paintBanner(QStringLiteral("Kings or Better!"), scale); }},
+        {prefix + QStringLiteral("background.gif"), paintBackground},
+        {prefix + QStringLiteral("win-yellow.gif"), [](int scale) { return paintWinTag(QColor(255, 230, 0), scale); }},
+        {prefix + QStringLiteral("win-orange.gif"), [](int scale) { return paintWinTag(QColor(255, 150, 0), scale); }},
+        {prefix + QStringLiteral("win-red.gif"), [](int scale) { return paintWinTag(QColor(240, 40, 30), scale); }},
+        {prefix + QStringLiteral("dnq.gif"), paintDnqButton},
+        {prefix + QStringLiteral("bonus.gif"), paintBonusStar},
+        {prefix + QStringLiteral("banner-straight-flush.gif"),
+            [](int scale) { return paintBanner(words::straightFlushBannerText(), scale); }},
+        {prefix + QStringLiteral("banner-kings-or-better.gif"),
+            [](int scale) { return paintBanner(words::kingsOrBetterBannerText(), scale); }},
     };
 }
 

@@ -26,6 +26,13 @@ struct SoundOutput
 
 std::vector<PictureOutput> cardFolderPictures(); // Cards/: back, faces, hand banners
 std::vector<PictureOutput> builtInPictures(); // compiled into the game as resources
+// The pictures with words, painted in the language whose translations are installed: the
+// hand banners under folder ("Cards/de"), and the felt, the tags and the layout banners of
+// the built-in set under folder ("de"; empty for the first set).
+std::vector<PictureOutput> bannerPictures(const QString& folder);
+std::vector<PictureOutput> letteredPictures(const QString& folder);
+// The languages whose lettered pictures are painted beside the English ones.
+inline constexpr const char* letteredLanguages[] = {"de", "fr", "es"};
 std::vector<SoundOutput> soundFiles(); // Sounds/<folder>/<number>.wav
 inline constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
 inline constexpr int pictureScales[] = {1, 2};

@@ -11,6 +11,8 @@
 #include "wav_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include <future>
 
@@ -66,6 +68,28 @@ bool writeSounds(const QString& assetDir, QString* error)
     return true;
 }
 
+// The pictures with words once more for each language, painted while its translations of the
+// words are installed. The English ones stay as they were.
+bool writeLetteredPictures(const GeneratorTargets& targets, QString* error)
+{
+    for (const char* each : letteredLanguages) {
+        const QString language = QLatin1String(each);
+        QTranslator translator;
+        if (!translator.load(QStringLiteral("words_") + language, QStringLiteral(":/i18n"))) {
+            *error = QStringLiteral("no translation of the words into %1").arg(language);
+            return false;
+        }
+        QCoreApplication::installTranslator(&translator);
+        const bool ok = (targets.assetDir.isEmpty()
+                            || writePictures(bannerPictures(QStringLiteral("Cards/") + language), targets.assetDir, error))
+            && (targets.builtInDir.isEmpty() || writePictures(letteredPictures(language), targets.builtInDir, error));
+        QCoreApplication::removeTranslator(&translator);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool generateAll(const GeneratorTargets& targets, QString* error)
@@ -81,6 +105,7 @@ bool generateAll(const GeneratorTargets& targets, QString* error)
     const bool picturesOk
         = (targets.assetDir.isEmpty() || writePictures(cardFolderPictures(), targets.assetDir, error))
         && (targets.builtInDir.isEmpty() || writePictures(builtInPictures(), targets.builtInDir, error))
+        && writeLetteredPictures(targets, error)
         && writeIcons(targets.builtInDir, targets.iconDir, error)
         && (targets.contactSheet.isEmpty() || writePng(paintContactSheet(), targets.contactSheet, error));
     const auto [soundsOk, soundError] = sounds.get();

@@ -6,11 +6,28 @@
 #include "fonts.h"
 #include "picture.h"
 
+#include "words/art_words.h"
+
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
 
 #include <cmath>
 #include <numbers>
+
+namespace {
+
+// The tag's word in bold at its size; a language's longer word goes narrower, then smaller,
+// until it fits the room (the English words all fit as they are).
+QFont tagFont(const QString& text, int pixelSize, qreal room)
+{
+    QFont font = artFont(ArtFace::SansBold, pixelSize);
+    for (int size = pixelSize; size >= 8 && QFontMetricsF(font).horizontalAdvance(text) > room; --size)
+        font = artFont(ArtFace::SansNarrowBold, size);
+    return font;
+}
+
+} // namespace
 
 QImage paintWinTag(const QColor& colour, int scale)
 {
@@ -22,8 +39,9 @@ QImage paintWinTag(const QColor& colour, int scale)
     painter.setBrush(colour);
     painter.drawPolygon(arrow);
     painter.setPen(QColor(40, 24, 0));
-    painter.setFont(artFont(ArtFace::SansBold, 12));
-    drawCentredText(painter, QRectF(1, 0, 36, 17), QStringLiteral("WIN!"));
+    const QString text = words::winTagText();
+    painter.setFont(tagFont(text, 12, 35));
+    drawCentredText(painter, QRectF(1, 0, 36, 17), text);
     return tag;
 }
 
@@ -36,8 +54,9 @@ QImage paintDnqButton(int scale)
     painter.setBrush(QColor(208, 208, 208));
     painter.drawRoundedRect(QRectF(0.5, 0.5, 45, 16), 7, 7);
     painter.setPen(QColor(64, 64, 64));
-    painter.setFont(artFont(ArtFace::SansBold, 12));
-    drawCentredText(painter, QRectF(0, 0, 46, 17), QStringLiteral("DNQ"));
+    const QString text = words::didNotQualifyTagText();
+    painter.setFont(tagFont(text, 12, 40));
+    drawCentredText(painter, QRectF(0, 0, 46, 17), text);
     return button;
 }
 
@@ -56,9 +75,9 @@ QImage paintBonusStar(int scale)
     painter.setPen(QPen(QColor(224, 120, 0), 1));
     painter.setBrush(QColor(255, 214, 0));
     painter.drawPolygon(burst);
-    painter.setFont(artFont(ArtFace::SansBold, 11));
+    const QString text = words::bonusTagText();
+    painter.setFont(tagFont(text, 11, 46));
     QPainterPath word;
-    const QString text = QStringLiteral("BONUS!");
     const QFontMetricsF metrics(painter.font());
     const QRectF ink = metrics.tightBoundingRect(text);
     word.addText(QPointF(26 - metrics.horizontalAdvance(text) / 2, 11.5 - ink.center().y()),

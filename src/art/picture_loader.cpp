@@ -94,6 +94,22 @@ QImage readPicture(const QString& path, qreal devicePixelRatio, qreal zoom)
     return small;
 }
 
+QImage readPictureForScreen(const QString& path, qreal devicePixelRatio, qreal zoom)
+{
+    QImage picture = readPicture(path, devicePixelRatio, zoom);
+    if (picture.isNull())
+        return picture;
+    // As Qt's raster pixmaps choose: opaque unless a pixel shows through.
+    picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        if (std::any_of(line, line + picture.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; }))
+            return picture;
+    }
+    picture.convertTo(QImage::Format_RGB32);
+    return picture;
+}
+
 QPixmap loadPicture(const QString& path, qreal devicePixelRatio, qreal zoom)
 {
     return QPixmap::fromImage(readPicture(path, devicePixelRatio, zoom));

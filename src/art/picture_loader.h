@@ -30,3 +30,8 @@ QPixmap loadPicture(const QString& path, qreal devicePixelRatio, qreal zoom = 1.
 // The same as a QImage, which any thread may read; loadPicture() makes the QPixmap of it on the
 // user-interface thread.
 QImage readPicture(const QString& path, qreal devicePixelRatio, qreal zoom = 1.0);
+// The same again, already in the pixel format a QPixmap keeps it in on screen (32 bits a pixel,
+// premultiplied where it is not opaque), so that QPixmap::fromImage() on the user-interface
+// thread only takes its pixels over instead of converting each one: for the threads that read
+// pictures ahead of the window that shows them.
+QImage readPictureForScreen(const QString& path, qreal devicePixelRatio, qreal zoom = 1.0);

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/fixed_dialog.h"
 
+#include "art/game_icon.h"
 #include "platform/layout_font.h"
 #include "platform/window_zoom.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QIcon>
 #include <QPalette>
 
 namespace {
@@ -39,7 +39,7 @@ void paintClassBackground(QDialog& dialog, const QColor& background)
 void makeFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize, QColor background)
 {
     dialog.setWindowTitle(caption);
-    dialog.setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    dialog.setWindowIcon(gameIcon());
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint);

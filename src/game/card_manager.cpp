@@ -13,12 +13,11 @@ PictureLoadError::PictureLoadError(const QString& path)
 {
 }
 
-QPixmap loadPictureOrFail(const QString& path, qreal devicePixelRatio, qreal zoom)
+QPixmap pictureOrFail(const QImage& picture, const QString& path)
 {
-    QPixmap picture = loadPicture(path, devicePixelRatio, zoom);
     if (picture.isNull())
         throw PictureLoadError(path);
-    return picture;
+    return QPixmap::fromImage(picture);
 }
 
 namespace {

@@ -22,9 +22,9 @@ public:
     explicit PictureLoadError(const QString& path);
 };
 
-// The picture in a file, drawn for a screen of the given device pixel ratio (see
-// art/picture_loader.h), or PictureLoadError when the file cannot be read.
-QPixmap loadPictureOrFail(const QString& path, qreal devicePixelRatio, qreal zoom = 1.0);
+// The picture of the file at path as read ahead for the screen (readPictureForScreen() in
+// art/picture_loader.h), as a pixmap; PictureLoadError when the file could not be read.
+QPixmap pictureOrFail(const QImage& picture, const QString& path);
 
 // The 52 face files of a deck, "<cardsFolder><card text>.gif", read on worker threads from the
 // moment it is made, so that start-up can go on meanwhile. Destroying it waits for the workers.

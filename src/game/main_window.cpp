@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
 
+#include "art/game_icon.h"
 #include "eval/self_test.h"
 #include "game/accessible_interfaces.h"
 #include "game/table_news.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -37,7 +37,7 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QString::fromUtf8(tableCaption.data(), qsizetype(tableCaption.size())));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    setWindowIcon(gameIcon());
     setFixedSize(tableWidth, tableHeight);
     QPalette felt = palette();
     felt.setColor(QPalette::Window, QColor(64, 64, 64));

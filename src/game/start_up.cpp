@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/main_window.h"
 
+#include "art/picture_loader.h"
 #include "game/start_up_notice.h"
 #include "game/stored_values.h"
 #include "platform/message_box.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <future>
 
 namespace {
 // The levels in the list's order, "0 - Mute" to "5 - Always!"; the list's index is the stored
@@ -75,13 +77,16 @@ void MainWindow::runStartUpSteps()
 
 void MainWindow::makeSoundDeckAndPictures()
 {
-    // The faces are read on worker threads while the sound manager starts and the back loads.
+    // The back and the faces are read on worker threads while the sound manager starts.
     const QString cardsFolder = gameDataFolder(QStringLiteral("Cards"));
-    FaceFiles faces(state.deck(), cardsFolder, devicePixelRatio(), scale.zoom);
+    cardBackFile = cardsFolder + QStringLiteral("back.gif");
+    const qreal zoom = scale.zoom;
+    std::future<QImage> back = std::async(std::launch::async, readPictureForScreen, cardBackFile,
+                                          devicePixelRatio(), zoom);
+    FaceFiles faces(state.deck(), cardsFolder, devicePixelRatio(), zoom);
     soundManager = makeSoundManager();
     isDeckBuilt = true; // the shared deck, built once for the whole game
-    cardBackFile = cardsFolder + QStringLiteral("back.gif");
-    cardBack = loadPictureOrFail(cardBackFile, devicePixelRatio(), scale.zoom);
+    cardBack = pictureOrFail(back.get(), cardBackFile);
     showCardBacks();
     cardManager = std::make_unique<cCardManager>();
     cardManager->init(faces);

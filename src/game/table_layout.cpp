@@ -46,7 +46,8 @@ QString picturePath(const ControlSpec& layoutRow)
 
 // The table's own pictures (the felt, the banners and the tags), read on two worker threads
 // from the moment the table starts to be built: the felt, by far the largest, is decoded
-// while this thread makes the controls. Each picture is the one loadPicture() would give.
+// while this thread makes the controls. Each picture is the one loadPicture() would give,
+// turned into the screen's pixel format on its worker too.
 class TablePictures
 {
 public:
@@ -56,11 +57,11 @@ public:
         for (const ControlSpec& layoutRow : tableLayout)
             if (isPictureBox(layoutRow) && !paths.contains(picturePath(layoutRow)))
                 paths.push_back(picturePath(layoutRow));
-        felt = std::async(std::launch::async, [devicePixelRatio, zoom] { return readPicture(feltFile(), devicePixelRatio, zoom); });
+        felt = std::async(std::launch::async, readPictureForScreen, feltFile(), devicePixelRatio, zoom);
         others = std::async(std::launch::async, [paths, devicePixelRatio, zoom] {
             std::map<QString, QImage> pictures;
             for (const QString& path : paths)
-                pictures.emplace(path, readPicture(path, devicePixelRatio, zoom));
+                pictures.emplace(path, readPictureForScreen(path, devicePixelRatio, zoom));
             return pictures;
         });
     }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QLocalServer>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 
@@ -15,6 +15,9 @@ class QLockFile;
 // result without a word; so a second game brings the first table to the front and ends.
 // The tables that share a balance share a key (the settings file's path). A table that has
 // ended, even by a crash, holds nothing.
+// A later game calls the running table by adding a line to a file in the user's own runtime
+// folder, which the table watches: Qt Core alone, where a local socket would have the game load
+// Qt Network (and the Kerberos and proxy libraries it brings) at every start.
 class OneTable : public QObject
 {
     Q_OBJECT
@@ -34,9 +37,10 @@ signals:
     void anotherStarted();
 
 private:
+    void listenForCalls();
     void callTheRunningTable() const;
 
     QString name;
     std::unique_ptr<QLockFile> lock;
-    QLocalServer server;
+    QFileSystemWatcher calls;
 };

@@ -6,17 +6,18 @@
 #include "sound/pulse_sound.h"
 #include "sound/wave_file.h"
 
-#include <pulse/thread-mainloop.h>
-
-PulseAudioOutput::PulseAudioOutput(QByteArray server) : server(std::move(server)) {}
+PulseAudioOutput::PulseAudioOutput(QByteArray server, QByteArray library)
+    : server(std::move(server)), libraryFile(std::move(library))
+{
+}
 
 PulseAudioOutput::~PulseAudioOutput()
 {
     if (loop == nullptr)
         return;
     // The loop's thread only polls sockets: it ends at once, whatever the server does.
-    pa_threaded_mainloop_stop(loop);
-    pa_threaded_mainloop_free(loop);
+    pulse->pa_threaded_mainloop_stop(loop);
+    pulse->pa_threaded_mainloop_free(loop);
 }
 
 int PulseAudioOutput::playedOut() const
@@ -29,12 +30,18 @@ pa_threaded_mainloop* PulseAudioOutput::mainloop()
     const std::lock_guard lock(mutex);
     if (loop != nullptr)
         return loop;
-    pa_threaded_mainloop* made = pa_threaded_mainloop_new();
+    if (!loaded) {
+        pulse = PulseLibrary::load(libraryFile.constData());
+        loaded = true;
+    }
+    if (!pulse)
+        return nullptr;
+    pa_threaded_mainloop* made = pulse->pa_threaded_mainloop_new();
     if (made == nullptr)
         return nullptr;
-    pa_threaded_mainloop_set_name(made, "audio");
-    if (pa_threaded_mainloop_start(made) < 0) {
-        pa_threaded_mainloop_free(made);
+    pulse->pa_threaded_mainloop_set_name(made, "audio");
+    if (pulse->pa_threaded_mainloop_start(made) < 0) {
+        pulse->pa_threaded_mainloop_free(made);
         return nullptr;
     }
     loop = made;
@@ -61,7 +68,7 @@ void PulseAudioOutput::playSound(const WaveSound& sound, const std::stop_token& 
     if (audio == nullptr || stop.stop_requested())
         return;
     using Stage = PulseSound::Stage;
-    PulseSound playing(audio, server, sound);
+    PulseSound playing(*pulse, audio, server, sound);
     const auto now = std::chrono::steady_clock::now;
     Stage stage = playing.waitPast(Stage::Connecting, now() + connectBound, stop);
     if (stage == Stage::Connected)

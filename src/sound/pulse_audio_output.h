@@ -3,15 +3,16 @@
 #pragma once
 
 #include "sound/audio_output.h"
+#include "sound/pulse_library.h"
 
 #include <QByteArray>
 
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 
 struct WaveSound;
-struct pa_threaded_mainloop;
 
 // Plays through the desktop's sound server (PulseAudio, or PipeWire's PulseAudio service) with
 // libpulse's asynchronous API. Each sound makes a connection of its own and drops it when the
@@ -22,6 +23,9 @@ struct pa_threaded_mainloop;
 // sockets and runs our callbacks, which never block, and the thread that asks for a sound waits
 // on a deadline. A stalled server costs a sound its bounds, then silence; a server that is gone
 // costs nothing. Closing never waits for the server.
+//
+// libpulse itself is loaded at the first sound, on the thread that plays it (PulseLibrary); a
+// system without it is silent.
 class PulseAudioOutput : public AudioOutput
 {
 public:
@@ -36,8 +40,10 @@ public:
     static constexpr std::chrono::milliseconds margin{1000};
 
     // server: where to connect, as PULSE_SERVER names it; empty leaves it to the library
-    // (PULSE_SERVER, the desktop's setting, then the user's own socket).
-    explicit PulseAudioOutput(QByteArray server = {});
+    // (PULSE_SERVER, the desktop's setting, then the user's own socket). library: the file
+    // libpulse is loaded from.
+    explicit PulseAudioOutput(QByteArray server = {},
+                              QByteArray library = PulseLibrary::defaultFile);
     ~PulseAudioOutput() override;
     PulseAudioOutput(const PulseAudioOutput&) = delete;
     PulseAudioOutput& operator=(const PulseAudioOutput&) = delete;
@@ -53,8 +59,12 @@ private:
     pa_threaded_mainloop* mainloop();
 
     const QByteArray server;
+    const QByteArray libraryFile;
     std::mutex mutex;
-    // Started at the first sound, guarded by mutex.
+    // Loaded and started at the first sound, guarded by mutex; the library is not looked for
+    // again once it has been found missing.
+    bool loaded = false;
+    std::optional<PulseLibrary> pulse;
     pa_threaded_mainloop* loop = nullptr;
     std::atomic<int> playedOutCount{0};
 };

@@ -4,11 +4,9 @@
 
 #include <QCoreApplication>
 
-#include <pulse/context.h>
-#include <pulse/proplist.h>
-#include <pulse/stream.h>
+#include "sound/pulse_library.h"
+
 #include <pulse/timeval.h>
-#include <pulse/thread-mainloop.h>
 
 #include <algorithm>
 
@@ -30,37 +28,42 @@ pa_sample_spec pulseFormatOf(const WaveFormat& format)
 class LoopLock
 {
 public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : loop(loop) { pa_threaded_mainloop_lock(loop); }
-    ~LoopLock() { pa_threaded_mainloop_unlock(loop); }
+    LoopLock(const PulseLibrary& pulse, pa_threaded_mainloop* loop) : pulse(pulse), loop(loop)
+    {
+        pulse.pa_threaded_mainloop_lock(loop);
+    }
+    ~LoopLock() { pulse.pa_threaded_mainloop_unlock(loop); }
     LoopLock(const LoopLock&) = delete;
     LoopLock& operator=(const LoopLock&) = delete;
 
 private:
+    const PulseLibrary& pulse;
     pa_threaded_mainloop* const loop;
 };
 } // namespace
 
-PulseSound::PulseSound(pa_threaded_mainloop* loop, const QByteArray& server, const WaveSound& sound)
-    : loop(loop), sound(sound)
+PulseSound::PulseSound(const PulseLibrary& pulse, pa_threaded_mainloop* loop,
+                       const QByteArray& server, const WaveSound& sound)
+    : pulse(pulse), loop(loop), sound(sound)
 {
     const pa_sample_spec layout = pulseFormatOf(sound.format);
-    if (!pa_sample_spec_valid(&layout) || sound.samples.isEmpty()) {
+    if (!pulse.pa_sample_spec_valid(&layout) || sound.samples.isEmpty()) {
         moveTo(Stage::Failed);
         return;
     }
-    const LoopLock lock(loop);
+    const LoopLock lock(pulse, loop);
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
-    context = pa_context_new(pa_threaded_mainloop_get_api(loop),
+    context = pulse.pa_context_new(pulse.pa_threaded_mainloop_get_api(loop),
                              name.isEmpty() ? "game" : name.constData());
     if (context == nullptr) {
         moveTo(Stage::Failed);
         return;
     }
-    pa_context_set_state_callback(
+    pulse.pa_context_set_state_callback(
         context, [](pa_context*, void* self) { static_cast<PulseSound*>(self)->contextChanged(); },
         this);
     // The desktop starts its sound server; a game does not start one of its own.
-    if (pa_context_connect(context, server.isEmpty() ? nullptr : server.constData(),
+    if (pulse.pa_context_connect(context, server.isEmpty() ? nullptr : server.constData(),
                            PA_CONTEXT_NOAUTOSPAWN, nullptr)
         < 0)
         moveTo(Stage::Failed);
@@ -70,21 +73,21 @@ PulseSound::~PulseSound()
 {
     if (context == nullptr)
         return;
-    const LoopLock lock(loop);
+    const LoopLock lock(pulse, loop);
     if (drain != nullptr) {
-        pa_operation_cancel(drain);
-        pa_operation_unref(drain);
+        pulse.pa_operation_cancel(drain);
+        pulse.pa_operation_unref(drain);
     }
     if (stream != nullptr) {
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_set_write_callback(stream, nullptr, nullptr);
-        pa_stream_set_started_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
+        pulse.pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pulse.pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pulse.pa_stream_set_started_callback(stream, nullptr, nullptr);
+        pulse.pa_stream_disconnect(stream);
+        pulse.pa_stream_unref(stream);
     }
-    pa_context_set_state_callback(context, nullptr, nullptr);
-    pa_context_disconnect(context);
-    pa_context_unref(context);
+    pulse.pa_context_set_state_callback(context, nullptr, nullptr);
+    pulse.pa_context_disconnect(context);
+    pulse.pa_context_unref(context);
 }
 
 PulseSound::Stage PulseSound::waitPast(Stage from, std::chrono::steady_clock::time_point deadline,
@@ -107,7 +110,7 @@ void PulseSound::moveTo(Stage next)
 
 void PulseSound::contextChanged()
 {
-    switch (pa_context_get_state(context)) {
+    switch (pulse.pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
         break;
     case PA_CONTEXT_FAILED:
@@ -118,19 +121,19 @@ void PulseSound::contextChanged()
         return;
     }
     const pa_sample_spec layout = pulseFormatOf(sound.format);
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream = pa_stream_new_with_proplist(context, "sound", &layout, nullptr, properties);
-    pa_proplist_free(properties);
+    pa_proplist* properties = pulse.pa_proplist_new();
+    pulse.pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    stream = pulse.pa_stream_new_with_proplist(context, "sound", &layout, nullptr, properties);
+    pulse.pa_proplist_free(properties);
     if (stream == nullptr) {
         moveTo(Stage::Failed);
         return;
     }
-    pa_stream_set_state_callback(
+    pulse.pa_stream_set_state_callback(
         stream, [](pa_stream*, void* self) { static_cast<PulseSound*>(self)->streamChanged(); }, this);
-    pa_stream_set_started_callback(
+    pulse.pa_stream_set_started_callback(
         stream, [](pa_stream*, void* self) { static_cast<PulseSound*>(self)->started(); }, this);
-    pa_stream_set_write_callback(
+    pulse.pa_stream_set_write_callback(
         stream,
         [](pa_stream*, std::size_t wanted, void* self) {
             static_cast<PulseSound*>(self)->writeSamples(wanted);
@@ -138,11 +141,11 @@ void PulseSound::contextChanged()
         this);
     pa_buffer_attr buffer{};
     buffer.maxlength = std::uint32_t(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(targetLatency, &layout));
+    buffer.tlength = static_cast<std::uint32_t>(pulse.pa_usec_to_bytes(targetLatency, &layout));
     buffer.prebuf = std::uint32_t(-1);
     buffer.minreq = std::uint32_t(-1);
     buffer.fragsize = std::uint32_t(-1);
-    if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
+    if (pulse.pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
                                    nullptr)
         < 0)
         moveTo(Stage::Failed);
@@ -150,7 +153,7 @@ void PulseSound::contextChanged()
 
 void PulseSound::streamChanged()
 {
-    switch (pa_stream_get_state(stream)) {
+    switch (pulse.pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
         moveTo(Stage::Connected);
         break;
@@ -173,7 +176,7 @@ void PulseSound::writeSamples(std::size_t wanted)
     const auto count = std::min<qsizetype>(qsizetype(wanted), sound.samples.size() - written);
     if (count > 0) {
         // No free function: libpulse copies the samples.
-        if (pa_stream_write(stream, sound.samples.constData() + written, std::size_t(count),
+        if (pulse.pa_stream_write(stream, sound.samples.constData() + written, std::size_t(count),
                             nullptr, 0, PA_SEEK_RELATIVE)
             < 0) {
             moveTo(Stage::Failed);
@@ -185,7 +188,7 @@ void PulseSound::writeSamples(std::size_t wanted)
         return;
     // All of it is with the server: the drain answers once it has been played out (and starts
     // a sound shorter than the stream's start-up buffer).
-    drain = pa_stream_drain(
+    drain = pulse.pa_stream_drain(
         stream,
         [](pa_stream*, int success, void* self) {
             static_cast<PulseSound*>(self)->drained(success != 0);

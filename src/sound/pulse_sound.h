@@ -11,6 +11,7 @@
 #include <mutex>
 #include <stop_token>
 
+struct PulseLibrary;
 struct pa_context;
 struct pa_operation;
 struct pa_stream;
@@ -29,7 +30,8 @@ public:
     enum class Stage { Connecting, Connected, Playing, PlayedOut, Failed };
 
     // Starts connecting; the sound plays as soon as its stream is ready.
-    PulseSound(pa_threaded_mainloop* loop, const QByteArray& server, const WaveSound& sound);
+    PulseSound(const PulseLibrary& pulse, pa_threaded_mainloop* loop, const QByteArray& server,
+               const WaveSound& sound);
     ~PulseSound();
     PulseSound(const PulseSound&) = delete;
     PulseSound& operator=(const PulseSound&) = delete;
@@ -48,6 +50,7 @@ private:
     void drained(bool success);
     void moveTo(Stage next);
 
+    const PulseLibrary& pulse;
     pa_threaded_mainloop* const loop;
     const WaveSound& sound;
     pa_context* context = nullptr;

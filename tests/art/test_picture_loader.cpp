@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -155,6 +156,45 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(writePicture(folder.filePath(QStringLiteral("tag@2x.png")), layoutSize * 2, doubleColour));
         QVERIFY(loadPicture(folder.filePath(QStringLiteral("tag.png")), ratio).isNull());
+    }
+
+    // Read ahead on a worker, a picture becomes the same pixmap as loadPicture() makes, and
+    // in the format that pixmap keeps, so nothing is left to convert on the user-interface thread.
+    void readForTheScreenIsWhatThePixmapKeeps_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("opaque") << QColor(200, 0, 0) << 1.0;
+        QTest::newRow("see-through") << QColor(0, 0, 200, 0) << 1.0;
+        QTest::newRow("half see-through") << QColor(0, 200, 0, 128) << 1.0;
+        QTest::newRow("opaque, at 150%") << QColor(200, 0, 0) << 1.5;
+        QTest::newRow("half see-through, at 200%") << QColor(0, 200, 0, 128) << 2.0;
+    }
+
+    void readForTheScreenIsWhatThePixmapKeeps()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(qreal, ratio);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("picture.png"));
+        QImage picture(layoutSize, QImage::Format_ARGB32);
+        picture.fill(colour);
+        picture.setPixel(0, 0, qRgb(1, 2, 3)); // one opaque pixel in any case
+        QVERIFY(picture.save(path, "PNG"));
+        QVERIFY(picture.scaled(layoutSize * 2).save(folder.filePath(QStringLiteral("picture@2x.png")), "PNG"));
+
+        const QImage ahead = readPictureForScreen(path, ratio);
+        const QImage shown = loadPicture(path, ratio).toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(ahead.format(), shown.format());
+        QCOMPARE(ahead, shown);
+        QCOMPARE(ahead.devicePixelRatio(), shown.devicePixelRatio());
+        QCOMPARE(QPixmap::fromImage(ahead).toImage(), shown);
+    }
+
+    void readForTheScreenOfAMissingFileIsNoPicture()
+    {
+        QVERIFY(readPictureForScreen(QStringLiteral("/no/such/picture.gif"), 1.0).isNull());
     }
 };
 

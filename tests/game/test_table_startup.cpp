@@ -56,6 +56,8 @@ private slots:
         Table table;
         MainWindow& window = table.open();
         QCOMPARE(window.windowTitle(), QStringLiteral("Trivela Three Card Poker 2"));
+        // The compiled-in icon was read (as a PNG: the reader is told the format).
+        QVERIFY(!window.windowIcon().availableSizes().isEmpty());
         QCOMPARE(window.size(), QSize(600, 548));
         QCOMPARE(window.minimumSize(), window.maximumSize());
         const Qt::WindowFlags flags = window.windowFlags();

@@ -47,6 +47,8 @@ private slots:
     void aStalledServerHoldsNothing();
     void quittingWithoutServerStillReturns();
     void quittingInChildWithoutServer();
+    void withoutTheLibraryTheGameIsSilent_data();
+    void withoutTheLibraryTheGameIsSilent();
 
 private:
     QString writeTone(const QString& relativePath, int milliseconds);
@@ -290,6 +292,34 @@ void TestRealPlayback::quittingInChildWithoutServer()
     manager.pumpTheJam(u"quitting"_qs);
     qInfo("quitting with no sound server took %lld ms", clock.elapsed());
     QVERIFY(clock.elapsed() <= 1000 + PulseAudioOutput::margin.count() + slackMs);
+    QCOMPARE(store.game(storedKeys::quittingCounter), u"2"_qs);
+}
+
+void TestRealPlayback::withoutTheLibraryTheGameIsSilent_data()
+{
+    QTest::addColumn<QByteArray>("library");
+    QTest::newRow("no such library") << QByteArray("libtcp-no-such-library.so.0");
+    QTest::newRow("a library without libpulse's functions") << QByteArray("libz.so.1");
+}
+
+// libpulse is loaded at the first sound: a system without it (or with something else under its
+// name) plays nothing, waits for nothing, and goes on, Cash Out's goodbye included.
+void TestRealPlayback::withoutTheLibraryTheGameIsSilent()
+{
+    QFETCH(QByteArray, library);
+    const QString tone = writeTone(u"tone300.wav"_qs, 300);
+    QVERIFY(!writeTone(u"quitting/1.wav"_qs, 300).isEmpty());
+    PulseAudioOutput output({}, library);
+    VERIFY_SILENT(output, output.play(tone, {}), slackMs);
+    VERIFY_SILENT(output, (output.playAlert({}), true), slackMs);
+    MemorySettingsStore store;
+    {
+        frmSoundManager manager(store, soundsFolder.path(),
+                                std::make_unique<PulseAudioOutput>(QByteArray(), library));
+        manager.setPlayStatus(true);
+        manager.pumpTheJam(u"startup"_qs);
+        manager.pumpTheJam(u"quitting"_qs);
+    }
     QCOMPARE(store.game(storedKeys::quittingCounter), u"2"_qs);
 }
 

@@ -1,17 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
-// Launch to the first painted game table. The table is built exactly as the game's main()
-// builds it (its hand record wired, to open after the first paint), from a first run's empty
-// settings (sounds at level 1, so the start-up sound plays); --muted stores sound level 0 first.
+// Launch to the first painted game table. The game is put together as main() puts it
+// together (the same Game, its hand record wired to open after the first paint, after the same
+// steps before it), from a first run's empty settings (sounds at level 1, so the start-up sound
+// plays); --muted stores sound level 0 first.
 #include "first_paint_report.h"
 #include "launch_clock.h"
 
-#include "app/table_record.h"
+#include "app/application_setup.h"
+#include "app/game.h"
 #include "game/main_window.h"
+#include "language/translators.h"
 #include "platform/ini_settings_store.h"
-#include "record/hand_record.h"
-#include "sound/create_sound_manager.h"
-#include "sound/sound_manager.h"
+#include "platform/one_table.h"
 
 #include <QApplication>
 
@@ -38,13 +39,18 @@ int main(int argc, char* argv[])
     {
         QApplication app(argc, argv);
         marks.appMade = std::chrono::steady_clock::now();
+        // The steps of main(), in its order.
+        setUpApplication();
+        OneTable oneTable(IniSettingsStore::filePath(storedKeys::gameApplication));
+        if (!oneTable.claim())
+            qFatal("another table runs on the throw-away settings");
         IniSettingsStore settings;
-        MainWindow table(settings, [&settings] { return createSoundManager(settings); });
-        // As main() does: the record is wired now and opens only after the first paint.
-        const std::unique_ptr<HandRecord> record = recordTheTable(table);
+        const QString language = languageToSpeak(settings);
+        speakLanguage(app, language);
+        Game game(settings, language);
         marks.windowBuilt = std::chrono::steady_clock::now();
-        FirstPaintReport report(table, marks);
-        table.show();
+        FirstPaintReport report(game.table(), marks);
+        game.table().show();
         status = app.exec();
     }
     removeThrowAwaySettings();

@@ -18,6 +18,17 @@ QScrollArea* scrollingPage(QWidget* page, QWidget* parent)
     return area;
 }
 
+namespace {
+// The layouts between a page and its window keep the sizes they last asked of it: tell each
+// that the page's least size changed, so the window's size hint is taken afresh.
+void tellLayouts(QWidget& window, const QList<QScrollArea*>& pages)
+{
+    for (QScrollArea* area : pages)
+        for (QWidget* widget = area; widget && widget != &window; widget = widget->parentWidget())
+            widget->updateGeometry();
+}
+} // namespace
+
 void resizeToShowWholePages(QWidget& window, const QList<QScrollArea*>& pages)
 {
     window.ensurePolished();
@@ -36,8 +47,11 @@ void resizeToShowWholePages(QWidget& window, const QList<QScrollArea*>& pages)
             height = std::max(height, page->heightForWidth(besideBar));
         area->setMinimumSize(width, height);
     }
-    const QSize whole = window.sizeHint();
+    tellLayouts(window, pages);
+    const QSize whole = window.sizeHint().expandedTo(window.minimumSizeHint());
     for (QScrollArea* area : pages)
         area->setMinimumSize(0, 0);
+    // Freed again, so that on a small screen the window can be made smaller and its pages scroll.
+    tellLayouts(window, pages);
     window.resize(whole);
 }

@@ -61,8 +61,8 @@ int main(int argc, char* argv[])
         return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, n)(*engine));
     };
     PracticeWindow window(nullptr, setup);
-    // The offscreen screen is small at 2x: its own size would squeeze the window.
-    window.resize(window.sizeHint());
+    // The window takes the size that shows its pages whole, even where the offscreen screen
+    // at 2x is smaller.
     window.show();
     for (int i = 0; i < 7; ++i) {
         window.answer(i % 3 != 0);

@@ -89,25 +89,6 @@ Bitte laden Sie Ihr Guthaben auf.</translation>
     </message>
 </context>
 <context>
-    <name>Rules</name>
-    <message>
-        <source>Casino rules</source>
-        <translation>Casino-Regeln</translation>
-    </message>
-    <message>
-        <source>Custom rules</source>
-        <translation>Eigene Regeln</translation>
-    </message>
-    <message>
-        <source>Casino</source>
-        <translation>Casino</translation>
-    </message>
-    <message>
-        <source>This table</source>
-        <translation>Dieser Tisch</translation>
-    </message>
-</context>
-<context>
     <name>StartUpNotice</name>
     <message>
         <source>The settings file %1 holds the balance &quot;%2&quot;, which is not a whole number the game can use.</source>

@@ -89,25 +89,6 @@ Añada fondos a su saldo.</translation>
     </message>
 </context>
 <context>
-    <name>Rules</name>
-    <message>
-        <source>Casino rules</source>
-        <translation>Reglas del casino</translation>
-    </message>
-    <message>
-        <source>Custom rules</source>
-        <translation>Reglas propias</translation>
-    </message>
-    <message>
-        <source>Casino</source>
-        <translation>Casino</translation>
-    </message>
-    <message>
-        <source>This table</source>
-        <translation>Esta mesa</translation>
-    </message>
-</context>
-<context>
     <name>StartUpNotice</name>
     <message>
         <source>The settings file %1 holds the balance &quot;%2&quot;, which is not a whole number the game can use.</source>

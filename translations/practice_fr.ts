@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>The lowest third card worth playing with a high-card hand, by its highest card (rows) and second card (columns); “-”: fold whatever the third card.</source>
-        <translation>La plus petite troisième carte qui vaut d’être jouée avec une main à carte haute, selon sa carte la plus haute (lignes) et sa deuxième carte (colonnes) ; « - » : se coucher quelle que soit la troisième carte.</translation>
+        <translation>La plus petite troisième carte qui vaut d’être jouée avec une main à carte haute, selon sa carte la plus haute (lignes) et sa deuxième carte (colonnes) ; «&#xa0;-&#xa0;» : se coucher quelle que soit la troisième carte.</translation>
     </message>
     <message>
         <source>Lowest third card worth playing, by highest card and second card</source>

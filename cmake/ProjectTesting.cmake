@@ -22,6 +22,11 @@ function(tcp_add_test name)
     tcp_set_warnings(${name})
     tcp_qt_strict(${name})
     tcp_use_test_pch(${name})
+    # A test's moc output is included by its own .cpp, which leaves the target's generated
+    # mocs_compilation.cpp empty: compiled without the tests' large precompiled header, it
+    # costs nothing.
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp"
+        TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     target_link_libraries(${program} PRIVATE ${name})
 
     list(FILTER TEST_SOURCES INCLUDE REGEX "\\.cpp$")

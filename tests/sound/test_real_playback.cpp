@@ -222,8 +222,11 @@ void TestRealPlayback::aStalledServerHoldsNothing()
         VERIFY_HEARD(output, output.play(tone, {}), 300);
         server.pause();
         VERIFY_SILENT(output, output.play(tone, {}), connectMs + slackMs);
-        // Stalled in the middle of a sound: cut off by its bound.
+        // Stalled in the middle of a sound: cut off by its bound. A server that was stopped
+        // first renders the time it missed at once, so one sound lets it catch up before the
+        // sound that is to be stalled starts.
         server.resume();
+        QVERIFY(output.play(tone, {}));
         std::jthread staller([&server] {
             std::this_thread::sleep_for(300ms);
             server.pause();

@@ -187,4 +187,23 @@ void FiguresView::showFigures(const HandStatistics& s, const std::optional<Expec
     setFigure(ret, tr("Pair Plus expected"), share(&ExpectedReturn::pairPlusPerStake));
     // The names whole, however long their language makes them.
     setColumnWidth(0, std::max(nameColumnWidth, sizeHintForColumn(0)));
+    fitValues();
+}
+
+void FiguresView::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    fitValues();
+}
+
+// The values fill the room beside the names; where a language makes one longer than that
+// room, the column takes the longest value's width and the view scrolls sideways, so no value
+// is cut short.
+void FiguresView::fitValues()
+{
+    const int longest = sizeHintForColumn(1);
+    const bool fits = longest <= viewport()->width() - columnWidth(0);
+    header()->setStretchLastSection(fits);
+    if (!fits)
+        setColumnWidth(1, longest);
 }

@@ -26,7 +26,11 @@ public:
     // The value shown beside a figure's name, for tests and screen readers.
     QString valueOf(const QString& figure) const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitValues();
     QTreeWidgetItem* section(const QString& name);
     void setFigure(QTreeWidgetItem* section, const QString& name, const QString& value);
     void removeFigure(QTreeWidgetItem* section, const QString& name);

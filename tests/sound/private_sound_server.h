@@ -14,6 +14,9 @@
 
 #include <csignal>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 // Whether the sound server the game would use plays a sound to its end (scripts/with-sound-server
 // starts one for the tests).
 inline bool soundServerPlays()
@@ -57,6 +60,7 @@ public:
         environment.insert(u"XDG_CONFIG_HOME"_qs, folder.filePath(u"home/.config"_qs));
         environment.remove(u"PULSE_SERVER"_qs);
         daemon.setProcessEnvironment(environment);
+        endWithTheTest(daemon);
         daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         daemon.setStandardOutputFile(QProcess::nullDevice());
         daemon.start(u"pulseaudio"_qs,
@@ -73,6 +77,7 @@ public:
         QProcessEnvironment keeperEnvironment = QProcessEnvironment::systemEnvironment();
         keeperEnvironment.insert(u"PULSE_SERVER"_qs, QString::fromUtf8(address()));
         keeper.setProcessEnvironment(keeperEnvironment);
+        endWithTheTest(keeper);
         keeper.setStandardOutputFile(QProcess::nullDevice());
         keeper.setStandardErrorFile(QProcess::nullDevice());
         // Until the server answers, a sound returns at once; then, until the sink is at short
@@ -96,6 +101,9 @@ public:
         }
         return false;
     }
+    // The processes it started: the daemon and the stream that keeps its sink awake.
+    QList<qint64> processIds() const { return {daemon.processId(), keeper.processId()}; }
+
     // The server stops answering but keeps its socket, as with kill -STOP.
     void pause() { signal(SIGSTOP); }
     void resume() { signal(SIGCONT); }
@@ -111,6 +119,21 @@ public:
     }
 
 private:
+    // The daemon never ends by itself (it must not while a test stops and starts it), so a test
+    // that dies before its destructor runs (a crash, a sanitizer's report, ctest's time limit)
+    // takes it and its keeper down with it: the kernel kills them when the test's thread that
+    // started them ends. The tests start them from their main thread.
+    static void endWithTheTest(QProcess& process)
+    {
+        const pid_t test = ::getpid();
+        process.setChildProcessModifier([test] {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            // The test may have died before the line above.
+            if (::getppid() != test)
+                ::_exit(1);
+        });
+    }
+
     QString socketPath() const { return folder.filePath(u"native"_qs); }
     void signal(int number)
     {

@@ -10,11 +10,14 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <csignal>
+#include <cstdio>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -22,6 +25,8 @@ using namespace std::chrono_literals;
 namespace {
 // Set in the copy of this test that runs with no sound server.
 const char childMarker[] = "TCP_SOUND_TEST_WITHOUT_SERVER";
+// Set in the copy of this test that starts a private server and is killed while it runs.
+const char holderMarker[] = "TCP_SOUND_TEST_HOLDS_A_SERVER";
 // Generous ranges where only the order of events matters.
 constexpr qint64 slackMs = 3000;
 // How late the end of a sound may be seen. The wait ends when the server has played the sound
@@ -47,6 +52,8 @@ private slots:
     void aStalledServerHoldsNothing();
     void quittingWithoutServerStillReturns();
     void quittingInChildWithoutServer();
+    void aPrivateServerEndsWithItsTest();
+    void holdAPrivateServerUntilKilled();
     void withoutTheLibraryTheGameIsSilent_data();
     void withoutTheLibraryTheGameIsSilent();
 
@@ -60,7 +67,8 @@ private:
 void TestRealPlayback::initTestCase()
 {
     QVERIFY(soundsFolder.isValid());
-    hasServer = !qEnvironmentVariableIsSet(childMarker) && soundServerPlays();
+    hasServer = !qEnvironmentVariableIsSet(childMarker) && !qEnvironmentVariableIsSet(holderMarker)
+        && soundServerPlays();
 }
 
 // A macro, so that the skip leaves the test function itself.
@@ -296,6 +304,67 @@ void TestRealPlayback::quittingInChildWithoutServer()
     qInfo("quitting with no sound server took %lld ms", clock.elapsed());
     QVERIFY(clock.elapsed() <= 1000 + PulseAudioOutput::margin.count() + slackMs);
     QCOMPARE(store.game(storedKeys::quittingCounter), u"2"_qs);
+}
+
+// A test that dies with its private server running (a crash, a sanitizer's report, ctest's time
+// limit) leaves no server behind: a copy of this test starts one, says which processes it
+// started, and is killed.
+void TestRealPlayback::aPrivateServerEndsWithItsTest()
+{
+    if (qEnvironmentVariableIsSet(holderMarker))
+        QSKIP("this is the child");
+    if (!PrivateSoundServer::isInstalled())
+        QSKIP("pulseaudio or pacat is not installed");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(holderMarker), u"1"_qs);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {u"test_real_playback"_qs, u"holdAPrivateServerUntilKilled"_qs});
+    QByteArray said;
+    const auto startedLine = [&said] {
+        const qsizetype from = said.indexOf("started:");
+        const qsizetype end = from < 0 ? -1 : said.indexOf('\n', from);
+        return end < 0 ? QByteArray() : said.mid(from + 8, end - from - 8).trimmed();
+    };
+    while (startedLine().isEmpty()) {
+        QVERIFY2(child.waitForReadyRead(60000), said.constData());
+        said += child.readAll();
+    }
+    const QByteArray line = startedLine();
+    QList<qint64> started;
+    for (const QByteArray& id : line.split(' '))
+        started.push_back(id.toLongLong());
+    QCOMPARE(started.size(), 2);
+    for (const qint64 id : started)
+        QVERIFY2(id > 0 && ::kill(pid_t(id), 0) == 0, line.constData());
+    child.kill();
+    QVERIFY(child.waitForFinished(10000));
+    // Gone, or a zombie that its new parent has yet to reap.
+    const auto isRunning = [](qint64 id) {
+        QFile status(u"/proc/%1/stat"_qs.arg(id));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray fields = status.readAll();
+        return !fields.mid(fields.lastIndexOf(')') + 2).startsWith('Z');
+    };
+    for (const qint64 id : started)
+        QTRY_VERIFY_WITH_TIMEOUT(!isRunning(id), 10000);
+}
+
+void TestRealPlayback::holdAPrivateServerUntilKilled()
+{
+    if (!qEnvironmentVariableIsSet(holderMarker))
+        QSKIP("runs only as the child of aPrivateServerEndsWithItsTest");
+    PrivateSoundServer server;
+    QVERIFY(server.start());
+    const QList<qint64> ids = server.processIds();
+    std::printf("started: %lld %lld\n", ids[0], ids[1]);
+    std::fflush(stdout);
+    // Killed here; a test that lives on fails.
+    QThread::sleep(60);
+    QFAIL("the test was not killed");
 }
 
 void TestRealPlayback::withoutTheLibraryTheGameIsSilent_data()

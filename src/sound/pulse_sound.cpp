@@ -10,6 +10,18 @@
 
 #include <algorithm>
 
+// GCC and Clang say in different ways that ThreadSanitizer is on.
+#if defined(__SANITIZE_THREAD__)
+#define TCP_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TCP_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(TCP_THREAD_SANITIZER)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace {
 // The stream asks for this much ahead of what is being played: short, so that a sound starts
 // at once and its end is heard when it comes.
@@ -24,21 +36,64 @@ pa_sample_spec pulseFormatOf(const WaveFormat& format)
     return layout;
 }
 
-// Holds the main loop's lock for a scope.
+// The main loop's lock orders everything of a sound's that its thread touches: our callbacks
+// run with it held, after the code that set them up gave it back, and the destructor takes it
+// after the last of them. libpulse is not built with ThreadSanitizer, and the sanitizer ignores
+// what libpulse does inside (its lock, the start of its thread), so it would see none of that
+// order. These tell it where the lock is taken and given back, on the sound's own address: the
+// one thing a callback knows before it may read the sound.
+#if defined(TCP_THREAD_SANITIZER)
+void lockTaken(const PulseSound* sound)
+{
+    __tsan_acquire(const_cast<PulseSound*>(sound));
+}
+void lockGivenBack(const PulseSound* sound)
+{
+    __tsan_release(const_cast<PulseSound*>(sound));
+}
+#else
+void lockTaken(const PulseSound*) {}
+void lockGivenBack(const PulseSound*) {}
+#endif
+
+// Holds the main loop's lock for a scope, for the code of a sound.
 class LoopLock
 {
 public:
-    LoopLock(const PulseLibrary& pulse, pa_threaded_mainloop* loop) : pulse(pulse), loop(loop)
+    LoopLock(const PulseLibrary& pulse, pa_threaded_mainloop* loop, const PulseSound* sound)
+        : pulse(pulse), loop(loop), sound(sound)
     {
         pulse.pa_threaded_mainloop_lock(loop);
+        lockTaken(sound);
     }
-    ~LoopLock() { pulse.pa_threaded_mainloop_unlock(loop); }
+    ~LoopLock()
+    {
+        lockGivenBack(sound);
+        pulse.pa_threaded_mainloop_unlock(loop);
+    }
     LoopLock(const LoopLock&) = delete;
     LoopLock& operator=(const LoopLock&) = delete;
 
 private:
     const PulseLibrary& pulse;
     pa_threaded_mainloop* const loop;
+    const PulseSound* const sound;
+};
+
+// A callback's turn on the main loop's thread, which holds the lock for it; self is the sound
+// the callback was set up with.
+class LoopTurn
+{
+public:
+    explicit LoopTurn(void* self) : sound(static_cast<PulseSound*>(self)) { lockTaken(sound); }
+    ~LoopTurn() { lockGivenBack(sound); }
+    LoopTurn(const LoopTurn&) = delete;
+    LoopTurn& operator=(const LoopTurn&) = delete;
+
+    PulseSound* operator->() const { return sound; }
+
+private:
+    PulseSound* const sound;
 };
 } // namespace
 
@@ -51,7 +106,7 @@ PulseSound::PulseSound(const PulseLibrary& pulse, pa_threaded_mainloop* loop,
         moveTo(Stage::Failed);
         return;
     }
-    const LoopLock lock(pulse, loop);
+    const LoopLock lock(pulse, loop, this);
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
     context = pulse.pa_context_new(pulse.pa_threaded_mainloop_get_api(loop),
                              name.isEmpty() ? "game" : name.constData());
@@ -60,7 +115,7 @@ PulseSound::PulseSound(const PulseLibrary& pulse, pa_threaded_mainloop* loop,
         return;
     }
     pulse.pa_context_set_state_callback(
-        context, [](pa_context*, void* self) { static_cast<PulseSound*>(self)->contextChanged(); },
+        context, [](pa_context*, void* self) { LoopTurn(self)->contextChanged(); },
         this);
     // The desktop starts its sound server; a game does not start one of its own.
     if (pulse.pa_context_connect(context, server.isEmpty() ? nullptr : server.constData(),
@@ -73,7 +128,7 @@ PulseSound::~PulseSound()
 {
     if (context == nullptr)
         return;
-    const LoopLock lock(pulse, loop);
+    const LoopLock lock(pulse, loop, this);
     if (drain != nullptr) {
         pulse.pa_operation_cancel(drain);
         pulse.pa_operation_unref(drain);
@@ -130,13 +185,13 @@ void PulseSound::contextChanged()
         return;
     }
     pulse.pa_stream_set_state_callback(
-        stream, [](pa_stream*, void* self) { static_cast<PulseSound*>(self)->streamChanged(); }, this);
+        stream, [](pa_stream*, void* self) { LoopTurn(self)->streamChanged(); }, this);
     pulse.pa_stream_set_started_callback(
-        stream, [](pa_stream*, void* self) { static_cast<PulseSound*>(self)->started(); }, this);
+        stream, [](pa_stream*, void* self) { LoopTurn(self)->started(); }, this);
     pulse.pa_stream_set_write_callback(
         stream,
         [](pa_stream*, std::size_t wanted, void* self) {
-            static_cast<PulseSound*>(self)->writeSamples(wanted);
+            LoopTurn(self)->writeSamples(wanted);
         },
         this);
     pa_buffer_attr buffer{};
@@ -191,7 +246,7 @@ void PulseSound::writeSamples(std::size_t wanted)
     drain = pulse.pa_stream_drain(
         stream,
         [](pa_stream*, int success, void* self) {
-            static_cast<PulseSound*>(self)->drained(success != 0);
+            LoopTurn(self)->drained(success != 0);
         },
         this);
     if (drain == nullptr)

@@ -16,7 +16,9 @@ bool runGenerator(const QString& into)
         {QStringLiteral("--assets"), into + QStringLiteral("/assets"),
             QStringLiteral("--built-in"), into + QStringLiteral("/built-in"),
             QStringLiteral("--icons"), into + QStringLiteral("/icons")});
-    return generator.waitForFinished(120000) && generator.exitStatus() == QProcess::NormalExit
+    // No bound of its own: a generator that hangs is ended by ctest's time limit. A run takes
+    // seconds, but minutes under a sanitizer on a busy machine.
+    return generator.waitForFinished(-1) && generator.exitStatus() == QProcess::NormalExit
         && generator.exitCode() == 0;
 }
 

@@ -22,3 +22,8 @@ QThreadPool& backgroundPool()
     }
     return *pool;
 }
+
+void background::start(QRunnable* task)
+{
+    backgroundPool().start(task);
+}

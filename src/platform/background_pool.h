@@ -2,6 +2,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/hand_over.h"
+
+#include <QFuture>
+#include <QPromise>
+#include <QRunnable>
+
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
 class QThreadPool;
 
 // The threads for the work beside the table that grows with the record: opening and checking
@@ -11,3 +22,90 @@ class QThreadPool;
 // borrows to scale pictures and waits for: a long reading there held the next deal's cards.
 // Called on the application's thread, once the application exists.
 QThreadPool& backgroundPool();
+
+namespace background {
+// Queues a task on backgroundPool(), which deletes it once it has run.
+void start(QRunnable* task);
+
+// Whether a function reports through a promise of its own, as its first parameter.
+template <typename Function>
+struct Promised
+{
+    static constexpr bool is = false;
+};
+template <typename Result, typename... Arguments>
+struct Promised<void (*)(QPromise<Result>&, Arguments...)>
+{
+    static constexpr bool is = true;
+    using Type = Result;
+};
+
+// One call of runInBackground(): its function, its arguments, and the promise of its result.
+template <typename Result, typename Function, typename... Arguments>
+class Task final : public QRunnable
+{
+public:
+    explicit Task(Function function, Arguments... arguments)
+        : function(std::move(function)), arguments(std::move(arguments)...)
+    {
+    }
+
+    // On the calling thread: the task is on its way and may run, and end, at once.
+    QFuture<Result> begin()
+    {
+        promise.start();
+        QFuture<Result> future = promise.future();
+        handedOver(this);
+        start(this);
+        return future;
+    }
+
+    void run() override
+    {
+        takenOver(this);
+        if (!promise.isCanceled()) {
+            std::apply(
+                [this](Arguments&... argument) {
+                    if constexpr (Promised<Function>::is)
+                        std::invoke(function, promise, std::move(argument)...);
+                    else
+                        promise.addResult(std::invoke(std::move(function), std::move(argument)...));
+                },
+                arguments);
+        }
+        promise.finish();
+    }
+
+private:
+    Function function;
+    std::tuple<Arguments...> arguments;
+    QPromise<Result> promise;
+};
+
+template <typename Function, typename... Arguments>
+struct ResultOf
+{
+    using Type = std::invoke_result_t<Function, Arguments...>;
+};
+template <typename Function, typename... Arguments>
+    requires Promised<Function>::is
+struct ResultOf<Function, Arguments...>
+{
+    using Type = typename Promised<Function>::Type;
+};
+} // namespace background
+
+// Calls function(arguments...) on backgroundPool(), with copies of the arguments, and gives the
+// future of its result, as QtConcurrent::run(&backgroundPool(), ...) does; a function whose
+// first parameter is a QPromise reports through it (progress, results, a cancel), as there.
+// Qt's pool is not built with ThreadSanitizer, which cannot see how it hands a task to its
+// thread: the task tells it (hand_over.h), so that the work's reading of what the calling
+// thread wrote is known to be ordered, and a real race in the work itself is still reported.
+template <typename Function, typename... Arguments>
+auto runInBackground(Function&& function, Arguments&&... arguments)
+{
+    using Result = typename background::ResultOf<std::decay_t<Function>, std::decay_t<Arguments>...>::Type;
+    auto* task = new background::Task<Result, std::decay_t<Function>, std::decay_t<Arguments>...>(
+        std::forward<Function>(function), std::forward<Arguments>(arguments)...);
+    return task->begin();
+}

@@ -25,7 +25,6 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <random>
 
@@ -237,7 +236,7 @@ void PracticeWindow::loadMistakes()
         if (asked == mistakesAsked && source == practice::DrillSource::MyMistakes)
             showMistakes(reading->result());
     });
-    reading->setFuture(QtConcurrent::run(&backgroundPool(), &readMistakesFrom, setup.recordFile, mistakesDrilled));
+    reading->setFuture(runInBackground(&readMistakesFrom, setup.recordFile, mistakesDrilled));
     mistakesReadings.addFuture(reading->future());
 }
 

@@ -7,7 +7,6 @@
 
 #include <QFutureWatcher>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <limits>
@@ -35,7 +34,7 @@ void HandRecord::open()
         finishOpening(watcher->result());
     });
     RecordStore* store = recordStore.get();
-    preparation = QtConcurrent::run(&backgroundPool(), [store] { return store->prepare(); });
+    preparation = runInBackground([store] { return store->prepare(); });
     watcher->setFuture(preparation);
 }
 

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 QComboBox* choices(QWidget* parent, const QStringList& texts, const QString& name)
@@ -183,7 +182,7 @@ void RulesDialog::startFigures()
     working = *entered;
     const RuleSet rules = working;
     const std::shared_ptr<const odds::ClassCounts> counts = counted;
-    watcher.setFuture(QtConcurrent::run(&backgroundPool(), [rules, counts] {
+    watcher.setFuture(runInBackground([rules, counts] {
         auto made = counts ? counts : std::make_shared<const odds::ClassCounts>(odds::countHandClasses(standardDeck()));
         return std::make_pair(made, odds::ruleFigures(*made, rules));
     }));

@@ -4,23 +4,12 @@
 
 #include <QCoreApplication>
 
+#include "platform/hand_over.h"
 #include "sound/pulse_library.h"
 
 #include <pulse/timeval.h>
 
 #include <algorithm>
-
-// GCC and Clang say in different ways that ThreadSanitizer is on.
-#if defined(__SANITIZE_THREAD__)
-#define TCP_THREAD_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define TCP_THREAD_SANITIZER 1
-#endif
-#endif
-#if defined(TCP_THREAD_SANITIZER)
-#include <sanitizer/tsan_interface.h>
-#endif
 
 namespace {
 // The stream asks for this much ahead of what is being played: short, so that a sound starts
@@ -38,23 +27,9 @@ pa_sample_spec pulseFormatOf(const WaveFormat& format)
 
 // The main loop's lock orders everything of a sound's that its thread touches: our callbacks
 // run with it held, after the code that set them up gave it back, and the destructor takes it
-// after the last of them. libpulse is not built with ThreadSanitizer, and the sanitizer ignores
-// what libpulse does inside (its lock, the start of its thread), so it would see none of that
-// order. These tell it where the lock is taken and given back, on the sound's own address: the
-// one thing a callback knows before it may read the sound.
-#if defined(TCP_THREAD_SANITIZER)
-void lockTaken(const PulseSound* sound)
-{
-    __tsan_acquire(const_cast<PulseSound*>(sound));
-}
-void lockGivenBack(const PulseSound* sound)
-{
-    __tsan_release(const_cast<PulseSound*>(sound));
-}
-#else
-void lockTaken(const PulseSound*) {}
-void lockGivenBack(const PulseSound*) {}
-#endif
+// after the last of them. ThreadSanitizer cannot see libpulse's lock, so it is told where the
+// lock is taken and given back, on the sound's own address: the one thing a callback knows
+// before it may read the sound.
 
 // Holds the main loop's lock for a scope, for the code of a sound.
 class LoopLock
@@ -64,11 +39,11 @@ public:
         : pulse(pulse), loop(loop), sound(sound)
     {
         pulse.pa_threaded_mainloop_lock(loop);
-        lockTaken(sound);
+        takenOver(sound);
     }
     ~LoopLock()
     {
-        lockGivenBack(sound);
+        handedOver(sound);
         pulse.pa_threaded_mainloop_unlock(loop);
     }
     LoopLock(const LoopLock&) = delete;
@@ -85,8 +60,8 @@ private:
 class LoopTurn
 {
 public:
-    explicit LoopTurn(void* self) : sound(static_cast<PulseSound*>(self)) { lockTaken(sound); }
-    ~LoopTurn() { lockGivenBack(sound); }
+    explicit LoopTurn(void* self) : sound(static_cast<PulseSound*>(self)) { takenOver(sound); }
+    ~LoopTurn() { handedOver(sound); }
     LoopTurn(const LoopTurn&) = delete;
     LoopTurn& operator=(const LoopTurn&) = delete;
 

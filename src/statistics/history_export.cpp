@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QStandardPaths>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <limits>
 
@@ -63,8 +62,8 @@ void StatisticsWindow::exportHistory(const QString& path)
         box->open();
     });
     const std::int64_t firstId = shownView == View::ThisRun ? firstIdOfThisRun : 1;
-    watcher->setFuture(QtConcurrent::run(&backgroundPool(), &exportHands, recordPath, path, firstId,
-                                         std::numeric_limits<std::int64_t>::max()));
+    watcher->setFuture(runInBackground(&exportHands, recordPath, path, firstId,
+                                       std::numeric_limits<std::int64_t>::max()));
 }
 
 void StatisticsWindow::onExportClicked()

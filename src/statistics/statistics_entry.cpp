@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QFutureWatcher>
 #include <QWidget>
-#include <QtConcurrent/QtConcurrentRun>
 
 
 StatisticsEntry::StatisticsEntry(QWidget& table, RecordFeed feed)
@@ -72,7 +71,7 @@ void StatisticsEntry::startExactOdds()
             statisticsWindow->setExactExpectations(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(&backgroundPool(), [] { return computeExactExpectations(RuleSet{}, 1); }));
+    watcher->setFuture(runInBackground([] { return computeExactExpectations(RuleSet{}, 1); }));
 }
 
 void StatisticsEntry::workOutHouseEdges(const std::vector<RuleSet>& rules)
@@ -84,5 +83,5 @@ void StatisticsEntry::workOutHouseEdges(const std::vector<RuleSet>& rules)
             statisticsWindow->addHouseEdges(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(&backgroundPool(), [rules] { return computeHouseEdges(rules); }));
+    watcher->setFuture(runInBackground([rules] { return computeHouseEdges(rules); }));
 }

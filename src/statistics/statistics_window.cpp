@@ -26,7 +26,6 @@
 #include <QTableView>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <optional>
@@ -237,7 +236,7 @@ void StatisticsWindow::setRecord(const QString& path, std::int64_t firstId)
     reading = new QFutureWatcher<RecordSummary>(this);
     connect(reading, &QFutureWatcher<RecordSummary>::resultReadyAt, this,
             [this, watcher = reading](int index) { takeSummary(watcher->resultAt(index)); });
-    reading->setFuture(QtConcurrent::run(&backgroundPool(), &summariseRecord, path, firstId));
+    reading->setFuture(runInBackground(&summariseRecord, path, firstId));
     showView(shownView);
 }
 
@@ -377,8 +376,8 @@ void StatisticsWindow::judgeLater()
         refreshVerdict();
         emit verdictReady();
     });
-    judging->setFuture(QtConcurrent::run(&backgroundPool(), [judge, thisRun = inputsOf(summary.thisRun),
-                                                             allTime = inputsOf(summary.allTime)] {
+    judging->setFuture(runInBackground([judge, thisRun = inputsOf(summary.thisRun),
+                                        allTime = inputsOf(summary.allTime)] {
         return BothVerdicts{judge(thisRun), judge(allTime)};
     }));
 }

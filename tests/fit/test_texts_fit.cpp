@@ -214,6 +214,11 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(bool, hasRecord);
+        // Under a sanitizer (scripts/sanitize sets TCP_SANITIZED) a walk takes minutes: the
+        // pseudo-translation, the longest texts, walks every window once with and once without
+        // a record; the languages themselves are checked by the unsanitized run.
+        if (qEnvironmentVariableIsSet("TCP_SANITIZED") && language != QLatin1String("pseudo"))
+            QSKIP("under a sanitizer only the pseudo-translation walks the windows");
         unfitLogged.clear();
         passOn = qInstallMessageHandler(noteUnfit);
         const auto restore = qScopeGuard([] { qInstallMessageHandler(passOn); });

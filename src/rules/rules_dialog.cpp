@@ -5,6 +5,7 @@
 #include "words/rules_caption.h"
 #include "play/rule_set_text.h"
 #include "platform/background_pool.h"
+#include "platform/window_placement.h"
 #include "words/amount_text.h"
 
 #include <QComboBox>
@@ -177,8 +178,10 @@ void RulesDialog::startFigures()
 {
     if (!entered || isWorking || shownFor == entered)
         return;
-    if (!shownFor)
+    if (!shownFor) {
         figures->setText(tr("Working out what these rules cost\u2026"));
+        keepWithinScreen(*this, {figures});
+    }
     isWorking = true;
     working = *entered;
     const RuleSet rules = working;
@@ -197,6 +200,8 @@ void RulesDialog::showFigures(const RuleSet& rules, const odds::RuleFigures& wor
                          .arg(percent(worked.anteEdge), percent(worked.elementOfRisk),
                               words::percentText(worked.playRate * 100.0, 2),
                               percent(worked.pairPlusEdge)));
+    // On a narrow screen a long language's figures wrap rather than widen the dialog past it.
+    keepWithinScreen(*this, {figures});
     emit figuresShown();
     startFigures(); // the entries may have changed meanwhile
 }

@@ -228,7 +228,7 @@ Veuillez approvisionner votre solde.</translation>
     </message>
     <message>
         <source>The Ante is paid even money</source>
-        <translation>L&apos;Ante est payé à égalité</translation>
+        <translation>L&apos;Ante est payée à égalité</translation>
     </message>
     <message>
         <source>Play: WIN!</source>

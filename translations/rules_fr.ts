@@ -89,15 +89,15 @@
     </message>
     <message>
         <source>The ante bonus needs three whole numbers from 0 to %1 joined by dashes, such as 5-4-1.</source>
-        <translation>Le bonus d’Ante demande trois nombres entiers de 0 à %1 séparés par des tirets, comme 5-4-1.</translation>
+        <translation>Le bonus d’Ante demande trois nombres entiers de 0 à %L1 séparés par des tirets, comme 5-4-1.</translation>
     </message>
     <message>
         <source>The Pair Plus needs five whole numbers from 0 to %1 joined by dashes, such as 40-30-6-3-1.</source>
-        <translation>Le Pair Plus demande cinq nombres entiers de 0 à %1 séparés par des tirets, comme 40-30-6-3-1.</translation>
+        <translation>Le Pair Plus demande cinq nombres entiers de 0 à %L1 séparés par des tirets, comme 40-30-6-3-1.</translation>
     </message>
     <message>
         <source>The mini-royal needs a whole number from 0 to %1 (0 for none).</source>
-        <translation>La mini-royale demande un nombre entier de 0 à %1 (0 pour aucune).</translation>
+        <translation>La mini-royale demande un nombre entier de 0 à %L1 (0 pour aucune).</translation>
     </message>
     <message>
         <source>Working out what these rules cost…</source>

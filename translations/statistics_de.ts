@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Zurücksetzung</translation>
     </message>
     <message>
         <source>2 deviations</source>

@@ -94,6 +94,7 @@ void WindowWalk::checkOpened(QWidget& table, const std::function<void()>& open, 
         seen->append(modal);
         const QString name = windowName(*modal);
         check(*modal, moment + (name == moment ? QString() : QLatin1Char('-') + name));
+        checkToolTips(*modal, moment + QLatin1Char('-') + name);
         // Answered once this poll has returned: Qt does not run a timer again inside its own
         // call, and what the answer opens has a loop of its own.
         QTimer::singleShot(0, modal, [modal, answer = name == inside ? answer : nullptr] {
@@ -114,6 +115,7 @@ void WindowWalk::checkOpened(QWidget& table, const std::function<void()>& open, 
         if (window == &table || !window->isVisible() || window->inherits("MainWindow"))
             continue;
         check(*window, moment);
+        checkToolTips(*window, moment);
         window->close();
     }
 }

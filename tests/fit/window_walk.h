@@ -21,7 +21,7 @@ public:
 
     // Runs open, which opens windows, modal or not, one after the other or one over the
     // other (a message, then the dialog it leads to). Each is checked as it opens, where it
-    // was placed, then closed; open returns once its modal windows are closed.
+    // was placed, with its tooltips, then closed; open returns once its modal windows are closed.
     void checkOpened(QWidget& table, const std::function<void()>& open, const QString& moment);
 
     // As checkOpened, but a modal window named inside is handed to answer once checked, in

@@ -111,6 +111,10 @@ Pair Plus house edge: %4.</source>
 Das beste Spiel spielt %3 der Hände.
 Hausvorteil bei Pair Plus: %4.</translation>
     </message>
+    <message>
+        <source>The figures follow once every entry is right.</source>
+        <translation>Die Zahlen folgen, sobald jede Eingabe stimmt.</translation>
+    </message>
 </context>
 <context>
     <name>RulesEntry</name>

@@ -111,6 +111,10 @@ Pair Plus house edge: %4.</source>
 La mejor jugada juega el %3 de las manos.
 Ventaja de la casa en Pair Plus: %4.</translation>
     </message>
+    <message>
+        <source>The figures follow once every entry is right.</source>
+        <translation>Las cifras aparecerán en cuanto todas las entradas sean correctas.</translation>
+    </message>
 </context>
 <context>
     <name>RulesEntry</name>

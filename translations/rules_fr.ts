@@ -111,6 +111,10 @@ Pair Plus house edge: %4.</source>
 Le meilleur jeu joue %3 des mains.
 Avantage de la maison au Pair Plus&#xa0;: %4.</translation>
     </message>
+    <message>
+        <source>The figures follow once every entry is right.</source>
+        <translation>Les chiffres suivront dès que chaque saisie sera correcte.</translation>
+    </message>
 </context>
 <context>
     <name>RulesEntry</name>

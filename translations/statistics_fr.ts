@@ -39,21 +39,6 @@
         <source>No hands yet.</source>
         <translation>Aucune main encore.</translation>
     </message>
-    <message numerus="yes">
-        <source>Net result, resets left out, from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.</source>
-        <extracomment>%4 hands, %7 resets: the resets&apos; count chooses the plural form.</extracomment>
-        <translation>
-            <numerusform>Résultat net, hors remises à zéro, de %1 à %2 sur %3 mains&#xa0;; plus bas %4, plus haut %5&#xa0;; %6 remise à zéro.</numerusform>
-            <numerusform>Résultat net, hors remises à zéro, de %1 à %2 sur %3 mains&#xa0;; plus bas %4, plus haut %5&#xa0;; %6 remises à zéro.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Balance from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.</source>
-        <translation>
-            <numerusform>Solde de %1 à %2 sur %3 mains&#xa0;; plus bas %4, plus haut %5&#xa0;; %6 remise à zéro.</numerusform>
-            <numerusform>Solde de %1 à %2 sur %3 mains&#xa0;; plus bas %4, plus haut %5&#xa0;; %6 remises à zéro.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>With the best play at the same stakes the expected net result is %1; one standard deviation either side runs from %2 to %3, two from %4 to %5.</source>
         <translation>Avec le meilleur jeu aux mêmes mises, le résultat net attendu est %1&#xa0;; un écart type de part et d’autre va de %2 à %3, deux de %4 à %5.</translation>
@@ -70,6 +55,21 @@
         <source>balance</source>
         <translation>solde</translation>
     </message>
+    <message numerus="yes">
+        <source>Net result, resets left out, from %1 to %2 over %3; lowest %4, highest %5; %6 resets.</source>
+        <extracomment>%3 is &quot;1 hand&quot; or &quot;N hands&quot;; the resets (%6) choose the plural form.</extracomment>
+        <translation>
+            <numerusform>Résultat net, hors remises à zéro, de %1 à %2 sur %3&#xa0;; plus bas %4, plus haut %5&#xa0;; %6 remise à zéro.</numerusform>
+            <numerusform>Résultat net, hors remises à zéro, de %1 à %2 sur %3&#xa0;; plus bas %4, plus haut %5&#xa0;; %6 remises à zéro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance from %1 to %2 over %3; lowest %4, highest %5; %6 resets.</source>
+        <translation>
+            <numerusform>Solde de %1 à %2 sur %3&#xa0;; plus bas %4, plus haut %5&#xa0;; %6 remise à zéro.</numerusform>
+            <numerusform>Solde de %1 à %2 sur %3&#xa0;; plus bas %4, plus haut %5&#xa0;; %6 remises à zéro.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BandVerdict</name>
@@ -84,14 +84,6 @@
     <message>
         <source>about %1</source>
         <translation>environ %1</translation>
-    </message>
-    <message>
-        <source>Your result, %1 over %2 hands, is lower than %3 of sessions played with the best play at your stakes.</source>
-        <translation>Votre résultat, %1 sur %2 mains, est inférieur à %3 des sessions jouées avec le meilleur jeu à vos mises.</translation>
-    </message>
-    <message>
-        <source>Your result, %1 over %2 hands, is higher than %3 of sessions played with the best play at your stakes.</source>
-        <translation>Votre résultat, %1 sur %2 mains, est supérieur à %3 des sessions jouées avec le meilleur jeu à vos mises.</translation>
     </message>
     <message numerus="yes">
         <source>Results this low come about once in %1 sessions.</source>
@@ -136,8 +128,16 @@
         <translation>Aucune main encore&#xa0;: la bande montrera ce que donne le meilleur jeu dès qu’il y en aura.</translation>
     </message>
     <message>
-        <source>Your result is %1 over %2 hands: too few hands to judge by. From %3 hands on, this says where it stands against the best play.</source>
-        <translation>Votre résultat est de %1 sur %2 mains&#xa0;: trop peu de mains pour en juger. À partir de %3 mains, ceci dira où il se situe par rapport au meilleur jeu.</translation>
+        <source>Your result, %1 over %2, is lower than %3 of sessions played with the best play at your stakes.</source>
+        <translation>Votre résultat, %1 sur %2, est inférieur à %3 des sessions jouées avec le meilleur jeu à vos mises.</translation>
+    </message>
+    <message>
+        <source>Your result, %1 over %2, is higher than %3 of sessions played with the best play at your stakes.</source>
+        <translation>Votre résultat, %1 sur %2, est supérieur à %3 des sessions jouées avec le meilleur jeu à vos mises.</translation>
+    </message>
+    <message>
+        <source>Your result is %1 over %2: too few hands to judge by. From %3 hands on, this says where it stands against the best play.</source>
+        <translation>Votre résultat est de %1 sur %2&#xa0;: trop peu de mains pour en juger. À partir de %3 mains, ceci dira où il se situe par rapport au meilleur jeu.</translation>
     </message>
 </context>
 <context>
@@ -149,17 +149,6 @@
     <message>
         <source>p = %1</source>
         <translation>p = %1</translation>
-    </message>
-    <message>
-        <source>1 hand</source>
-        <translation>1 main</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 hands</source>
-        <translation>
-            <numerusform>%1 main</numerusform>
-            <numerusform>%1 mains</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -239,17 +228,6 @@
     <message>
         <source>working out…</source>
         <translation>calcul en cours…</translation>
-    </message>
-    <message>
-        <source>1 hand</source>
-        <translation>1 main</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 hands</source>
-        <translation>
-            <numerusform>%1 main</numerusform>
-            <numerusform>%1 mains</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 (%2 of %3)</source>
@@ -497,6 +475,20 @@
     <message>
         <source>Statistics…</source>
         <translation>Statistiques…</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsText</name>
+    <message>
+        <source>1 hand</source>
+        <translation>1 main</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hands</source>
+        <translation>
+            <numerusform>%1 main</numerusform>
+            <numerusform>%1 mains</numerusform>
+        </translation>
     </message>
 </context>
 <context>

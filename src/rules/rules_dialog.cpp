@@ -169,6 +169,7 @@ void RulesDialog::onEntryChanged()
         entered.reset();
         shownFor.reset();
         figures->setText(tr("The figures follow once every entry is right."));
+        keepWithinScreen(*this, {figures}); // the problems make it taller
         return;
     }
     entered = rules;

@@ -65,7 +65,7 @@ void checkCoachBalloon(WindowWalk& walk, const QString& language)
 
 // The messages the table shows: a damaged stored balance at start-up, the credit limit (and
 // Reset Balance after it), a balance typed wrong, a Cash Out that could not be kept, the
-// reality check and the loss limit's question.
+// reality check and the loss limit's question; and the Rules window's own message of wrong entries.
 void checkMessages(WindowWalk& walk, const QString& language)
 {
     std::unique_ptr<FitGame> game;
@@ -83,6 +83,15 @@ void checkMessages(WindowWalk& walk, const QString& language)
                      QStringLiteral("frmResetBalance"), [](QWidget& dialog) {
                          dialog.findChild<QLineEdit*>(QStringLiteral("txtCreds"))->setText(QStringLiteral("many"));
                          QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+                     });
+
+    // The Rules window with every entry wrong says so under the fields, and grows for it.
+    QAction* rules = game->window().findChild<QAction*>(QStringLiteral("openRules"));
+    walk.checkOpened(game->window(), [rules] { rules->trigger(); }, QStringLiteral("openRules"),
+                     QStringLiteral("rulesDialog"), [&walk](QWidget& dialog) {
+                         for (const char* entry : {"anteBonus", "pairPlus", "miniRoyal"})
+                             dialog.findChild<QLineEdit*>(QLatin1String(entry))->setText(QStringLiteral("x"));
+                         walk.check(dialog, QStringLiteral("rules-wrong-entries"));
                      });
 
     game = std::make_unique<FitGame>(language, false, [](MemorySettingsStore& settings) {

@@ -110,13 +110,19 @@ void WindowWalk::checkOpened(QWidget& table, const std::function<void()>& open, 
     for (int wait = 0; wait < 500 && QApplication::activeModalWidget() && !before.contains(QApplication::activeModalWidget()); ++wait)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     poll.stop();
+    // Windows that are not modal, or a window-modal dialog the poll had no turn to see.
     for (QWidget* window : shownWindows() - before) {
         // A table made by open itself is checked by whoever made it.
         if (window == &table || !window->isVisible() || window->inherits("MainWindow"))
             continue;
         check(*window, moment);
         checkToolTips(*window, moment);
-        window->close();
+        if (answer && windowName(*window) == inside) {
+            answer(*window);
+            settle();
+        }
+        if (window->isVisible())
+            closeWindow(*window);
     }
 }
 

@@ -89,15 +89,15 @@
     </message>
     <message>
         <source>The ante bonus needs three whole numbers from 0 to %1 joined by dashes, such as 5-4-1.</source>
-        <translation>Der Ante-Bonus braucht drei ganze Zahlen von 0 bis %1 mit Bindestrichen, etwa 5-4-1.</translation>
+        <translation>Der Ante-Bonus braucht drei ganze Zahlen von 0 bis %L1 mit Bindestrichen, etwa 5-4-1.</translation>
     </message>
     <message>
         <source>The Pair Plus needs five whole numbers from 0 to %1 joined by dashes, such as 40-30-6-3-1.</source>
-        <translation>Pair Plus braucht fünf ganze Zahlen von 0 bis %1 mit Bindestrichen, etwa 40-30-6-3-1.</translation>
+        <translation>Pair Plus braucht fünf ganze Zahlen von 0 bis %L1 mit Bindestrichen, etwa 40-30-6-3-1.</translation>
     </message>
     <message>
         <source>The mini-royal needs a whole number from 0 to %1 (0 for none).</source>
-        <translation>Der Mini-Royal braucht eine ganze Zahl von 0 bis %1 (0 für keinen).</translation>
+        <translation>Der Mini-Royal braucht eine ganze Zahl von 0 bis %L1 (0 für keinen).</translation>
     </message>
     <message>
         <source>Working out what these rules cost…</source>

@@ -62,7 +62,7 @@ Game::Game(SettingsStore& settings, const QString& language)
     // The start-up sound plays once the table is on the screen: loading the sound server's
     // library and its codecs beside the table's first paint slowed the paint and added their
     // memory to the start's. A table started minimized plays it when it is first painted.
-    new AfterFirstPaint(table, [held = heldSounds] { // a child of the table, as is the manager
+    new AfterFirstPaint(table, [held = heldSounds] { // a child of the table, which owns the manager
         if (*held)
             (*held)->releaseSounds();
     });

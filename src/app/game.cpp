@@ -17,11 +17,55 @@
 #include "sound/sound_manager.h"
 #include "statistics/statistics_entry.h"
 
+#include <QEvent>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+// Runs then once the window's first paint has gone to the screen.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then) : QObject(&window), then(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                then();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then;
+};
+} // namespace
+
 Game::Game(SettingsStore& settings, const QString& language)
-    : tableWindow(std::make_unique<MainWindow>(settings,
-                                               [&settings] { return createSoundManager(settings); }))
+    : tableWindow(std::make_unique<MainWindow>(settings, [&settings, held = heldSounds] {
+        auto sounds = createSoundManager(settings);
+        sounds->holdSounds();
+        *held = sounds.get();
+        return sounds;
+    }))
 {
     MainWindow& table = *tableWindow;
+    // The start-up sound plays once the table is on the screen: loading the sound server's
+    // library and its codecs beside the table's first paint slowed the paint and added their
+    // memory to the start's. A table started minimized plays it when it is first painted.
+    new AfterFirstPaint(table, [held = heldSounds] { // a child of the table, which owns the manager
+        if (*held)
+            (*held)->releaseSounds();
+    });
     // Every hand is kept; the record opens after the table's first paint.
     record = recordTheTable(table);
     auto* coach = new Coach(table, table.news(), settings); // a child of the table

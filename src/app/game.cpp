@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/game.h"
 
+#include "app/after_first_paint.h"
 #include "app/table_record.h"
 #include "coach/coach.h"
 #include "game/main_window.h"
@@ -17,39 +18,6 @@
 #include "sound/sound_manager.h"
 #include "statistics/statistics_entry.h"
 
-#include <QEvent>
-#include <QTimer>
-
-#include <functional>
-
-namespace {
-// Runs then once the window's first paint has gone to the screen.
-class AfterFirstPaint : public QObject
-{
-public:
-    AfterFirstPaint(QWidget& window, std::function<void()> then) : QObject(&window), then(std::move(then))
-    {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                then();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> then;
-};
-} // namespace
-
 Game::Game(SettingsStore& settings, const QString& language)
     : tableWindow(std::make_unique<MainWindow>(settings, [&settings, held = heldSounds] {
         auto sounds = createSoundManager(settings);
@@ -62,7 +30,7 @@ Game::Game(SettingsStore& settings, const QString& language)
     // The start-up sound plays once the table is on the screen: loading the sound server's
     // library and its codecs beside the table's first paint slowed the paint and added their
     // memory to the start's. A table started minimized plays it when it is first painted.
-    new AfterFirstPaint(table, [held = heldSounds] { // a child of the table, which owns the manager
+    afterFirstPaint(table, table, [held = heldSounds] { // the table owns the sound manager
         if (*held)
             (*held)->releaseSounds();
     });

@@ -106,7 +106,8 @@ RulesDialog::RulesDialog(const RuleSet& current, QWidget* parent)
         const auto [madeCounts, worked] = watcher.result();
         counted = madeCounts;
         isWorking = false;
-        showFigures(working, worked);
+        if (entered) // an entry went wrong meanwhile
+            showFigures(working, worked);
     });
     onEntryChanged();
 }
@@ -163,7 +164,10 @@ void RulesDialog::onEntryChanged()
     problem->setVisible(!problems.isEmpty());
     buttons->button(QDialogButtonBox::Ok)->setEnabled(problems.isEmpty());
     if (!problems.isEmpty()) {
+        // The last rules' figures would pass for these: none are shown until the entries are right.
         entered.reset();
+        shownFor.reset();
+        figures->setText(tr("The figures follow once every entry is right."));
         return;
     }
     entered = rules;

@@ -96,7 +96,7 @@ Bitte laden Sie Ihr Guthaben auf.</translation>
     </message>
     <message>
         <source>The settings file %1 holds the sound level &quot;%2&quot;, which is not one of the levels 0 to 5.</source>
-        <translation>Die Einstellungsdatei %1 enthält die Tonstufe „%2“, die keine der Stufen 0 bis 5 ist.</translation>
+        <translation>Die Einstellungsdatei %1 enthält die Klangstufe „%2“, die keine der Stufen 0 bis 5 ist.</translation>
     </message>
     <message>
         <source>This table starts with %1 credits and stakes of 0.</source>
@@ -108,7 +108,7 @@ Bitte laden Sie Ihr Guthaben auf.</translation>
     </message>
     <message>
         <source>Cash Out stores the balance and sound level you end with.</source>
-        <translation>„Auszahlen“ speichert das Guthaben und die Tonstufe, mit denen Sie aufhören.</translation>
+        <translation>„Auszahlen“ speichert das Guthaben und die Klangstufe, mit denen Sie aufhören.</translation>
     </message>
 </context>
 <context>
@@ -228,7 +228,7 @@ Bitte laden Sie Ihr Guthaben auf.</translation>
     </message>
     <message>
         <source>The Ante is paid even money</source>
-        <translation>Das Ante wird 1 zu 1 ausgezahlt</translation>
+        <translation>Die Ante wird 1 zu 1 ausgezahlt</translation>
     </message>
     <message>
         <source>Play: WIN!</source>
@@ -398,11 +398,11 @@ Bitte laden Sie Ihr Guthaben auf.</translation>
     </message>
     <message>
         <source>Your balance and sound level could not be saved.</source>
-        <translation>Ihr Guthaben und Ihre Tonstufe konnten nicht gespeichert werden.</translation>
+        <translation>Ihr Guthaben und Ihre Klangstufe konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Your sound level could not be saved.</source>
-        <translation>Ihre Tonstufe konnte nicht gespeichert werden.</translation>
+        <translation>Ihre Klangstufe konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Your balance could not be saved.</source>

@@ -9,9 +9,9 @@
 Time to hit the ATM!<byte value="xd"/>
 <byte value="xd"/>
 Please add some funds to your balance.</source>
-        <translation>Désolé... vous avez atteint votre limite de crédit !<byte value="xd"/>
+        <translation>Désolé... vous avez atteint votre limite de crédit&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
-Direction le distributeur !<byte value="xd"/>
+Direction le distributeur&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
 Veuillez approvisionner votre solde.</translation>
     </message>
@@ -228,7 +228,7 @@ Veuillez approvisionner votre solde.</translation>
     </message>
     <message>
         <source>The Ante is paid even money</source>
-        <translation>L&apos;Ante est payé à égalité</translation>
+        <translation>L&apos;Ante est payée à égalité</translation>
     </message>
     <message>
         <source>Play: WIN!</source>

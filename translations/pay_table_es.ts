@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Bonus whenever the player plays.</source>
-        <translation>Bonus siempre que el jugador juega.</translation>
+        <translation>Bono siempre que el jugador juega.</translation>
     </message>
     <message>
         <source>Bonus on beating a dealer who qualifies.</source>
-        <translation>Bonus al ganar a un crupier que califica.</translation>
+        <translation>Bono al ganar a un crupier que califica.</translation>
     </message>
     <message>
         <source>Ties push.</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Ante Bet Bonus</source>
-        <translation>Bonus de Ante</translation>
+        <translation>Bono de Ante</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Ties push.</source>
-        <translation>Égalité : mise rendue.</translation>
+        <translation>Égalité&#xa0;: mise rendue.</translation>
     </message>
     <message>
         <source>Pair Plus paid on a fold too.</source>

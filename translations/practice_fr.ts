@@ -5,13 +5,13 @@
     <name>AccuracyChart</name>
     <message>
         <source>Accuracy over practice sessions: none yet</source>
-        <translation>Précision des séances d’entraînement : aucune encore</translation>
+        <translation>Précision des séances d’entraînement&#xa0;: aucune encore</translation>
     </message>
     <message numerus="yes">
         <source>Accuracy over the last %n practice sessions, oldest first: %1</source>
         <translation>
-            <numerusform>Précision de la dernière séance d’entraînement : %1</numerusform>
-            <numerusform>Précision des %n dernières séances d’entraînement, de la plus ancienne à la plus récente : %1</numerusform>
+            <numerusform>Précision de la dernière séance d’entraînement&#xa0;: %1</numerusform>
+            <numerusform>Précision des %n dernières séances d’entraînement, de la plus ancienne à la plus récente&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Hands:</source>
-        <translation>Mains :</translation>
+        <translation>Mains&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Close calls</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Accuracy over practice sessions:</source>
-        <translation>Précision des séances d’entraînement :</translation>
+        <translation>Précision des séances d’entraînement&#xa0;:</translation>
     </message>
     <message>
         <source>there is no hand record</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Practice is not kept: %1.</source>
-        <translation>L’entraînement n’est pas conservé : %1.</translation>
+        <translation>L’entraînement n’est pas conservé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>My mistakes come from the hand record, and there is none.</source>
@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>The hand record cannot be read: %1.</source>
-        <translation>L’historique des mains ne peut pas être lu : %1.</translation>
+        <translation>L’historique des mains ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No mistakes yet: every hand in your record was played or folded as well as it could be. Try close calls or any hand.</source>
-        <translation>Aucune erreur pour l’instant : chaque main de votre historique a été jouée ou couchée au mieux. Essayez les décisions serrées ou n’importe quelle main.</translation>
+        <translation>Aucune erreur pour l’instant&#xa0;: chaque main de votre historique a été jouée ou couchée au mieux. Essayez les décisions serrées ou n’importe quelle main.</translation>
     </message>
     <message numerus="yes">
         <source>%n hands you got wrong, the costliest first.</source>
@@ -130,11 +130,11 @@
     <name>ScoreText</name>
     <message>
         <source>Drills: %1. Right: %2.</source>
-        <translation>Exercices : %1. Justes : %2.</translation>
+        <translation>Exercices&#xa0;: %1. Justes&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Accuracy: %1.</source>
-        <translation>Précision : %1.</translation>
+        <translation>Précision&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Wrong answers gave up less than %1 credits on average.</source>
@@ -186,19 +186,19 @@
     </message>
     <message>
         <source>Play %1 or better; play %2 or better; fold the rest.</source>
-        <translation>Jouez %1 ou mieux ; jouez %2 ou mieux ; couchez le reste.</translation>
+        <translation>Jouez %1 ou mieux&#xa0;; jouez %2 ou mieux&#xa0;; couchez le reste.</translation>
     </message>
     <message>
         <source>Play %1 or better; fold the rest.</source>
-        <translation>Jouez %1 ou mieux ; couchez le reste.</translation>
+        <translation>Jouez %1 ou mieux&#xa0;; couchez le reste.</translation>
     </message>
     <message>
         <source>A Pair Plus stake never changes the best play: the Pair Plus is settled on the player&apos;s cards, played or folded.</source>
-        <translation>Une mise Pair Plus ne change jamais le meilleur jeu : le Pair Plus se règle sur les cartes du joueur, qu’il joue ou se couche.</translation>
+        <translation>Une mise Pair Plus ne change jamais le meilleur jeu&#xa0;: le Pair Plus se règle sur les cartes du joueur, qu’il joue ou se couche.</translation>
     </message>
     <message>
         <source>A Pair Plus stake never changes the best play at any Ante from %1 to %2: a fold gives up the Pair Plus bet too, and it pays only on %3 or better, which is always worth playing. It makes folding such a hand cost more: the Pair Plus stake and its winnings on top.</source>
-        <translation>Une mise Pair Plus ne change jamais le meilleur jeu, quelle que soit l’Ante de %1 à %2 : se coucher perd aussi la mise Pair Plus, et elle ne paie que sur %3 ou mieux, qu’il vaut toujours la peine de jouer. Elle rend seulement plus coûteux de coucher une telle main : la mise Pair Plus et ses gains en plus.</translation>
+        <translation>Une mise Pair Plus ne change jamais le meilleur jeu, quelle que soit l’Ante de %1 à %2&#xa0;: se coucher perd aussi la mise Pair Plus, et elle ne paie que sur %3 ou mieux, qu’il vaut toujours la peine de jouer. Elle rend seulement plus coûteux de coucher une telle main&#xa0;: la mise Pair Plus et ses gains en plus.</translation>
     </message>
     <message>
         <source>A Pair Plus stake never changes the best play at any Ante from %1 to %2.</source>
@@ -207,24 +207,24 @@
     <message numerus="yes">
         <source>A Pair Plus stake changes the best play of %n hand classes at some stakes; for example %1 at Ante %2 and Pair Plus %3: play it.</source>
         <translation>
-            <numerusform>Une mise Pair Plus change le meilleur jeu de %n classe de mains à certaines mises ; par exemple %1 avec une Ante de %2 et un Pair Plus de %3 : jouez-la.</numerusform>
-            <numerusform>Une mise Pair Plus change le meilleur jeu de %n classes de mains à certaines mises ; par exemple %1 avec une Ante de %2 et un Pair Plus de %3 : jouez-la.</numerusform>
+            <numerusform>Une mise Pair Plus change le meilleur jeu de %n classe de mains à certaines mises&#xa0;; par exemple %1 avec une Ante de %2 et un Pair Plus de %3&#xa0;: jouez-la.</numerusform>
+            <numerusform>Une mise Pair Plus change le meilleur jeu de %n classes de mains à certaines mises&#xa0;; par exemple %1 avec une Ante de %2 et un Pair Plus de %3&#xa0;: jouez-la.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A Pair Plus stake changes the best play of %n hand classes at some stakes; for example %1 at Ante %2 and Pair Plus %3: fold it.</source>
         <translation>
-            <numerusform>Une mise Pair Plus change le meilleur jeu de %n classe de mains à certaines mises ; par exemple %1 avec une Ante de %2 et un Pair Plus de %3 : couchez-la.</numerusform>
-            <numerusform>Une mise Pair Plus change le meilleur jeu de %n classes de mains à certaines mises ; par exemple %1 avec une Ante de %2 et un Pair Plus de %3 : couchez-la.</numerusform>
+            <numerusform>Une mise Pair Plus change le meilleur jeu de %n classe de mains à certaines mises&#xa0;; par exemple %1 avec une Ante de %2 et un Pair Plus de %3&#xa0;: couchez-la.</numerusform>
+            <numerusform>Une mise Pair Plus change le meilleur jeu de %n classes de mains à certaines mises&#xa0;; par exemple %1 avec une Ante de %2 et un Pair Plus de %3&#xa0;: couchez-la.</numerusform>
         </translation>
     </message>
     <message>
         <source>With an Ante of 0, Play costs nothing and the Pair Plus is settled either way: Play and Fold return the same.</source>
-        <translation>Avec une Ante de 0, jouer ne coûte rien et le Pair Plus se règle dans tous les cas : jouer et se coucher rapportent autant.</translation>
+        <translation>Avec une Ante de 0, jouer ne coûte rien et le Pair Plus se règle dans tous les cas&#xa0;: jouer et se coucher rapportent autant.</translation>
     </message>
     <message>
         <source>With an Ante of 0, Play costs nothing: with a Pair Plus stake Play is better on %1 or better, and below that Play and Fold return the same.</source>
-        <translation>Avec une Ante de 0, jouer ne coûte rien : avec une mise Pair Plus, jouer est meilleur à partir de %1, et en dessous jouer et se coucher rapportent autant.</translation>
+        <translation>Avec une Ante de 0, jouer ne coûte rien&#xa0;: avec une mise Pair Plus, jouer est meilleur à partir de %1, et en dessous jouer et se coucher rapportent autant.</translation>
     </message>
     <message>
         <source>With an Ante of 0, only the Pair Plus is at stake, and the best play varies by hand.</source>
@@ -244,18 +244,18 @@
     </message>
     <message>
         <source>Card removal makes one exception: %1.</source>
-        <translation>Le retrait des cartes fait une exception : %1.</translation>
+        <translation>Le retrait des cartes fait une exception&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Card removal makes %n exceptions: %1.</source>
         <translation>
-            <numerusform>Le retrait des cartes fait %n exception : %1.</numerusform>
-            <numerusform>Le retrait des cartes fait %n exceptions : %1.</numerusform>
+            <numerusform>Le retrait des cartes fait %n exception&#xa0;: %1.</numerusform>
+            <numerusform>Le retrait des cartes fait %n exceptions&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The lowest third card worth playing with a high-card hand, by its highest card (rows) and second card (columns); “-”: fold whatever the third card.</source>
-        <translation>La plus petite troisième carte qui vaut d’être jouée avec une main à carte haute, selon sa carte la plus haute (lignes) et sa deuxième carte (colonnes) ; «&#xa0;-&#xa0;» : se coucher quelle que soit la troisième carte.</translation>
+        <translation>La plus petite troisième carte qui vaut d’être jouée avec une main à carte haute, selon sa carte la plus haute (lignes) et sa deuxième carte (colonnes)&#xa0;; «&#xa0;-&#xa0;»&#xa0;: se coucher quelle que soit la troisième carte.</translation>
     </message>
     <message>
         <source>Lowest third card worth playing, by highest card and second card</source>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>%1 %2: fold</source>
-        <translation>%1 %2 : se coucher</translation>
+        <translation>%1 %2&#xa0;: se coucher</translation>
     </message>
     <message>
         <source>%1 %2: play with %3 or higher</source>
-        <translation>%1 %2 : jouer avec %3 ou plus</translation>
+        <translation>%1 %2&#xa0;: jouer avec %3 ou plus</translation>
     </message>
 </context>
 </TS>

@@ -9,30 +9,30 @@
     </message>
     <message>
         <source>The record keeps every earlier session&apos;s hands; the game goes on, but the hands from now on are not recorded.</source>
-        <translation>L’historique garde les mains de toutes les sessions précédentes ; la partie continue, mais les mains à partir de maintenant ne sont pas enregistrées.</translation>
+        <translation>L’historique garde les mains de toutes les sessions précédentes&#xa0;; la partie continue, mais les mains à partir de maintenant ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>The record keeps every earlier session&apos;s hands and the 1 hand of this session before now; the game goes on, but the hands from now on are not recorded.</source>
-        <translation>L’historique garde les mains de toutes les sessions précédentes et la main de cette session jouée jusqu’ici ; la partie continue, mais les mains à partir de maintenant ne sont pas enregistrées.</translation>
+        <translation>L’historique garde les mains de toutes les sessions précédentes et la main de cette session jouée jusqu’ici&#xa0;; la partie continue, mais les mains à partir de maintenant ne sont pas enregistrées.</translation>
     </message>
     <message numerus="yes">
         <source>The record keeps every earlier session&apos;s hands and the %n hands of this session before now; the game goes on, but the hands from now on are not recorded.</source>
         <translation>
-            <numerusform>L’historique garde les mains de toutes les sessions précédentes et la %n main de cette session jouée jusqu’ici ; la partie continue, mais les mains à partir de maintenant ne sont pas enregistrées.</numerusform>
-            <numerusform>L’historique garde les mains de toutes les sessions précédentes et les %n mains de cette session jouées jusqu’ici ; la partie continue, mais les mains à partir de maintenant ne sont pas enregistrées.</numerusform>
+            <numerusform>L’historique garde les mains de toutes les sessions précédentes et la %n main de cette session jouée jusqu’ici&#xa0;; la partie continue, mais les mains à partir de maintenant ne sont pas enregistrées.</numerusform>
+            <numerusform>L’historique garde les mains de toutes les sessions précédentes et les %n mains de cette session jouées jusqu’ici&#xa0;; la partie continue, mais les mains à partir de maintenant ne sont pas enregistrées.</numerusform>
         </translation>
     </message>
     <message>
         <source>The hand record %1 cannot be written: %2.</source>
-        <translation>L’historique des mains %1 ne peut pas être écrit : %2.</translation>
+        <translation>L’historique des mains %1 ne peut pas être écrit&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The hand record %1 cannot be used: %2.</source>
-        <translation>L’historique des mains %1 ne peut pas être utilisé : %2.</translation>
+        <translation>L’historique des mains %1 ne peut pas être utilisé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The hand record %1 was damaged. It is kept as %2, and a new record starts with this session: Statistics and My mistakes count the hands from now on.</source>
-        <translation>L’historique des mains %1 était endommagé. Il est conservé sous %2, et un nouvel historique commence avec cette session : Statistiques et Mes erreurs comptent les mains à partir de maintenant.</translation>
+        <translation>L’historique des mains %1 était endommagé. Il est conservé sous %2, et un nouvel historique commence avec cette session&#xa0;: Statistiques et Mes erreurs comptent les mains à partir de maintenant.</translation>
     </message>
 </context>
 <context>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>reading stopped after %1 rows: %2</source>
-        <translation>la lecture s’est arrêtée après %1 lignes : %2</translation>
+        <translation>la lecture s’est arrêtée après %1 lignes&#xa0;: %2</translation>
     </message>
     <message>
         <source>the next row&apos;s number cannot be read: %1</source>
-        <translation>le numéro de la ligne suivante ne peut pas être lu : %1</translation>
+        <translation>le numéro de la ligne suivante ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>its folder cannot be created</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>it holds schema %1 of the hand record, not %2; the game upgrades it when it next opens it</source>
-        <translation>il suit le schéma %1 de l’historique des mains, et non %2 ; le jeu le mettra à jour à sa prochaine ouverture</translation>
+        <translation>il suit le schéma %1 de l’historique des mains, et non %2&#xa0;; le jeu le mettra à jour à sa prochaine ouverture</translation>
     </message>
     <message>
         <source>the file is damaged</source>

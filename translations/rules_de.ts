@@ -89,15 +89,15 @@
     </message>
     <message>
         <source>The ante bonus needs three whole numbers from 0 to %1 joined by dashes, such as 5-4-1.</source>
-        <translation>Der Ante-Bonus braucht drei ganze Zahlen von 0 bis %1 mit Bindestrichen, etwa 5-4-1.</translation>
+        <translation>Der Ante-Bonus braucht drei ganze Zahlen von 0 bis %L1 mit Bindestrichen, etwa 5-4-1.</translation>
     </message>
     <message>
         <source>The Pair Plus needs five whole numbers from 0 to %1 joined by dashes, such as 40-30-6-3-1.</source>
-        <translation>Pair Plus braucht fünf ganze Zahlen von 0 bis %1 mit Bindestrichen, etwa 40-30-6-3-1.</translation>
+        <translation>Pair Plus braucht fünf ganze Zahlen von 0 bis %L1 mit Bindestrichen, etwa 40-30-6-3-1.</translation>
     </message>
     <message>
         <source>The mini-royal needs a whole number from 0 to %1 (0 for none).</source>
-        <translation>Der Mini-Royal braucht eine ganze Zahl von 0 bis %1 (0 für keinen).</translation>
+        <translation>Der Mini-Royal braucht eine ganze Zahl von 0 bis %L1 (0 für keinen).</translation>
     </message>
     <message>
         <source>Working out what these rules cost…</source>
@@ -110,6 +110,10 @@ Pair Plus house edge: %4.</source>
         <translation>Hausvorteil: %1 der Ante, %2 von allem, was auf Ante und Play gesetzt wird.
 Das beste Spiel spielt %3 der Hände.
 Hausvorteil bei Pair Plus: %4.</translation>
+    </message>
+    <message>
+        <source>The figures follow once every entry is right.</source>
+        <translation>Die Zahlen folgen, sobald jede Eingabe stimmt.</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Ante &amp;bonus paid:</source>
-        <translation>&amp;Bonus de Ante pagado:</translation>
+        <translation>&amp;Bono de Ante pagado:</translation>
     </message>
     <message>
         <source>Pair Plus on a &amp;fold:</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>&amp;Ante bonus:</source>
-        <translation>Bonus de &amp;Ante:</translation>
+        <translation>Bono de &amp;Ante:</translation>
     </message>
     <message>
         <source>&amp;Pair Plus:</source>
@@ -89,15 +89,15 @@
     </message>
     <message>
         <source>The ante bonus needs three whole numbers from 0 to %1 joined by dashes, such as 5-4-1.</source>
-        <translation>El bonus de Ante necesita tres números enteros de 0 a %1 unidos por guiones, como 5-4-1.</translation>
+        <translation>El bono de Ante necesita tres números enteros de 0 a %L1 unidos por guiones, como 5-4-1.</translation>
     </message>
     <message>
         <source>The Pair Plus needs five whole numbers from 0 to %1 joined by dashes, such as 40-30-6-3-1.</source>
-        <translation>El Pair Plus necesita cinco números enteros de 0 a %1 unidos por guiones, como 40-30-6-3-1.</translation>
+        <translation>El Pair Plus necesita cinco números enteros de 0 a %L1 unidos por guiones, como 40-30-6-3-1.</translation>
     </message>
     <message>
         <source>The mini-royal needs a whole number from 0 to %1 (0 for none).</source>
-        <translation>La mini-royal necesita un número entero de 0 a %1 (0 para ninguna).</translation>
+        <translation>La mini-royal necesita un número entero de 0 a %L1 (0 para ninguna).</translation>
     </message>
     <message>
         <source>Working out what these rules cost…</source>
@@ -110,6 +110,10 @@ Pair Plus house edge: %4.</source>
         <translation>Ventaja de la casa: %1 del Ante, %2 de todo lo apostado en Ante y Play.
 La mejor jugada juega el %3 de las manos.
 Ventaja de la casa en Pair Plus: %4.</translation>
+    </message>
+    <message>
+        <source>The figures follow once every entry is right.</source>
+        <translation>Las cifras aparecerán en cuanto todas las entradas sean correctas.</translation>
     </message>
 </context>
 <context>

@@ -37,43 +37,43 @@
     </message>
     <message>
         <source>Straight Flush, Three of a Kind and Straight, to 1, joined by dashes: 5-4-1</source>
-        <translation>Quinte flush, brelan et suite, contre 1, séparés par des tirets : 5-4-1</translation>
+        <translation>Quinte flush, brelan et suite, contre 1, séparés par des tirets&#xa0;: 5-4-1</translation>
     </message>
     <message>
         <source>Straight Flush, Three of a Kind, Straight, Flush and Pair, to 1: 40-30-6-3-1</source>
-        <translation>Quinte flush, brelan, suite, couleur et paire, contre 1 : 40-30-6-3-1</translation>
+        <translation>Quinte flush, brelan, suite, couleur et paire, contre 1&#xa0;: 40-30-6-3-1</translation>
     </message>
     <message>
         <source>Pair Plus pay for a suited Ace-King-Queen instead of the Straight Flush pay; 0 for none</source>
-        <translation>Gain Pair Plus pour As-Roi-Dame assortis au lieu du gain de la quinte flush ; 0 pour aucun</translation>
+        <translation>Gain Pair Plus pour As-Roi-Dame assortis au lieu du gain de la quinte flush&#xa0;; 0 pour aucun</translation>
     </message>
     <message>
         <source>&amp;Rules:</source>
-        <translation>&amp;Règles :</translation>
+        <translation>&amp;Règles&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Ties:</source>
-        <translation>É&amp;galités :</translation>
+        <translation>É&amp;galités&#xa0;:</translation>
     </message>
     <message>
         <source>Ante &amp;bonus paid:</source>
-        <translation>&amp;Bonus d’Ante payé :</translation>
+        <translation>&amp;Bonus d’Ante payé&#xa0;:</translation>
     </message>
     <message>
         <source>Pair Plus on a &amp;fold:</source>
-        <translation>Pair Plus si l’on se &amp;couche :</translation>
+        <translation>Pair Plus si l’on se &amp;couche&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Ante bonus:</source>
-        <translation>Bonus d’&amp;Ante :</translation>
+        <translation>Bonus d’&amp;Ante&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Pair Plus:</source>
-        <translation>&amp;Pair Plus :</translation>
+        <translation>&amp;Pair Plus&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Mini-royal:</source>
-        <translation>&amp;Mini-royale :</translation>
+        <translation>&amp;Mini-royale&#xa0;:</translation>
     </message>
     <message>
         <source>What these rules cost</source>
@@ -89,15 +89,15 @@
     </message>
     <message>
         <source>The ante bonus needs three whole numbers from 0 to %1 joined by dashes, such as 5-4-1.</source>
-        <translation>Le bonus d’Ante demande trois nombres entiers de 0 à %1 séparés par des tirets, comme 5-4-1.</translation>
+        <translation>Le bonus d’Ante demande trois nombres entiers de 0 à %L1 séparés par des tirets, comme 5-4-1.</translation>
     </message>
     <message>
         <source>The Pair Plus needs five whole numbers from 0 to %1 joined by dashes, such as 40-30-6-3-1.</source>
-        <translation>Le Pair Plus demande cinq nombres entiers de 0 à %1 séparés par des tirets, comme 40-30-6-3-1.</translation>
+        <translation>Le Pair Plus demande cinq nombres entiers de 0 à %L1 séparés par des tirets, comme 40-30-6-3-1.</translation>
     </message>
     <message>
         <source>The mini-royal needs a whole number from 0 to %1 (0 for none).</source>
-        <translation>La mini-royale demande un nombre entier de 0 à %1 (0 pour aucune).</translation>
+        <translation>La mini-royale demande un nombre entier de 0 à %L1 (0 pour aucune).</translation>
     </message>
     <message>
         <source>Working out what these rules cost…</source>
@@ -107,9 +107,13 @@
         <source>House edge: %1 of the Ante, %2 of everything staked on the Ante and Play.
 The best play plays %3 of hands.
 Pair Plus house edge: %4.</source>
-        <translation>Avantage de la maison : %1 de l’Ante, %2 de tout ce qui est misé sur l’Ante et le Play.
+        <translation>Avantage de la maison&#xa0;: %1 de l’Ante, %2 de tout ce qui est misé sur l’Ante et le Play.
 Le meilleur jeu joue %3 des mains.
-Avantage de la maison au Pair Plus : %4.</translation>
+Avantage de la maison au Pair Plus&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>The figures follow once every entry is right.</source>
+        <translation>Les chiffres suivront dès que chaque saisie sera correcte.</translation>
     </message>
 </context>
 <context>
@@ -120,11 +124,11 @@ Avantage de la maison au Pair Plus : %4.</translation>
     </message>
     <message>
         <source>The rules in the settings file could not be read (%1). The table plays its own rules; choose others with Rules…</source>
-        <translation>Les règles du fichier de réglages n’ont pas pu être lues (%1). La table joue ses propres règles ; choisissez-en d’autres avec Règles…</translation>
+        <translation>Les règles du fichier de réglages n’ont pas pu être lues (%1). La table joue ses propres règles&#xa0;; choisissez-en d’autres avec Règles…</translation>
     </message>
     <message>
         <source>The rules apply from the next deal, but could not be kept for the next time: %1</source>
-        <translation>Les règles s’appliquent dès la prochaine donne, mais n’ont pas pu être conservées pour la prochaine fois : %1</translation>
+        <translation>Les règles s’appliquent dès la prochaine donne, mais n’ont pas pu être conservées pour la prochaine fois&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Deal and Max Bet ask before the next hand once this session has lost this much; 0 is off</source>
-        <translation>Geben und Höchsteinsatz fragen vor der nächsten Hand, sobald diese Sitzung so viel verloren hat; 0 ist aus</translation>
+        <translation>Geben und Maximal fragen vor der nächsten Hand, sobald diese Sitzung so viel verloren hat; 0 ist aus</translation>
     </message>
     <message>
         <source>&amp;Reality check:</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Deal and Max Bet ask before the next hand once this session has lost this much; 0 is off</source>
-        <translation>Repartir y Apuesta máxima preguntan antes de la siguiente mano cuando esta sesión ha perdido esta cantidad; 0 lo desactiva</translation>
+        <translation>Repartir y Máximo preguntan antes de la siguiente mano cuando esta sesión ha perdido esta cantidad; 0 lo desactiva</translation>
     </message>
     <message>
         <source>&amp;Reality check:</source>

@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>Deal and Max Bet ask before the next hand once this session has lost this much; 0 is off</source>
-        <translation>Donner et Mise max demandent avant la main suivante dès que cette session a perdu autant ; 0 désactive</translation>
+        <translation>Donner et Mise max demandent avant la main suivante dès que cette session a perdu autant&#xa0;; 0 désactive</translation>
     </message>
     <message>
         <source>&amp;Reality check:</source>
-        <translation>Rappel de &amp;réalité :</translation>
+        <translation>Rappel de &amp;réalité&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Loss limit:</source>
-        <translation>&amp;Limite de pertes :</translation>
+        <translation>&amp;Limite de pertes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>This session: %1 played, %2, net result %3 credits.</source>
-        <translation>Cette session : %1 de jeu, %2, résultat net %3 crédits.</translation>
+        <translation>Cette session&#xa0;: %1 de jeu, %2, résultat net %3 crédits.</translation>
     </message>
     <message>
         <source>%1 — %2 played · %3 · net %4</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>The session settings apply to this run, but could not be kept for the next time: %1</source>
-        <translation>Les réglages de session s’appliquent à cette partie, mais n’ont pas pu être conservés pour la prochaine fois : %1</translation>
+        <translation>Les réglages de session s’appliquent à cette partie, mais n’ont pas pu être conservés pour la prochaine fois&#xa0;: %1</translation>
     </message>
     <message>
         <source>Reality check. %1</source>
@@ -103,7 +103,7 @@
 Deal another hand?</source>
         <translation>Cette session a perdu %1 crédits, ce qui atteint votre limite de pertes de %2 crédits.
 
-Donner une autre main ?</translation>
+Donner une autre main&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Deal anyway</source>

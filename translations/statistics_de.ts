@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Zurücksetzung</translation>
     </message>
     <message>
         <source>2 deviations</source>
@@ -39,21 +39,6 @@
         <source>No hands yet.</source>
         <translation>Noch keine Hände.</translation>
     </message>
-    <message numerus="yes">
-        <source>Net result, resets left out, from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.</source>
-        <extracomment>%4 hands, %7 resets: the resets&apos; count chooses the plural form.</extracomment>
-        <translation>
-            <numerusform>Nettoergebnis ohne Zurücksetzungen, von %1 bis %2 über %3 Hände; tiefster Wert %4, höchster %5; %6 Zurücksetzung.</numerusform>
-            <numerusform>Nettoergebnis ohne Zurücksetzungen, von %1 bis %2 über %3 Hände; tiefster Wert %4, höchster %5; %6 Zurücksetzungen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Balance from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.</source>
-        <translation>
-            <numerusform>Guthaben von %1 bis %2 über %3 Hände; tiefster Wert %4, höchster %5; %6 Zurücksetzung.</numerusform>
-            <numerusform>Guthaben von %1 bis %2 über %3 Hände; tiefster Wert %4, höchster %5; %6 Zurücksetzungen.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>With the best play at the same stakes the expected net result is %1; one standard deviation either side runs from %2 to %3, two from %4 to %5.</source>
         <translation>Mit dem besten Spiel bei denselben Einsätzen ist das erwartete Nettoergebnis %1; eine Standardabweichung zu beiden Seiten reicht von %2 bis %3, zwei von %4 bis %5.</translation>
@@ -70,6 +55,21 @@
         <source>balance</source>
         <translation>Guthaben</translation>
     </message>
+    <message numerus="yes">
+        <source>Net result, resets left out, from %1 to %2 over %3; lowest %4, highest %5; %6 resets.</source>
+        <extracomment>%3 is &quot;1 hand&quot; or &quot;N hands&quot;; the resets (%6) choose the plural form.</extracomment>
+        <translation>
+            <numerusform>Nettoergebnis ohne Zurücksetzungen, von %1 bis %2 über %3; tiefster Wert %4, höchster %5; %6 Zurücksetzung.</numerusform>
+            <numerusform>Nettoergebnis ohne Zurücksetzungen, von %1 bis %2 über %3; tiefster Wert %4, höchster %5; %6 Zurücksetzungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance from %1 to %2 over %3; lowest %4, highest %5; %6 resets.</source>
+        <translation>
+            <numerusform>Guthaben von %1 bis %2 über %3; tiefster Wert %4, höchster %5; %6 Zurücksetzung.</numerusform>
+            <numerusform>Guthaben von %1 bis %2 über %3; tiefster Wert %4, höchster %5; %6 Zurücksetzungen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BandVerdict</name>
@@ -84,14 +84,6 @@
     <message>
         <source>about %1</source>
         <translation>etwa %1</translation>
-    </message>
-    <message>
-        <source>Your result, %1 over %2 hands, is lower than %3 of sessions played with the best play at your stakes.</source>
-        <translation>Ihr Ergebnis, %1 über %2 Hände, liegt unter %3 der Sitzungen, die mit dem besten Spiel bei Ihren Einsätzen gespielt werden.</translation>
-    </message>
-    <message>
-        <source>Your result, %1 over %2 hands, is higher than %3 of sessions played with the best play at your stakes.</source>
-        <translation>Ihr Ergebnis, %1 über %2 Hände, liegt über %3 der Sitzungen, die mit dem besten Spiel bei Ihren Einsätzen gespielt werden.</translation>
     </message>
     <message numerus="yes">
         <source>Results this low come about once in %1 sessions.</source>
@@ -136,8 +128,16 @@
         <translation>Noch keine Hände: Das Band zeigt, was das beste Spiel bringt, sobald es welche gibt.</translation>
     </message>
     <message>
-        <source>Your result is %1 over %2 hands: too few hands to judge by. From %3 hands on, this says where it stands against the best play.</source>
-        <translation>Ihr Ergebnis ist %1 über %2 Hände: zu wenige Hände für ein Urteil. Ab %3 Händen steht hier, wo es im Vergleich zum besten Spiel liegt.</translation>
+        <source>Your result, %1 over %2, is lower than %3 of sessions played with the best play at your stakes.</source>
+        <translation>Ihr Ergebnis, %1 über %2, liegt unter %3 der Sitzungen, die mit dem besten Spiel bei Ihren Einsätzen gespielt werden.</translation>
+    </message>
+    <message>
+        <source>Your result, %1 over %2, is higher than %3 of sessions played with the best play at your stakes.</source>
+        <translation>Ihr Ergebnis, %1 über %2, liegt über %3 der Sitzungen, die mit dem besten Spiel bei Ihren Einsätzen gespielt werden.</translation>
+    </message>
+    <message>
+        <source>Your result is %1 over %2: too few hands to judge by. From %3 hands on, this says where it stands against the best play.</source>
+        <translation>Ihr Ergebnis ist %1 über %2: zu wenige Hände für ein Urteil. Ab %3 Händen steht hier, wo es im Vergleich zum besten Spiel liegt.</translation>
     </message>
 </context>
 <context>
@@ -149,17 +149,6 @@
     <message>
         <source>p = %1</source>
         <translation>p = %1</translation>
-    </message>
-    <message>
-        <source>1 hand</source>
-        <translation>1 Hand</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 hands</source>
-        <translation>
-            <numerusform>%1 Hand</numerusform>
-            <numerusform>%1 Hände</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -239,17 +228,6 @@
     <message>
         <source>working out…</source>
         <translation>wird berechnet…</translation>
-    </message>
-    <message>
-        <source>1 hand</source>
-        <translation>1 Hand</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 hands</source>
-        <translation>
-            <numerusform>%1 Hand</numerusform>
-            <numerusform>%1 Hände</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 (%2 of %3)</source>
@@ -497,6 +475,20 @@
     <message>
         <source>Statistics…</source>
         <translation>Statistik…</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsText</name>
+    <message>
+        <source>1 hand</source>
+        <translation>1 Hand</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hands</source>
+        <translation>
+            <numerusform>%1 Hand</numerusform>
+            <numerusform>%1 Hände</numerusform>
+        </translation>
     </message>
 </context>
 <context>

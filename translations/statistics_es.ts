@@ -39,21 +39,6 @@
         <source>No hands yet.</source>
         <translation>Todavía no hay manos.</translation>
     </message>
-    <message numerus="yes">
-        <source>Net result, resets left out, from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.</source>
-        <extracomment>%4 hands, %7 resets: the resets&apos; count chooses the plural form.</extracomment>
-        <translation>
-            <numerusform>Resultado neto, sin reinicios, de %1 a %2 en %3 manos; mínimo %4, máximo %5; %6 reinicio.</numerusform>
-            <numerusform>Resultado neto, sin reinicios, de %1 a %2 en %3 manos; mínimo %4, máximo %5; %6 reinicios.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Balance from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.</source>
-        <translation>
-            <numerusform>Saldo de %1 a %2 en %3 manos; mínimo %4, máximo %5; %6 reinicio.</numerusform>
-            <numerusform>Saldo de %1 a %2 en %3 manos; mínimo %4, máximo %5; %6 reinicios.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>With the best play at the same stakes the expected net result is %1; one standard deviation either side runs from %2 to %3, two from %4 to %5.</source>
         <translation>Con la mejor jugada y las mismas apuestas, el resultado neto esperado es %1; una desviación típica a cada lado va de %2 a %3, dos de %4 a %5.</translation>
@@ -70,6 +55,21 @@
         <source>balance</source>
         <translation>saldo</translation>
     </message>
+    <message numerus="yes">
+        <source>Net result, resets left out, from %1 to %2 over %3; lowest %4, highest %5; %6 resets.</source>
+        <extracomment>%3 is &quot;1 hand&quot; or &quot;N hands&quot;; the resets (%6) choose the plural form.</extracomment>
+        <translation>
+            <numerusform>Resultado neto, sin reinicios, de %1 a %2 en %3; mínimo %4, máximo %5; %6 reinicio.</numerusform>
+            <numerusform>Resultado neto, sin reinicios, de %1 a %2 en %3; mínimo %4, máximo %5; %6 reinicios.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance from %1 to %2 over %3; lowest %4, highest %5; %6 resets.</source>
+        <translation>
+            <numerusform>Saldo de %1 a %2 en %3; mínimo %4, máximo %5; %6 reinicio.</numerusform>
+            <numerusform>Saldo de %1 a %2 en %3; mínimo %4, máximo %5; %6 reinicios.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BandVerdict</name>
@@ -84,14 +84,6 @@
     <message>
         <source>about %1</source>
         <translation>cerca del %1</translation>
-    </message>
-    <message>
-        <source>Your result, %1 over %2 hands, is lower than %3 of sessions played with the best play at your stakes.</source>
-        <translation>Su resultado, %1 en %2 manos, es inferior al de %3 de las sesiones jugadas con la mejor jugada a sus apuestas.</translation>
-    </message>
-    <message>
-        <source>Your result, %1 over %2 hands, is higher than %3 of sessions played with the best play at your stakes.</source>
-        <translation>Su resultado, %1 en %2 manos, es superior al de %3 de las sesiones jugadas con la mejor jugada a sus apuestas.</translation>
     </message>
     <message numerus="yes">
         <source>Results this low come about once in %1 sessions.</source>
@@ -136,8 +128,16 @@
         <translation>Todavía no hay manos: la banda mostrará lo que da la mejor jugada en cuanto las haya.</translation>
     </message>
     <message>
-        <source>Your result is %1 over %2 hands: too few hands to judge by. From %3 hands on, this says where it stands against the best play.</source>
-        <translation>Su resultado es %1 en %2 manos: demasiado pocas manos para juzgar. A partir de %3 manos, aquí se dirá dónde queda frente a la mejor jugada.</translation>
+        <source>Your result, %1 over %2, is lower than %3 of sessions played with the best play at your stakes.</source>
+        <translation>Su resultado, %1 en %2, es inferior al de %3 de las sesiones jugadas con la mejor jugada a sus apuestas.</translation>
+    </message>
+    <message>
+        <source>Your result, %1 over %2, is higher than %3 of sessions played with the best play at your stakes.</source>
+        <translation>Su resultado, %1 en %2, es superior al de %3 de las sesiones jugadas con la mejor jugada a sus apuestas.</translation>
+    </message>
+    <message>
+        <source>Your result is %1 over %2: too few hands to judge by. From %3 hands on, this says where it stands against the best play.</source>
+        <translation>Su resultado es %1 en %2: demasiado pocas manos para juzgar. A partir de %3 manos, aquí se dirá dónde queda frente a la mejor jugada.</translation>
     </message>
 </context>
 <context>
@@ -149,17 +149,6 @@
     <message>
         <source>p = %1</source>
         <translation>p = %1</translation>
-    </message>
-    <message>
-        <source>1 hand</source>
-        <translation>1 mano</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 hands</source>
-        <translation>
-            <numerusform>%1 mano</numerusform>
-            <numerusform>%1 manos</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -239,17 +228,6 @@
     <message>
         <source>working out…</source>
         <translation>calculando…</translation>
-    </message>
-    <message>
-        <source>1 hand</source>
-        <translation>1 mano</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 hands</source>
-        <translation>
-            <numerusform>%1 mano</numerusform>
-            <numerusform>%1 manos</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 (%2 of %3)</source>
@@ -497,6 +475,20 @@
     <message>
         <source>Statistics…</source>
         <translation>Estadísticas…</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsText</name>
+    <message>
+        <source>1 hand</source>
+        <translation>1 mano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hands</source>
+        <translation>
+            <numerusform>%1 mano</numerusform>
+            <numerusform>%1 manos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>best play: expected</source>
-        <translation>meilleur jeu : attendu</translation>
+        <translation>meilleur jeu&#xa0;: attendu</translation>
     </message>
     <message>
         <source>Net result chart</source>
@@ -39,24 +39,9 @@
         <source>No hands yet.</source>
         <translation>Aucune main encore.</translation>
     </message>
-    <message numerus="yes">
-        <source>Net result, resets left out, from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.</source>
-        <extracomment>%4 hands, %7 resets: the resets&apos; count chooses the plural form.</extracomment>
-        <translation>
-            <numerusform>Résultat net, hors remises à zéro, de %1 à %2 sur %3 mains ; plus bas %4, plus haut %5 ; %6 remise à zéro.</numerusform>
-            <numerusform>Résultat net, hors remises à zéro, de %1 à %2 sur %3 mains ; plus bas %4, plus haut %5 ; %6 remises à zéro.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Balance from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.</source>
-        <translation>
-            <numerusform>Solde de %1 à %2 sur %3 mains ; plus bas %4, plus haut %5 ; %6 remise à zéro.</numerusform>
-            <numerusform>Solde de %1 à %2 sur %3 mains ; plus bas %4, plus haut %5 ; %6 remises à zéro.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>With the best play at the same stakes the expected net result is %1; one standard deviation either side runs from %2 to %3, two from %4 to %5.</source>
-        <translation>Avec le meilleur jeu aux mêmes mises, le résultat net attendu est %1 ; un écart type de part et d’autre va de %2 à %3, deux de %4 à %5.</translation>
+        <translation>Avec le meilleur jeu aux mêmes mises, le résultat net attendu est %1&#xa0;; un écart type de part et d’autre va de %2 à %3, deux de %4 à %5.</translation>
     </message>
     <message>
         <source>No hands yet</source>
@@ -69,6 +54,21 @@
     <message>
         <source>balance</source>
         <translation>solde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Net result, resets left out, from %1 to %2 over %3; lowest %4, highest %5; %6 resets.</source>
+        <extracomment>%3 is &quot;1 hand&quot; or &quot;N hands&quot;; the resets (%6) choose the plural form.</extracomment>
+        <translation>
+            <numerusform>Résultat net, hors remises à zéro, de %1 à %2 sur %3&#xa0;; plus bas %4, plus haut %5&#xa0;; %6 remise à zéro.</numerusform>
+            <numerusform>Résultat net, hors remises à zéro, de %1 à %2 sur %3&#xa0;; plus bas %4, plus haut %5&#xa0;; %6 remises à zéro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance from %1 to %2 over %3; lowest %4, highest %5; %6 resets.</source>
+        <translation>
+            <numerusform>Solde de %1 à %2 sur %3&#xa0;; plus bas %4, plus haut %5&#xa0;; %6 remise à zéro.</numerusform>
+            <numerusform>Solde de %1 à %2 sur %3&#xa0;; plus bas %4, plus haut %5&#xa0;; %6 remises à zéro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -84,14 +84,6 @@
     <message>
         <source>about %1</source>
         <translation>environ %1</translation>
-    </message>
-    <message>
-        <source>Your result, %1 over %2 hands, is lower than %3 of sessions played with the best play at your stakes.</source>
-        <translation>Votre résultat, %1 sur %2 mains, est inférieur à %3 des sessions jouées avec le meilleur jeu à vos mises.</translation>
-    </message>
-    <message>
-        <source>Your result, %1 over %2 hands, is higher than %3 of sessions played with the best play at your stakes.</source>
-        <translation>Votre résultat, %1 sur %2 mains, est supérieur à %3 des sessions jouées avec le meilleur jeu à vos mises.</translation>
     </message>
     <message numerus="yes">
         <source>Results this low come about once in %1 sessions.</source>
@@ -117,7 +109,7 @@
     </message>
     <message>
         <source>The fair-deal check finds the hands dealt unusual: see Fair deal.</source>
-        <translation>Le contrôle d’équité trouve les mains distribuées inhabituelles : voir Équité de la donne.</translation>
+        <translation>Le contrôle d’équité trouve les mains distribuées inhabituelles&#xa0;: voir Équité de la donne.</translation>
     </message>
     <message>
         <source>Worked out exactly, from every deal of every hand at its own stakes.</source>
@@ -133,11 +125,19 @@
     </message>
     <message>
         <source>No hands yet: the band shows what the best play gives once there are.</source>
-        <translation>Aucune main encore : la bande montrera ce que donne le meilleur jeu dès qu’il y en aura.</translation>
+        <translation>Aucune main encore&#xa0;: la bande montrera ce que donne le meilleur jeu dès qu’il y en aura.</translation>
     </message>
     <message>
-        <source>Your result is %1 over %2 hands: too few hands to judge by. From %3 hands on, this says where it stands against the best play.</source>
-        <translation>Votre résultat est de %1 sur %2 mains : trop peu de mains pour en juger. À partir de %3 mains, ceci dira où il se situe par rapport au meilleur jeu.</translation>
+        <source>Your result, %1 over %2, is lower than %3 of sessions played with the best play at your stakes.</source>
+        <translation>Votre résultat, %1 sur %2, est inférieur à %3 des sessions jouées avec le meilleur jeu à vos mises.</translation>
+    </message>
+    <message>
+        <source>Your result, %1 over %2, is higher than %3 of sessions played with the best play at your stakes.</source>
+        <translation>Votre résultat, %1 sur %2, est supérieur à %3 des sessions jouées avec le meilleur jeu à vos mises.</translation>
+    </message>
+    <message>
+        <source>Your result is %1 over %2: too few hands to judge by. From %3 hands on, this says where it stands against the best play.</source>
+        <translation>Votre résultat est de %1 sur %2&#xa0;: trop peu de mains pour en juger. À partir de %3 mains, ceci dira où il se situe par rapport au meilleur jeu.</translation>
     </message>
 </context>
 <context>
@@ -151,32 +151,21 @@
         <translation>p = %1</translation>
     </message>
     <message>
-        <source>1 hand</source>
-        <translation>1 main</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 hands</source>
-        <translation>
-            <numerusform>%1 main</numerusform>
-            <numerusform>%1 mains</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 to %2</source>
         <extracomment>Categories merged into one group of the check, best first: &quot;Straight Flush to Flush&quot;.</extracomment>
         <translation>%1 à %2</translation>
     </message>
     <message>
         <source>Too few hands to judge the deal yet: %1 of the %2 the check needs.</source>
-        <translation>Trop peu de mains pour juger la donne : %1 sur les %2 qu’il faut au contrôle.</translation>
+        <translation>Trop peu de mains pour juger la donne&#xa0;: %1 sur les %2 qu’il faut au contrôle.</translation>
     </message>
     <message>
         <source>The deal looks fair: %1 over %2.</source>
-        <translation>La donne semble équitable : %1 sur %2.</translation>
+        <translation>La donne semble équitable&#xa0;: %1 sur %2.</translation>
     </message>
     <message>
         <source>The counts are unusual: %1 over %2. A fair deal strays this far less than once in a hundred checks.</source>
-        <translation>Les comptes sont inhabituels : %1 sur %2. Une donne équitable s’écarte autant moins d’une fois sur cent contrôles.</translation>
+        <translation>Les comptes sont inhabituels&#xa0;: %1 sur %2. Une donne équitable s’écarte autant moins d’une fois sur cent contrôles.</translation>
     </message>
 </context>
 <context>
@@ -207,7 +196,7 @@
     </message>
     <message>
         <source>A chi-square test of the counts against the exact probabilities. A p-value is how often a fair deal would stray at least this far; only a very small one is a reason to wonder.</source>
-        <translation>Un test du khi-deux des comptes face aux probabilités exactes. La valeur p dit combien de fois une donne équitable s’écarterait au moins autant ; seule une valeur très petite doit étonner.</translation>
+        <translation>Un test du khi-deux des comptes face aux probabilités exactes. La valeur p dit combien de fois une donne équitable s’écarterait au moins autant&#xa0;; seule une valeur très petite doit étonner.</translation>
     </message>
     <message>
         <source>Working out the exact probabilities…</source>
@@ -215,11 +204,11 @@
     </message>
     <message>
         <source>Your hands:</source>
-        <translation>Vos mains :</translation>
+        <translation>Vos mains&#xa0;:</translation>
     </message>
     <message>
         <source>Dealer&apos;s hands:</source>
-        <translation>Mains du croupier :</translation>
+        <translation>Mains du croupier&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -241,17 +230,6 @@
         <translation>calcul en cours…</translation>
     </message>
     <message>
-        <source>1 hand</source>
-        <translation>1 main</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 hands</source>
-        <translation>
-            <numerusform>%1 main</numerusform>
-            <numerusform>%1 mains</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 (%2 of %3)</source>
         <extracomment>A count and its share: &quot;12 (40.0% of hands played)&quot;.</extracomment>
         <translation>%1 (%2 des %3)</translation>
@@ -259,8 +237,8 @@
     <message numerus="yes">
         <source>%n sets of rules: each hand is measured against the exact odds of its own</source>
         <translation>
-            <numerusform>%n jeu de règles : chaque main est mesurée à ses propres cotes exactes</numerusform>
-            <numerusform>%n jeux de règles : chaque main est mesurée à ses propres cotes exactes</numerusform>
+            <numerusform>%n jeu de règles&#xa0;: chaque main est mesurée à ses propres cotes exactes</numerusform>
+            <numerusform>%n jeux de règles&#xa0;: chaque main est mesurée à ses propres cotes exactes</numerusform>
         </translation>
     </message>
     <message>
@@ -301,7 +279,7 @@
     </message>
     <message>
         <source>Won: beat a dealer who qualified</source>
-        <translation>Gagnées : croupier qualifié battu</translation>
+        <translation>Gagnées&#xa0;: croupier qualifié battu</translation>
     </message>
     <message>
         <source>Lost to a better hand</source>
@@ -500,10 +478,24 @@
     </message>
 </context>
 <context>
+    <name>StatisticsText</name>
+    <message>
+        <source>1 hand</source>
+        <translation>1 main</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hands</source>
+        <translation>
+            <numerusform>%1 main</numerusform>
+            <numerusform>%1 mains</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
         <source>&lt;b&gt;Won&lt;/b&gt;: your hand beat a dealer who qualified. &lt;b&gt;Lost&lt;/b&gt;: the dealer qualified and had the better hand, or the same one (a complete tie). A &lt;b&gt;run&lt;/b&gt; counts hands in a row won, or lost; a fold loses the Ante and counts as lost, and a hand where the dealer did not qualify ends both runs. Shares of &lt;b&gt;hands dealt&lt;/b&gt; count every hand; shares of &lt;b&gt;hands played&lt;/b&gt; leave the folded ones out.</source>
-        <translation>&lt;b&gt;Gagnée&lt;/b&gt; : votre main a battu un croupier qualifié. &lt;b&gt;Perdue&lt;/b&gt; : le croupier était qualifié et avait la meilleure main, ou la même (une égalité parfaite). Une &lt;b&gt;série&lt;/b&gt; compte les mains gagnées, ou perdues, à la suite ; se coucher perd l’Ante et compte comme perdu, et une main où le croupier ne se qualifie pas met fin aux deux séries. Les parts des &lt;b&gt;mains distribuées&lt;/b&gt; comptent toutes les mains ; celles des &lt;b&gt;mains jouées&lt;/b&gt; laissent de côté les mains couchées.</translation>
+        <translation>&lt;b&gt;Gagnée&lt;/b&gt;&#xa0;: votre main a battu un croupier qualifié. &lt;b&gt;Perdue&lt;/b&gt;&#xa0;: le croupier était qualifié et avait la meilleure main, ou la même (une égalité parfaite). Une &lt;b&gt;série&lt;/b&gt; compte les mains gagnées, ou perdues, à la suite&#xa0;; se coucher perd l’Ante et compte comme perdu, et une main où le croupier ne se qualifie pas met fin aux deux séries. Les parts des &lt;b&gt;mains distribuées&lt;/b&gt; comptent toutes les mains&#xa0;; celles des &lt;b&gt;mains jouées&lt;/b&gt; laissent de côté les mains couchées.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -563,7 +555,7 @@
     </message>
     <message>
         <source>The record could not be read: %1</source>
-        <translation>L’historique n’a pas pu être lu : %1</translation>
+        <translation>L’historique n’a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n rows of the record cannot be read and are left out.</source>
@@ -574,7 +566,7 @@
     </message>
     <message>
         <source>The record&apos;s running totals do not match its hands: the figures are worked out from the hands.</source>
-        <translation>Les totaux cumulés de l’historique ne correspondent pas à ses mains : les chiffres sont calculés à partir des mains.</translation>
+        <translation>Les totaux cumulés de l’historique ne correspondent pas à ses mains&#xa0;: les chiffres sont calculés à partir des mains.</translation>
     </message>
     <message>
         <source>Working out where the result stands…</source>
@@ -614,7 +606,7 @@
     </message>
     <message>
         <source>The history could not be written to %1: %2</source>
-        <translation>L’historique n’a pas pu être écrit dans %1 : %2</translation>
+        <translation>L’historique n’a pas pu être écrit dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/game.h"
 
+#include "app/after_first_paint.h"
 #include "app/table_record.h"
 #include "coach/coach.h"
 #include "game/main_window.h"
@@ -18,10 +19,21 @@
 #include "statistics/statistics_entry.h"
 
 Game::Game(SettingsStore& settings, const QString& language)
-    : tableWindow(std::make_unique<MainWindow>(settings,
-                                               [&settings] { return createSoundManager(settings); }))
+    : tableWindow(std::make_unique<MainWindow>(settings, [&settings, held = heldSounds] {
+        auto sounds = createSoundManager(settings);
+        sounds->holdSounds();
+        *held = sounds.get();
+        return sounds;
+    }))
 {
     MainWindow& table = *tableWindow;
+    // The start-up sound plays once the table is on the screen: loading the sound server's
+    // library and its codecs beside the table's first paint slowed the paint and added their
+    // memory to the start's. A table started minimized plays it when it is first painted.
+    afterFirstPaint(table, table, [held = heldSounds] { // the table owns the sound manager
+        if (*held)
+            (*held)->releaseSounds();
+    });
     // Every hand is kept; the record opens after the table's first paint.
     record = recordTheTable(table);
     auto* coach = new Coach(table, table.news(), settings); // a child of the table

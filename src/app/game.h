@@ -10,6 +10,7 @@ class HandRecord;
 class MainWindow;
 class SettingsStore;
 class StatisticsEntry;
+class frmSoundManager;
 
 // The game put together: the table, and beside it the hand record, the coach, the rules, the
 // session watch, Statistics, Practice and Help. None of them can stop a hand; the table knows
@@ -27,6 +28,9 @@ public:
     MainWindow& table() { return *tableWindow; }
 
 private:
+    // The table's sound manager once start-up has made it: it holds its sounds until the
+    // table's first paint. Made before the table, which makes the manager.
+    std::shared_ptr<frmSoundManager*> heldSounds = std::make_shared<frmSoundManager*>(nullptr);
     // Destroyed in the reverse order: Statistics, then the record, then the table.
     std::unique_ptr<MainWindow> tableWindow;
     std::unique_ptr<HandRecord> record;

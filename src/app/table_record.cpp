@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/table_record.h"
 
+#include "app/after_first_paint.h"
 #include "app/table_ledger.h"
 #include "game/main_window.h"
 #include "game/table_news.h"
 #include "platform/message_box.h"
 #include "record/hand_record.h"
-#include "record/open_after_first_paint.h"
 #include "record/record_location.h"
 #include "record/sqlite_record_store.h"
 
@@ -30,6 +30,8 @@ std::unique_ptr<HandRecord> recordTheTable(MainWindow& table)
         std::make_unique<SqliteRecordStore>(handRecordFilePath()),
         [window](const QString& message) { showGameMessage(window, message); });
     QObject::connect(&keepTheBooks(table.news(), *record), &TableLedger::rowMade, record.get(), &HandRecord::add);
-    openAfterFirstPaint(table, *record);
+    // Loading the SQL driver and reading the file wait for the table's first picture; rows
+    // sent before then wait in the record.
+    afterFirstPaint(table, *record, [kept = record.get()] { kept->open(); });
     return record;
 }

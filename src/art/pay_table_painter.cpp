@@ -7,15 +7,24 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QtMath>
 
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
 namespace {
+// A text that does not fit the panel even in the smallest letters is told here, as the table's
+// fixed boxes tell theirs; the fit test makes a failure of it.
+Q_LOGGING_CATEGORY(payTableFit, "trivela.fit")
+
 constexpr double rowStep = 19;
+constexpr double columnGap = 8; // at the least, between a hand and its pay
 constexpr double baseline = 14; // from the top of a row
 const QColor headRed(208, 0, 0); // the column heads
 
@@ -23,6 +32,43 @@ struct PayTable
 {
     Q_DECLARE_TR_FUNCTIONS(PayTable)
 };
+
+using Fits = std::function<bool(const QFont&)>;
+
+// The panel's letters at their size where the texts fit; where they do not (a longer
+// language), a pixel smaller at a time, down to six tenths of the size.
+QFont fittedFont(const PayTableFont& font, bool isBold, int pixelSize, const Fits& fits, const QString& what)
+{
+    const int smallest = std::max(7, qCeil(pixelSize * 0.6));
+    for (int size = pixelSize; size >= smallest; --size) {
+        QFont letters = font(isBold, size);
+        if (fits(letters))
+            return letters;
+    }
+    qCWarning(payTableFit) << "The pay table's" << what << "does not fit the panel even at the smallest";
+    return font(isBold, smallest);
+}
+
+// The height of text laid out in lines of the given width.
+double wrappedHeight(const QFont& letters, const QString& text, const QTextOption& lines, double width)
+{
+    QTextLayout layout(text, letters);
+    layout.setTextOption(lines);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+// A text on the left and one on the right of a line of the panel, apart.
+bool fitSideBySide(const QFontMetricsF& metrics, const QRectF& panel, const QString& left, const QString& right)
+{
+    return metrics.horizontalAdvance(left) + columnGap + metrics.horizontalAdvance(right) <= panel.width() - 20;
+}
 
 // The text's middle on the box's middle, by its advance and the height of its capitals.
 void drawCentredText(QPainter& painter, const QRectF& box, const QString& text)
@@ -38,13 +84,18 @@ double drawSectionHead(QPainter& painter, const QRectF& panel, double top, const
 {
     painter.fillRect(QRectF(panel.left() + 4, top, panel.width() - 8, 22), Qt::black);
     painter.setPen(Qt::white);
-    painter.setFont(font(true, 15));
+    painter.setFont(fittedFont(font, true, 15, [&](const QFont& letters) {
+        return QFontMetricsF(letters).horizontalAdvance(title) <= panel.width() - 16;
+    }, QStringLiteral("title")));
     drawCentredText(painter, QRectF(panel.left(), top, panel.width(), 22), title);
     painter.setPen(headRed);
-    painter.setFont(font(true, 13));
-    const double headTop = top + 24;
-    painter.drawText(QPointF(panel.left() + 10, headTop + baseline), PayTable::tr("Winning Hands"));
+    const QString hands = PayTable::tr("Winning Hands");
     const QString pay = PayTable::tr("Pay");
+    painter.setFont(fittedFont(font, true, 13, [&](const QFont& letters) {
+        return fitSideBySide(QFontMetricsF(letters), panel, hands, pay);
+    }, QStringLiteral("column heads")));
+    const double headTop = top + 24;
+    painter.drawText(QPointF(panel.left() + 10, headTop + baseline), hands);
     const double payWidth = QFontMetricsF(painter.font()).horizontalAdvance(pay);
     painter.drawText(QPointF(panel.right() - 10 - payWidth, headTop + baseline), pay);
     return headTop + rowStep;
@@ -59,10 +110,16 @@ struct PayRow
 double drawRows(QPainter& painter, const QRectF& panel, double top, const QList<PayRow>& rows, const PayTableFont& font)
 {
     painter.setPen(Qt::black);
-    painter.setFont(font(false, 13));
+    const auto payText = [](const PayRow& row) { return PayTable::tr("%1 to 1").arg(row.pay); };
+    // All the rows in one size, that of the longest.
+    painter.setFont(fittedFont(font, false, 13, [&](const QFont& letters) {
+        const QFontMetricsF metrics(letters);
+        return std::all_of(rows.begin(), rows.end(),
+                           [&](const PayRow& row) { return fitSideBySide(metrics, panel, row.hand, payText(row)); });
+    }, QStringLiteral("rows")));
     const QFontMetricsF metrics(painter.font());
     for (const PayRow& row : rows) {
-        const QString pay = PayTable::tr("%1 to 1").arg(row.pay);
+        const QString pay = payText(row);
         painter.drawText(QPointF(panel.left() + 10, top + baseline), row.hand);
         painter.drawText(QPointF(panel.right() - 10 - metrics.horizontalAdvance(pay), top + baseline), pay);
         top += rowStep;
@@ -113,9 +170,16 @@ void paintPayTable(QPainter& painter, const QRectF& panel, const RuleSet& rules,
 
     top += isOtherRules ? 2 : 8;
     painter.setPen(Qt::black);
-    painter.setFont(font(false, isOtherRules ? 11 : 12));
-    painter.drawText(QRectF(panel.left() + 8, top, panel.width() - 16, panel.bottom() - top - 4),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, noteOf(rules, isOtherRules));
+    const QRectF noteBox(panel.left() + 8, top, panel.width() - 16, panel.bottom() - top - 4);
+    const QString note = noteOf(rules, isOtherRules);
+    // Wrapped between words; a word longer than the line (a long compound) is broken rather
+    // than run out of the panel.
+    QTextOption noteLines(Qt::AlignHCenter | Qt::AlignTop);
+    noteLines.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    painter.setFont(fittedFont(font, false, isOtherRules ? 11 : 12, [&](const QFont& letters) {
+        return wrappedHeight(letters, note, noteLines, noteBox.width()) <= noteBox.height();
+    }, QStringLiteral("note")));
+    painter.drawText(noteBox, note, noteLines);
 }
 
 bool isPayTableInPictureWords()

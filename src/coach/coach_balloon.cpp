@@ -3,6 +3,7 @@
 #include "coach/coach_balloon.h"
 
 #include "game/table_layout.h"
+#include "platform/fitting_text.h"
 
 #include <QAccessible>
 #include <QTimer>
@@ -12,6 +13,7 @@
 namespace {
 constexpr int gap = 8;
 constexpr int briefMs = 2500;
+constexpr int letterPixels = 11;
 } // namespace
 
 void announceToScreenReaders(QAccessibleEvent& event)
@@ -36,13 +38,22 @@ void CoachBalloon::setScale(const TableScale& shown)
 {
     scale = shown;
     setMargin(scale.at(4));
+    shownLetterPixels = 0; // the frame grows with the scale too
+    setLetterSize(scale.at(letterPixels));
+    if (!isHidden())
+        fitToText();
+}
+
+void CoachBalloon::setLetterSize(int pixels)
+{
+    if (pixels == shownLetterPixels)
+        return;
+    shownLetterPixels = pixels;
     setStyleSheet(QStringLiteral("QLabel { background: #fff8d0; color: #202020; border: %1px solid #806020;"
                                  " border-radius: %2px; font-size: %3px; }")
                       .arg(scale.line(1))
                       .arg(scale.at(6))
-                      .arg(scale.at(11)));
-    if (!isHidden())
-        fitToText();
+                      .arg(pixels));
 }
 
 void CoachBalloon::say(const QString& text)
@@ -64,6 +75,14 @@ void CoachBalloon::fitToText()
     const int left = scale.at(play.left + play.width + gap);
     const int top = scale.at(reset.top + reset.height + gap / 2);
     const int width = scale.at(tableWidth - gap) - left;
+    // A long text (a folded hand named card by card, in a longer language) is set smaller
+    // rather than let the balloon climb over Reset Balance.
+    const int inside = 2 * (margin() + scale.line(1));
+    const int room = scale.at(tableHeight - gap / 2) - top;
+    QFont letters = font();
+    letters.setPixelSize(scale.at(letterPixels));
+    setLetterSize(fontToFit(letters, text(), QSize(width - inside, room - inside), Qt::TextWordWrap,
+                            objectName()).pixelSize());
     setFixedWidth(width);
     setFixedHeight(std::max(heightForWidth(width), scale.at(play.height)));
     move(scale.origin + QPoint(left, std::min(top, scale.at(tableHeight) - height() - scale.at(gap / 2))));

@@ -33,7 +33,9 @@ public:
 
 private:
     void fitToText();
+    void setLetterSize(int pixels);
 
     AnnounceFunction announce;
     TableScale scale;
+    int shownLetterPixels = 0;
 };

@@ -3,7 +3,7 @@
 #include "coach/coach_text.h"
 
 #include "eval/classify.h"
-#include "odds/hand_words.h"
+#include "odds/spoken_order.h"
 #include "words/card_words.h"
 #include "words/hand_names.h"
 

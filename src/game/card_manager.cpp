@@ -13,11 +13,12 @@ PictureLoadError::PictureLoadError(const QString& path)
 {
 }
 
-QPixmap pictureOrFail(const QImage& picture, const QString& path)
+QPixmap pictureOrFail(QImage picture, const QString& path)
 {
     if (picture.isNull())
         throw PictureLoadError(path);
-    return QPixmap::fromImage(picture);
+    // The pixels are handed to the pixmap, not copied.
+    return QPixmap::fromImage(std::move(picture));
 }
 
 namespace {

@@ -24,7 +24,7 @@ public:
 
 // The picture of the file at path as read ahead for the screen (readPictureForScreen() in
 // art/picture_loader.h), as a pixmap; PictureLoadError when the file could not be read.
-QPixmap pictureOrFail(const QImage& picture, const QString& path);
+QPixmap pictureOrFail(QImage picture, const QString& path);
 
 // The 52 face files of a deck, "<cardsFolder><card text>.gif", read on worker threads from the
 // moment it is made, so that start-up can go on meanwhile. Destroying it waits for the workers.

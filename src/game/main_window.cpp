@@ -10,6 +10,7 @@
 #include "game/screen_scale_watch.h"
 #include "game/table_layout.h"
 #include "game/waiting_input.h"
+#include "platform/fitting_text.h"
 #include "platform/message_box.h"
 #include "platform/window_zoom.h"
 #include "sound/sound_manager.h"
@@ -18,11 +19,13 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QWheelEvent>
 
+#include <future>
 #include <memory>
 
 MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundManager,
@@ -37,7 +40,8 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QString::fromUtf8(tableCaption.data(), qsizetype(tableCaption.size())));
-    setWindowIcon(gameIcon());
+    // The icon is decoded on a worker while the controls are made, and taken at the end.
+    std::future<QImage> icon = std::async(std::launch::async, readGameIconPicture);
     setFixedSize(tableWidth, tableHeight);
     QPalette felt = palette();
     felt.setColor(QPalette::Window, QColor(64, 64, 64));
@@ -67,8 +71,11 @@ MainWindow::MainWindow(SettingsStore& settings, SoundManagerFactory makeSoundMan
         const QScopedValueRollback hold(isFocusHeld, true);
         startUp();
     }
+    // Every text fitted to its box once, as start-up left it, and again whenever one changes.
+    keepTextsInBoxes(*this);
     // Pictures are drawn for the screen's scale; moving to another scale picks them again.
     new ScreenScaleWatch(*this, [this](qreal ratio) { pickPicturesForScale(ratio); });
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.get())));
 }
 
 // The game's other windows go back to their own size with the table gone.

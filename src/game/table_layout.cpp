@@ -7,7 +7,6 @@
 #include "game/layout_words.h"
 #include "game/picture_box.h"
 #include "game/read_out.h"
-#include "platform/fitting_text.h"
 #include "platform/layout_font.h"
 
 #include <QComboBox>
@@ -71,24 +70,32 @@ public:
     bool show(QLabel& box, const QString& path)
     {
         if (path == feltFile())
-            return show(box, path, felt.get());
-        if (othersRead.empty())
-            othersRead = others.get();
-        return show(box, path, othersRead[path]);
+            return show(box, path, QPixmap::fromImage(felt.get()));
+        if (!othersMade) {
+            // Each picture becomes a pixmap once, its pixels handed over rather than copied;
+            // the boxes that show the same tag share it.
+            for (auto& [otherPath, image] : others.get())
+                if (!image.isNull())
+                    othersShown.emplace(otherPath, QPixmap::fromImage(std::move(image)));
+            othersMade = true;
+        }
+        const auto shown = othersShown.find(path);
+        return show(box, path, shown == othersShown.end() ? QPixmap() : shown->second);
     }
 
 private:
-    static bool show(QLabel& box, const QString& path, const QImage& image)
+    static bool show(QLabel& box, const QString& path, const QPixmap& picture)
     {
-        if (image.isNull())
+        if (picture.isNull())
             return false;
-        showLoadedPicture(box, QPixmap::fromImage(image), path);
+        showLoadedPicture(box, picture, path);
         return true;
     }
 
     std::future<QImage> felt;
     std::future<std::map<QString, QImage>> others;
-    std::map<QString, QImage> othersRead;
+    std::map<QString, QPixmap> othersShown;
+    bool othersMade = false;
 };
 
 void setColours(QWidget& widget, const QColor& background, const QColor& text)
@@ -244,5 +251,4 @@ void buildTableControls(QWidget& window, double pictureZoom)
     // The felt's picture is taken last: by then its worker has had the longest time.
     pictures.show(*background, feltFile());
     setTabOrder(controls);
-    keepTextsInBoxes(window);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "help/help_window.h"
 
+#include "platform/window_placement.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -94,8 +96,8 @@ void HelpWindow::showTopic(const QString& topic)
     fitScreen();
     if (!topic.isEmpty())
         page->scrollToAnchor(topic);
-    show();
-    raise();
+    // Beside the table, on its screen, the first time, as Statistics and Practice open.
+    showBesideTable(*this, isPlaced);
     activateWindow();
     page->setFocus(Qt::OtherFocusReason);
 }

@@ -34,6 +34,7 @@ private:
     QTextBrowser* page;
     QLineEdit* findText;
     QLabel* findResult;
+    bool isPlaced = false; // beside the table, the first time it is shown
 };
 
 // The page of the language, English when there is none; the facts filled in, HTML-escaped.

@@ -4,7 +4,7 @@
 
 #include "eval/classify.h"
 #include "eval/hand_category.h"
-#include "odds/hand_words.h"
+#include "odds/spoken_order.h"
 #include "odds/strategy.h"
 #include "play/rule_set.h"
 

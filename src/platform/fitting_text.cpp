@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
@@ -241,48 +242,131 @@ void fitList(QComboBox& list)
     const QFont own = ownFont(list);
     const QFontMetrics metrics(own);
     QString longest;
-    for (int i = 0; i < list.count(); ++i)
-        if (metrics.horizontalAdvance(list.itemText(i)) > metrics.horizontalAdvance(longest))
+    int longestWidth = 0;
+    for (int i = 0; i < list.count(); ++i) {
+        const int width = metrics.horizontalAdvance(list.itemText(i));
+        if (width > longestWidth) {
             longest = list.itemText(i);
+            longestWidth = width;
+        }
+    }
     const std::optional<QFont> font = largestFitting(own, longest, box, 0);
     if (!font)
         warnOnce(list, longest);
     wear(list, font.value_or(stepDown(own, lastStep(own))), font == own);
 }
 
-void fitChildren(QWidget& window)
+void fit(QWidget& control)
 {
-    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow())
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(child))
-            fitLabel(*label);
-        else if (auto* button = qobject_cast<QAbstractButton*>(child))
-            fitButton(*button);
-        else if (auto* list = qobject_cast<QComboBox*>(child))
-            fitList(*list);
+    if (auto* label = qobject_cast<QLabel*>(&control))
+        fitLabel(*label);
+    else if (auto* button = qobject_cast<QAbstractButton*>(&control))
+        fitButton(*button);
+    else if (auto* list = qobject_cast<QComboBox*>(&control))
+        fitList(*list);
+}
+
+// All that fitting a control reads, as the control stands: while none of it changes, fitting
+// it again gives what it has, so it is not measured again.
+struct FitInputs
+{
+    QString text; // a list's items, one a line
+    QFont font;
+    QFont windowFont; // an inherited own font follows it
+    QRect contents;
+    const QStyle* style = nullptr;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    int alignment = 0;
+    int textFormat = 0;
+    int margin = 0;
+    int indent = 0;
+    bool isWrapped = false;
+    bool hasBuddy = false;
+    bool hasPicture = false;
+    bool isEditable = false;
+    bool hasFrame = false;
+
+    bool operator==(const FitInputs& other) const
+    {
+        return text == other.text && font == other.font && windowFont == other.windowFont
+            && contents == other.contents && style == other.style && direction == other.direction
+            && alignment == other.alignment && textFormat == other.textFormat && margin == other.margin
+            && indent == other.indent && isWrapped == other.isWrapped && hasBuddy == other.hasBuddy
+            && hasPicture == other.hasPicture && isEditable == other.isEditable && hasFrame == other.hasFrame;
     }
+};
+
+FitInputs inputsOf(const QWidget& control)
+{
+    FitInputs inputs;
+    inputs.font = control.font();
+    if (const QWidget* window = control.parentWidget())
+        inputs.windowFont = window->font();
+    inputs.contents = control.contentsRect();
+    inputs.style = control.style();
+    inputs.direction = control.layoutDirection();
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        inputs.text = label->text();
+        inputs.alignment = int(label->alignment());
+        inputs.textFormat = int(label->textFormat());
+        inputs.margin = label->margin();
+        inputs.indent = label->indent();
+        inputs.isWrapped = label->wordWrap();
+        inputs.hasBuddy = label->buddy() != nullptr;
+        inputs.hasPicture = !label->pixmap().isNull();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        inputs.text = button->text();
+        inputs.hasPicture = !button->icon().isNull();
+    } else if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        inputs.text = items.join(QLatin1Char('\n'));
+        inputs.isEditable = list->isEditable();
+        inputs.hasFrame = list->hasFrame();
+    }
+    return inputs;
 }
 
 // A changed text changes its control's size hint, which asks the parent, a window without a
-// layout, to lay out again: the texts are fitted then, and when the window is shown.
+// layout, to lay out again: the texts are fitted then, and when the window is shown. A control
+// is measured again only when something its fitting reads has changed since it was fitted.
 class BoxKeeper : public QObject
 {
 public:
     explicit BoxKeeper(QWidget& window) : QObject(&window), window(window)
     {
         setObjectName(QStringLiteral("textBoxKeeper"));
+        window.installEventFilter(this);
+    }
+
+    void fitChildren()
+    {
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow())
+                continue;
+            const auto last = fitted.constFind(child);
+            if (last != fitted.cend() && *last == inputsOf(*child))
+                continue;
+            fit(*child);
+            fitted.insert(child, inputsOf(*child));
+        }
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &window && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
-            fitChildren(window);
+        if (watched == &window) {
+            if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+                fitChildren();
+            else if (event->type() == QEvent::ChildRemoved)
+                fitted.remove(static_cast<QChildEvent*>(event)->child());
+        }
         return false;
     }
 
 private:
     QWidget& window;
+    QHash<const QObject*, FitInputs> fitted;
 };
 
 } // namespace
@@ -297,7 +381,8 @@ QFont fontToFit(const QFont& font, const QString& text, QSize box, int flags, co
 
 void keepTextsInBoxes(QWidget& window)
 {
-    fitChildren(window);
-    if (!window.findChild<QObject*>(QStringLiteral("textBoxKeeper"), Qt::FindDirectChildrenOnly))
-        window.installEventFilter(new BoxKeeper(window));
+    auto* keeper = dynamic_cast<BoxKeeper*>(window.findChild<QObject*>(QStringLiteral("textBoxKeeper"), Qt::FindDirectChildrenOnly));
+    if (keeper == nullptr)
+        keeper = new BoxKeeper(window);
+    keeper->fitChildren();
 }

@@ -3,6 +3,8 @@
 #include "platform/window_placement.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -68,6 +70,15 @@ QPoint placeBeside(const QRect& screen, const QRect& table, const QList<QRect>& 
     return best;
 }
 
+// The frame the window system puts around the window: its own once shown, before that the
+// table's (or the window's it belongs to).
+QMargins expectedFrame(const QWidget& window)
+{
+    if (window.isVisible() || !window.parentWidget())
+        return frameMargins(window);
+    return frameMargins(*window.parentWidget()->window());
+}
+
 void placeBesideTable(QWidget& window)
 {
     QWidget* table = window.parentWidget() ? window.parentWidget()->window() : nullptr;
@@ -75,7 +86,7 @@ void placeBesideTable(QWidget& window)
         return;
     const QRect screen = table->screen()->availableGeometry();
     // A window not yet shown has no frame; the table's shows what the window system adds.
-    const QMargins frame = window.isVisible() ? frameMargins(window) : frameMargins(*table);
+    const QMargins frame = expectedFrame(window);
     // A window larger than the screen is made to fit it, frame and all, as far as its
     // smallest size allows; its pages scroll what does not fit.
     const QSize room = screen.size().shrunkBy(frame);
@@ -101,4 +112,30 @@ void showBesideTable(QWidget& window, bool& isPlaced)
         window.showNormal();
     window.show();
     window.raise();
+}
+
+void keepWithinScreen(QWidget& window, const QList<QLabel*>& labels)
+{
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : &window;
+    const QScreen* screen = owner->screen();
+    if (!screen || !window.layout())
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = expectedFrame(window);
+    const int room = available.width() - frame.left() - frame.right();
+    for (QLabel* label : labels)
+        label->setWordWrap(false);
+    const bool isTooWide = window.layout()->totalMinimumSize().width() > room;
+    for (QLabel* label : labels)
+        label->setWordWrap(isTooWide);
+    if (!window.isVisible())
+        return;
+    // A shown window grows with its content where it stands: moved back onto the screen.
+    window.layout()->activate();
+    if (window.width() > room)
+        window.resize(room, window.height());
+    const QRect outer = window.frameGeometry();
+    const QPoint at = onScreen(available, outer.topLeft(), outer.size());
+    if (at != outer.topLeft())
+        window.move(at);
 }

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 
+class QLabel;
 class QWidget;
 
 // Where a window of the given size goes beside the table: wholly on the screen, and hiding
@@ -23,3 +24,9 @@ void placeBesideTable(QWidget& window);
 // Brings a window beside the table to the front: placed beside the table the first time
 // (isPlaced then turns true), afterwards wherever the player moved it; restored if minimised.
 void showBesideTable(QWidget& window, bool& isPlaced);
+
+// Lets the labels wrap where the window, with each of them on its lines as written, would be
+// wider than its screen (the frame included); wherever it fits, they keep their lines as
+// written. A shown window, which grows where it stands as its content grows, is made no wider
+// than its screen and moved back wholly onto it.
+void keepWithinScreen(QWidget& window, const QList<QLabel*>& labels);

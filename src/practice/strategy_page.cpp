@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "practice/strategy_page.h"
 
-#include "odds/hand_words.h"
+#include "odds/spoken_order.h"
 #include "odds/strategy_card.h"
 #include "words/amount_text.h"
 #include "words/card_words.h"

@@ -5,6 +5,7 @@
 #include "words/rules_caption.h"
 #include "play/rule_set_text.h"
 #include "platform/background_pool.h"
+#include "platform/window_placement.h"
 #include "words/amount_text.h"
 
 #include <QComboBox>
@@ -105,7 +106,8 @@ RulesDialog::RulesDialog(const RuleSet& current, QWidget* parent)
         const auto [madeCounts, worked] = watcher.result();
         counted = madeCounts;
         isWorking = false;
-        showFigures(working, worked);
+        if (entered) // an entry went wrong meanwhile
+            showFigures(working, worked);
     });
     onEntryChanged();
 }
@@ -162,7 +164,11 @@ void RulesDialog::onEntryChanged()
     problem->setVisible(!problems.isEmpty());
     buttons->button(QDialogButtonBox::Ok)->setEnabled(problems.isEmpty());
     if (!problems.isEmpty()) {
+        // The last rules' figures would pass for these: none are shown until the entries are right.
         entered.reset();
+        shownFor.reset();
+        figures->setText(tr("The figures follow once every entry is right."));
+        keepWithinScreen(*this, {figures}); // the problems make it taller
         return;
     }
     entered = rules;
@@ -176,8 +182,10 @@ void RulesDialog::startFigures()
 {
     if (!entered || isWorking || shownFor == entered)
         return;
-    if (!shownFor)
+    if (!shownFor) {
         figures->setText(tr("Working out what these rules cost\u2026"));
+        keepWithinScreen(*this, {figures});
+    }
     isWorking = true;
     working = *entered;
     const RuleSet rules = working;
@@ -196,6 +204,8 @@ void RulesDialog::showFigures(const RuleSet& rules, const odds::RuleFigures& wor
                          .arg(percent(worked.anteEdge), percent(worked.elementOfRisk),
                               words::percentText(worked.playRate * 100.0, 2),
                               percent(worked.pairPlusEdge)));
+    // On a narrow screen a long language's figures wrap rather than widen the dialog past it.
+    keepWithinScreen(*this, {figures});
     emit figuresShown();
     startFigures(); // the entries may have changed meanwhile
 }

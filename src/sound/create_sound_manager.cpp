@@ -6,7 +6,7 @@
 #include "sound/frm_sound_manager.h"
 #include "sound/pulse_audio_output.h"
 
-std::unique_ptr<SoundManager> createSoundManager(SettingsStore& store)
+std::unique_ptr<frmSoundManager> createSoundManager(SettingsStore& store)
 {
     return std::make_unique<frmSoundManager>(store, gameDataFolder(u"Sounds"_qs),
                                              std::make_unique<PulseAudioOutput>());

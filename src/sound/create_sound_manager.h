@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "sound/frm_sound_manager.h"
+
 #include <memory>
 
 class SettingsStore;
-class SoundManager;
 
 // The game's sound manager: the files of the Sounds folder, played through the audio device.
-std::unique_ptr<SoundManager> createSoundManager(SettingsStore& store);
+std::unique_ptr<frmSoundManager> createSoundManager(SettingsStore& store);

@@ -120,6 +120,16 @@ void frmSoundManager::playOnWorker()
     });
 }
 
+void frmSoundManager::holdSounds()
+{
+    pThread->hold();
+}
+
+void frmSoundManager::releaseSounds()
+{
+    pThread->release();
+}
+
 void frmSoundManager::playStartup()
 {
     startupCount = readStoredCounter(storedKeys::startupCounter);

@@ -36,6 +36,12 @@ public:
     // when it has ended or stop is requested. The worker calls it with its own copy of the
     // path, so the next request may replace currentSound while this one plays.
     void playMySound(const QString& sound, std::stop_token stop = {});
+    // Until releaseSounds(), a sound asked for waits to be played (the newest one asked for, as
+    // always): the game holds its start-up sound until the table is on the screen, so that
+    // loading the sound server's library does not delay the table's first picture. Everything
+    // else happens as the sound is asked for, its turn stored at once.
+    void holdSounds();
+    void releaseSounds();
 
 private:
     struct Rotation;

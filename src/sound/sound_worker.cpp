@@ -40,10 +40,23 @@ void SoundWorker::stopThread()
     changed.wait(lock, [this] { return !calling; });
 }
 
+void SoundWorker::hold()
+{
+    const std::lock_guard lock(mutex);
+    isHeld = true;
+}
+
+void SoundWorker::release()
+{
+    const std::lock_guard lock(mutex);
+    isHeld = false;
+    changed.notify_all();
+}
+
 void SoundWorker::serve(std::stop_token closing)
 {
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, closing, [this] { return waiting.has_value(); })) {
+    while (changed.wait(lock, closing, [this] { return waiting.has_value() && !isHeld; })) {
         const Method method = std::move(*waiting);
         waiting.reset();
         running = std::stop_source();

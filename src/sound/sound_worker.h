@@ -30,6 +30,10 @@ public:
     bool isBusy() const;
     // Asks the running method to stop, drops a waiting one, and returns once the worker is idle.
     void stopThread();
+    // From hold() until release(), a request waits rather than runs (a newer one still replaces
+    // it); on release the one waiting runs.
+    void hold();
+    void release();
 
 private:
     void serve(std::stop_token closing);
@@ -40,6 +44,7 @@ private:
     std::optional<Method> waiting;
     std::stop_source running;
     bool calling = false;
+    bool isHeld = false;
     // Last, so the thread starts once everything it touches exists.
     std::jthread thread;
 };

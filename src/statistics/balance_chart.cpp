@@ -291,12 +291,12 @@ void BalanceChart::describe()
                                       [](const BalancePoint& p) { return p.mark == BalanceMark::Reset; });
     const bool isNet = shownSeries == Shown::NetResult;
     const auto value = [isNet](std::int64_t credits) { return isNet ? creditsText(credits) : countText(credits); };
-    //: %4 hands, %7 resets: the resets' count chooses the plural form.
-    const QString figures = isNet ? tr("Net result, resets left out, from %1 to %2 over %3 hands; lowest %4, highest %5; "
+    //: %3 is "1 hand" or "N hands"; the resets (%6) choose the plural form.
+    const QString figures = isNet ? tr("Net result, resets left out, from %1 to %2 over %3; lowest %4, highest %5; "
                                        "%6 resets.", nullptr, pluralCount(resets))
-                                  : tr("Balance from %1 to %2 over %3 hands; lowest %4, highest %5; %6 resets.", nullptr,
+                                  : tr("Balance from %1 to %2 over %3; lowest %4, highest %5; %6 resets.", nullptr,
                                        pluralCount(resets));
-    setAccessibleDescription(figures.arg(value(points.front().balance), value(points.back().balance), countText(hands),
+    setAccessibleDescription(figures.arg(value(points.front().balance), value(points.back().balance), handsText(hands),
                                          countText(lowest->balance), countText(highest->balance), countText(resets)));
     if (shownSeries != Shown::NetResult || band.size() < 2)
         return;

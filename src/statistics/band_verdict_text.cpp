@@ -30,12 +30,12 @@ QString aboutPercent(double share)
 QString standingSentence(const SessionVerdict& verdict)
 {
     const QString result = creditsText(verdict.result);
-    const QString hands = countText(verdict.hands);
+    const QString hands = handsText(verdict.hands);
     const double above = verdict.shareAbove();
     if (above >= 0.5)
-        return BandVerdict::tr("Your result, %1 over %2 hands, is lower than %3 of sessions played with the best play at your "
+        return BandVerdict::tr("Your result, %1 over %2, is lower than %3 of sessions played with the best play at your "
                   "stakes.").arg(result, hands, aboutPercent(above));
-    return BandVerdict::tr("Your result, %1 over %2 hands, is higher than %3 of sessions played with the best play at your "
+    return BandVerdict::tr("Your result, %1 over %2, is higher than %3 of sessions played with the best play at your "
               "stakes.").arg(result, hands, aboutPercent(1.0 - above));
 }
 
@@ -99,9 +99,9 @@ QString bandVerdictText(const SessionVerdict& verdict, std::optional<bool> dealL
     if (verdict.hands == 0)
         return BandVerdict::tr("No hands yet: the band shows what the best play gives once there are.");
     if (verdict.hasTooFewHands())
-        return BandVerdict::tr("Your result is %1 over %2 hands: too few hands to judge by. From %3 hands on, this says where it "
+        return BandVerdict::tr("Your result is %1 over %2: too few hands to judge by. From %3 hands on, this says where it "
                   "stands against the best play.")
-            .arg(creditsText(verdict.result), countText(verdict.hands), countText(fewestHandsToJudge));
+            .arg(creditsText(verdict.result), handsText(verdict.hands), countText(fewestHandsToJudge));
     QString text = standingSentence(verdict);
     append(text, rarenessSentence(verdict));
     append(text, fairDealClause(dealLooksFair));

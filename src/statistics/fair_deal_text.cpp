@@ -25,11 +25,6 @@ QString pText(double p)
     return FairDeal::tr("p = %1").arg(words::decimalText(p, p < 0.01 ? 3 : 2));
 }
 
-QString handsText(std::int64_t hands)
-{
-    return hands == 1 ? FairDeal::tr("1 hand")
-                      : FairDeal::tr("%1 hands", nullptr, pluralCount(hands)).arg(countText(hands));
-}
 } // namespace
 
 QString fairDealCategoryText(FairDealCategory category)

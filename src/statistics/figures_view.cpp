@@ -38,12 +38,6 @@ QString workingOut()
     return FiguresView::tr("working out\u2026");
 }
 
-QString runText(std::int64_t hands)
-{
-    return hands == 1 ? FiguresView::tr("1 hand")
-                      : FiguresView::tr("%1 hands", nullptr, pluralCount(hands)).arg(countText(hands));
-}
-
 // "12 (40.0% of hands played)": every share says what it is a share of.
 QString countWithShare(std::int64_t count, std::int64_t whole, const QString& ofWhat)
 {
@@ -150,9 +144,9 @@ void FiguresView::showFigures(const HandStatistics& s, const std::optional<Expec
     setFigure(result, tr("Pair Plus"), creditsText(s.pairPlusNet));
     setFigure(result, tr("Biggest gain in one hand"),
               s.biggestWin ? creditsText(*s.biggestWin) : QStringLiteral("\u2013"));
-    setFigure(result, tr("Longest run of hands won"), hasRuns ? runText(s.longestWinningRun) : workingOut());
+    setFigure(result, tr("Longest run of hands won"), hasRuns ? handsText(s.longestWinningRun) : workingOut());
     setFigure(result, tr("Longest run of hands lost (folds count as lost)"),
-              hasRuns ? runText(s.longestLosingRun) : workingOut());
+              hasRuns ? handsText(s.longestLosingRun) : workingOut());
 
     QTreeWidgetItem* coach = section(tr("Decisions against the coach's exact values"));
     const std::int64_t mistakes = s.decisionsValued - s.decisionsBest;

@@ -8,6 +8,7 @@
 #include "record/statistics_queries.h"
 #include "record/record_text.h"
 #include "record/record_connection.h"
+#include "statistics/sqlite_library.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -15,8 +16,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
@@ -33,27 +32,28 @@ sqlite3* sqliteHandleOf(const QSqlDatabase& db)
 
 struct StatementFinalizer
 {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    const SqliteLibrary* sqlite;
+    void operator()(sqlite3_stmt* statement) const { sqlite->sqlite3_finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // One stored hand as its CSV line, column by column as SQLite holds it: the texts as they are
 // stored, so that even a row the game could not read is exported as it stands.
-void appendLine(std::string& chunk, sqlite3_stmt* row, int columns)
+void appendLine(const SqliteLibrary& sqlite, std::string& chunk, sqlite3_stmt* row, int columns)
 {
     constexpr int timeColumn = 1; // after the id, as recordColumnsSql gives them
     CsvLine line(chunk);
     for (int column = 0; column < columns; ++column) {
         if (column == timeColumn) {
-            line.addText(utcTimeText(sqlite3_column_int64(row, column)));
+            line.addText(utcTimeText(sqlite.sqlite3_column_int64(row, column)));
             continue;
         }
-        switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: line.addNumber(sqlite3_column_int64(row, column)); break;
-        case SQLITE_FLOAT: line.addValue(sqlite3_column_double(row, column)); break;
+        switch (sqlite.sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: line.addNumber(sqlite.sqlite3_column_int64(row, column)); break;
+        case SQLITE_FLOAT: line.addValue(sqlite.sqlite3_column_double(row, column)); break;
         case SQLITE_TEXT:
-            line.addText({reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
-                          static_cast<std::size_t>(sqlite3_column_bytes(row, column))});
+            line.addText({reinterpret_cast<const char*>(sqlite.sqlite3_column_text(row, column)),
+                          static_cast<std::size_t>(sqlite.sqlite3_column_bytes(row, column))});
             break;
         default: line.addEmpty(); break; // no value: an empty field
         }
@@ -80,7 +80,9 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
         return finish(connection.failure);
     QSqlDatabase db = connection.database();
     sqlite3* handle = sqliteHandleOf(db);
-    if (!handle)
+    // The driver's handle is of no use without the library that made it.
+    const std::optional<SqliteLibrary>& library = SqliteLibrary::shared();
+    if (!handle || !library)
         return finish(QCoreApplication::translate("RecordExport", "the SQLite driver of Qt gives no handle to its file"));
     QSqlQuery count(db);
     count.prepare(countHandsSql());
@@ -96,13 +98,14 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
     // The columns in the order of the CSV's, read straight from SQLite: through QSqlQuery every
     // value would become a QVariant and every text go to UTF-16 and back, which on a long
     // record costs several times the reading itself.
+    const SqliteLibrary& sqlite = *library;
     const QByteArray sql = exportHandsSql().toUtf8();
     sqlite3_stmt* prepared = nullptr;
-    const int prepareCode = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
-    const Statement lines(prepared);
-    if (prepareCode != SQLITE_OK || sqlite3_bind_int64(prepared, 1, firstId) != SQLITE_OK
-        || sqlite3_bind_int64(prepared, 2, lastId) != SQLITE_OK)
-        return finish(QString::fromUtf8(sqlite3_errmsg(handle)));
+    const int prepareCode = sqlite.sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
+    const Statement lines(prepared, StatementFinalizer{&sqlite});
+    if (prepareCode != SQLITE_OK || sqlite.sqlite3_bind_int64(prepared, 1, firstId) != SQLITE_OK
+        || sqlite.sqlite3_bind_int64(prepared, 2, lastId) != SQLITE_OK)
+        return finish(QString::fromUtf8(sqlite.sqlite3_errmsg(handle)));
     std::string chunk = recordCsvHeader();
     const auto flush = [&] {
         const bool isWritten = file.write(chunk.data(), static_cast<qint64>(chunk.size())) == static_cast<qint64>(chunk.size());
@@ -110,8 +113,8 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
         return isWritten;
     };
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(prepared)) == SQLITE_ROW) {
-        appendLine(chunk, prepared, sqlite3_column_count(prepared));
+    while ((step = sqlite.sqlite3_step(prepared)) == SQLITE_ROW) {
+        appendLine(sqlite, chunk, prepared, sqlite.sqlite3_column_count(prepared));
         ++result.hands;
         if (chunk.size() >= 256 * 1024) {
             if (!flush())
@@ -125,7 +128,7 @@ void exportHands(QPromise<ExportResult>& promise, const QString& recordPath, con
         }
     }
     if (step != SQLITE_DONE)
-        return finish(QString::fromUtf8(sqlite3_errmsg(handle)));
+        return finish(QString::fromUtf8(sqlite.sqlite3_errmsg(handle)));
     if (!flush() || !file.commit())
         return finish(file.errorString());
     promise.setProgressValue(progressOf(result.hands));

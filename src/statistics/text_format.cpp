@@ -2,10 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "statistics/text_format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
 namespace {
+struct StatisticsText
+{
+    Q_DECLARE_TR_FUNCTIONS(StatisticsText)
+};
+
 // A plus sign before a gain, none before a sum that rounds to 0.
 QString withSign(const QString& text, bool isGain)
 {
@@ -58,4 +65,10 @@ QString shareText(double share, int decimals)
 int pluralCount(std::int64_t count)
 {
     return static_cast<int>(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+QString handsText(std::int64_t hands)
+{
+    return hands == 1 ? StatisticsText::tr("1 hand")
+                      : StatisticsText::tr("%1 hands", nullptr, pluralCount(hands)).arg(countText(hands));
 }

@@ -18,6 +18,7 @@ QString amountText(double amount, int decimals);   // "862,535.9": a total of fr
 QString percentText(std::optional<double> share);  // "-5.17%", or an en dash when empty
 QString exactPercentText(double share);            // "-5.1734%"
 QString shareText(double share, int decimals);     // 0.0022 as "0.2172%" with four decimals: unsigned
+QString handsText(std::int64_t hands);             // "1 hand", "1,204 hands"
 
 // A count as tr() takes it to choose a plural form: counts beyond an int choose as the
 // largest int does.

@@ -82,6 +82,22 @@ private slots:
         QCOMPARE(button->font(), fixed.window.font());
     }
 
+    // A text is measured again only when something it is fitted by changes: a larger font
+    // from the window (the table's zoom) is one, though the text stays the same.
+    void aLargerWindowFontFitsTheSameTextAgain()
+    {
+        FixedWindow fixed;
+        auto* button = new QPushButton(fitsWell, &fixed.window);
+        button->setGeometry(10, 10, 60, 25);
+        fixed.show();
+        QVERIFY(!button->testAttribute(Qt::WA_SetFont));
+
+        fixed.window.setFont(QFont(QStringLiteral("Liberation Sans"), 20));
+        QTRY_VERIFY(button->testAttribute(Qt::WA_SetFont));
+        QVERIFY(button->font().pointSizeF() < 20);
+        QVERIFY2(unfit(fixed.window).isEmpty(), qPrintable(unfit(fixed.window).join(QLatin1Char('\n'))));
+    }
+
     void aLabelWrapsWhereItsBoxHasRoomForTwoLines()
     {
         FixedWindow fixed;

@@ -9,10 +9,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -99,7 +101,20 @@ private slots:
             view->setModel(model);
             view->setColumnWidth(0, 40);
         }) << "elided";
+        QTest::newRow("tree cell under an open section elided") << Build([=](QWidget& w) {
+            auto* tree = place(new QTreeWidget(&w), {10, 10, 300, 150});
+            tree->setColumnCount(2);
+            auto* section = new QTreeWidgetItem(tree, {QStringLiteral("Hands")});
+            new QTreeWidgetItem(section, {QStringLiteral("Played"), QStringLiteral("3 (75.0% of the hands dealt)")});
+            tree->expandAll();
+            tree->setColumnWidth(0, 200);
+            tree->header()->setStretchLastSection(false);
+            tree->setColumnWidth(1, 40);
+        }) << "cell elided";
         QTest::newRow("window larger than its screen") << Build([=](QWidget& w) { w.resize(5000, 300); }) << "window larger than its screen";
+        QTest::newRow("window partly off its screen") << Build([=](QWidget& w) {
+            w.move(w.screen()->availableGeometry().topRight() - QPoint(100, -10));
+        }) << "window not wholly on its screen";
     }
 
     void eachWayATextFailsItsBoxIsFound()
@@ -119,6 +134,20 @@ private slots:
             QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
         else
             QVERIFY2(!found.isEmpty() && found.join(QLatin1Char('\n')).contains(problem), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // A tooltip is a label that is a window of its own: its text is measured as well.
+    void aWindowThatIsALabelIsMeasured()
+    {
+        QLabel tip(QStringLiteral("Every hand is kept in the record beside the game."));
+        tip.setObjectName(QStringLiteral("tip"));
+        tip.resize(60, 20);
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        const QList<UnfitText> found = unfitTexts(tip);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.front().control, QStringLiteral("tip"));
+        QCOMPARE(found.front().problem, QStringLiteral("clipped"));
     }
 
     void thePseudoTranslationGrowsEveryTextAndKeepsWhatIsRead_data()

@@ -1,31 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
 #include "coach/coach.h"
+#include "fit/fit_game.h"
 #include "fit/spoken_language.h"
-#include "fit/text_fit.h"
-#include "game/table_harness.h"
-#include "help/help_entry.h"
-#include "platform/background_pool.h"
-#include "practice/practice_entry.h"
-#include "rules/rules_entry.h"
+#include "fit/window_walk.h"
 #include "session/session_watch.h"
-#include "statistics/statistics_entry.h"
-#include "support/modal.h"
-#include "support/record_file.h"
-#include "support/record_script.h"
 
 #include <QAction>
-#include <QDialog>
-#include <QDir>
-#include <QMenu>
+#include <QLineEdit>
 #include <QScopeGuard>
-#include <QSet>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
-
-#include <memory>
 
 namespace {
 
@@ -40,153 +24,93 @@ void noteUnfit(QtMsgType type, const QMessageLogContext& context, const QString&
     passOn(type, context, message);
 }
 
-// The table's buttons that open a dialog of their own.
-constexpr const char* dialogButtons[] = {"cmdAbout", "cmdReset"};
-
-// A few hands of a record, for the windows that read it.
-std::vector<RecordRow> someHands()
+// A stored value under the game's own sections.
+void store(MemorySettingsStore& settings, const QString& section, const QString& key, const QString& value)
 {
-    RecordScript script(1000);
-    script.startUp(1000)
-        .play(10, 5, "5s 6h 7d", "9s 9h 2c")
-        .fold(10, 0, "2s 5h 9d", "Ac Kd 3s")
-        .play(100, 100, "Qs Qh Qd", "Ah 7c 2d")
-        .play(10, 10, "Qs 9h 4d", "Ah 7c 2d");
-    return script.rows;
+    settings.values.insert(MemorySettingsStore::path(storedKeys::gameApplication, section, key), value);
 }
 
-// The table and every feature beside it, wired as the game wires them; Statistics reads a
-// record of a few hands, or none.
-struct Game
+// The coach's balloon with each thing it says: the mode just chosen, a hint, the question
+// before a mistake (to play, then to fold) and the note after one. The longest hand names
+// are a pair with its kicker and a folded hand, which names its cards as well.
+void checkCoachBalloon(WindowWalk& walk, const QString& language)
 {
-    Game(const QString& language, bool hasRecord)
-    {
-        if (hasRecord)
-            recordPath = writeRecordFile(folder.filePath(QStringLiteral("hand-record.sqlite")), someHands());
-        MainWindow& window = table.openFast();
-        new Coach(window, window.news(), table.store);
-        new RulesEntry(window, table.store);
-        new SessionWatch(window, window.news(), table.store, {});
-        statistics = std::make_unique<StatisticsEntry>(
-            window, RecordFeed{[this] { return recordPath; }, [] { return std::int64_t{1}; }});
-        new PracticeEntry(window, {QString(), {}, {}, {}, window.chosenRules()});
-        new HelpEntry(window, language,
-                      {{QStringLiteral("settingsFile"), QStringLiteral("/home/player/.config/Trivela/Three Card Poker.ini")},
-                       {QStringLiteral("recordFile"), QStringLiteral("/home/player/.local/share/Trivela/hand-record.sqlite")}});
-    }
+    FitGame game(language, false, [](MemorySettingsStore& settings) {
+        store(settings, storedKeys::coachSection, storedKeys::coachEnabled, QStringLiteral("1"));
+        store(settings, storedKeys::coachSection, storedKeys::coachAsks, QStringLiteral("1"));
+    });
+    MainWindow& table = game.window();
+    game.table.draw.deal("2c 3d 5h", "Ac Kd 3s");
+    game.table.click("cmdDeal");
+    settle();
+    game.coach->hintAction()->trigger();
+    walk.check(table, QStringLiteral("coach-hint"));
+    game.table.click("cmdPlay");
+    walk.check(table, QStringLiteral("coach-asks-play"));
+    game.table.click("cmdFold");
+    game.table.draw.deal("7d 7c Qh", "Ac Kd 3s");
+    game.table.click("cmdDeal");
+    settle();
+    game.table.click("cmdFold");
+    walk.check(table, QStringLiteral("coach-asks-fold"));
+    game.table.click("cmdPlay");
+    game.coach->setMode(CoachMode::NotesAfter);
+    walk.check(table, QStringLiteral("coach-mode"));
+    game.table.draw.deal("7d 7c Qh", "Ac Kd 3s");
+    game.table.click("cmdDeal");
+    settle();
+    game.table.click("cmdFold");
+    walk.check(table, QStringLiteral("coach-note-fold"));
+}
 
-    QTemporaryDir folder;
-    QString recordPath;
-    Table table;
-    std::unique_ptr<StatisticsEntry> statistics;
-};
-
-// Every text of every window the player can open, in the language in force, as lines of a
-// report; TRIVELA_FIT_SHOTS names a folder for a picture of each window looked at.
-class WindowWalk
+// The messages the table shows: a damaged stored balance at start-up, the credit limit (and
+// Reset Balance after it), a balance typed wrong, a Cash Out that could not be kept, the
+// reality check and the loss limit's question; and the Rules window's own message of wrong entries.
+void checkMessages(WindowWalk& walk, const QString& language)
 {
-public:
-    WindowWalk(QString language, QString label) : language(std::move(language)), label(std::move(label)) {}
+    std::unique_ptr<FitGame> game;
+    QWidget none;
+    walk.checkOpened(none, [&] {
+        game = std::make_unique<FitGame>(language, false, [](MemorySettingsStore& settings) {
+            settings.setGame(storedKeys::balance, QStringLiteral("12x"));
+        });
+    }, QStringLiteral("startUpNotice"));
+    game = std::make_unique<FitGame>(language, false, [](MemorySettingsStore& settings) {
+        settings.setGame(storedKeys::balance, QStringLiteral("-20001"));
+    });
+    walk.checkOpened(game->window(), [&] { game->table.click("cmdDeal"); }, QStringLiteral("creditLimit"));
+    walk.checkOpened(game->window(), [&] { game->table.click("cmdReset"); }, QStringLiteral("cmdReset"),
+                     QStringLiteral("frmResetBalance"), [](QWidget& dialog) {
+                         dialog.findChild<QLineEdit*>(QStringLiteral("txtCreds"))->setText(QStringLiteral("many"));
+                         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+                     });
 
-    // The window as it stands, then with each page of each of its tab widgets in front.
-    void check(QWidget& window, const QString& moment)
-    {
-        settle();
-        take(window, moment);
-        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-            if (tabs->window() != &window)
-                continue;
-            const int shown = tabs->currentIndex();
-            for (int page = 0; page < tabs->count(); ++page) {
-                if (page == shown || !tabs->isTabEnabled(page))
-                    continue;
-                tabs->setCurrentIndex(page);
-                settle();
-                take(window, moment + QLatin1Char('-') + QString::number(page));
-            }
-            tabs->setCurrentIndex(shown);
-        }
-    }
+    // The Rules window with every entry wrong says so under the fields, and grows for it.
+    QAction* rules = game->window().findChild<QAction*>(QStringLiteral("openRules"));
+    walk.checkOpened(game->window(), [rules] { rules->trigger(); }, QStringLiteral("openRules"),
+                     QStringLiteral("rulesDialog"), [&walk](QWidget& dialog) {
+                         for (const char* entry : {"anteBonus", "pairPlus", "miniRoyal"})
+                             dialog.findChild<QLineEdit*>(QLatin1String(entry))->setText(QStringLiteral("x"));
+                         walk.check(dialog, QStringLiteral("rules-wrong-entries"));
+                     });
 
-    // Runs open, which opens a window (modal or not), checks it and closes it.
-    void checkOpened(QWidget& table, const std::function<void()>& open, const QString& moment)
-    {
-        const QSet<QWidget*> before = shownWindows();
-        auto watch = std::make_unique<QObject>();
-        whenModalOpens([this, moment](QWidget* dialog) {
-            check(*dialog, moment);
-            if (auto* modal = qobject_cast<QDialog*>(dialog))
-                modal->reject();
-            else
-                dialog->close();
-        }, nullptr, 5000, watch.get());
-        open();
-        watch.reset();
-        for (QWidget* window : shownWindows() - before) {
-            if (window == &table || !window->isVisible())
-                continue;
-            check(*window, moment);
-            window->close();
-        }
-    }
+    game = std::make_unique<FitGame>(language, false, [](MemorySettingsStore& settings) {
+        settings.refuseWrites(storedKeys::gameApplication, storedKeys::gameSection, storedKeys::balance);
+    });
+    walk.checkOpened(game->window(), [&] { game->table.click("cmdCashOut"); }, QStringLiteral("cashOutNotKept"));
 
-    QStringList report;
-    QStringList smaller;
-
-private:
-    static QString windowName(const QWidget& window)
-    {
-        return window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className()) : window.objectName();
-    }
-
-    static QSet<QWidget*> shownWindows()
-    {
-        QSet<QWidget*> shown;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                shown.insert(window);
-        return shown;
-    }
-
-    // The windows' background work (exact odds, reading the record) done, and laid out.
-    static void settle()
-    {
-        backgroundPool().waitForDone(30'000);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
-    }
-
-    void take(QWidget& window, const QString& moment)
-    {
-        // In English every text stays exactly as written: no font made smaller to fit. In the
-        // other languages a smaller font is told, for the translators to weigh a shorter word.
-        for (const QWidget* control : window.findChildren<QWidget*>()) {
-            if (!control->property("fittingTextFitted").toBool() || control->window() != &window)
-                continue;
-            const QString line = QStringLiteral("%1 (%2) %3 / %4: set in %5 pt to fit")
-                                     .arg(label, moment, windowName(window), control->objectName())
-                                     .arg(control->font().pointSizeF());
-            if (language == QLatin1String("en") && !report.contains(line))
-                report << line;
-            else if (!smaller.contains(line))
-                smaller << line;
-        }
-        for (const UnfitText& unfit : unfitTexts(window)) {
-            const QString line = label + QStringLiteral(" (") + moment + QStringLiteral(") ") + describe(unfit);
-            if (!report.contains(line))
-                report << line;
-        }
-        const QString shots = qEnvironmentVariable("TRIVELA_FIT_SHOTS");
-        if (!shots.isEmpty()) {
-            QDir().mkpath(shots);
-            window.grab().save(QStringLiteral("%1/%2-%3x-%4.png")
-                                   .arg(shots, label, QString::number(window.devicePixelRatio()), moment));
-        }
-    }
-
-    QString language;
-    QString label; // the language and what the game holds, for the report and the pictures
-};
+    game = std::make_unique<FitGame>(language, false, [](MemorySettingsStore& settings) {
+        store(settings, storedKeys::sessionSection, storedKeys::realityCheckMinutes, QStringLiteral("30"));
+        store(settings, storedKeys::sessionSection, storedKeys::lossLimit, QStringLiteral("5"));
+    });
+    game->sessionClockMs = 31 * 60'000;
+    walk.checkOpened(game->window(), [&] { game->session->checkReality(); }, QStringLiteral("realityCheck"));
+    game->table.draw.deal("2c 3d 5h", "Ac Kd 3s");
+    game->table.click("cmdDeal");
+    settle();
+    game->table.click("cmdFold");
+    walk.checkOpened(game->window(), [&] { game->table.click("cmdDeal"); }, QStringLiteral("lossLimit"));
+}
 
 } // namespace
 
@@ -194,7 +118,8 @@ private:
 // elided, overlapping a neighbour or cut by its window, in each of the game's languages (with
 // Qt's own buttons translated) and in a pseudo-translation in which every text is 40% longer.
 // Run at 100% and at 200% on a 1600 x 1200 screen. The windows are found as the player finds
-// them: the entries of the felt's menu that open one, and the table's own dialog buttons.
+// them: the entries of the felt's menu that open one, and the table's own dialog buttons; the
+// table's tooltips, the coach's balloon and the table's messages are checked with them.
 class TestTextsFit : public QObject
 {
     Q_OBJECT
@@ -224,37 +149,29 @@ private slots:
         const auto restore = qScopeGuard([] { qInstallMessageHandler(passOn); });
         const SpokenLanguage spoken(language);
         QVERIFY2(spoken.missing.isEmpty(), qPrintable(spoken.missing.join(QLatin1Char(' '))));
-        Game game(language, hasRecord);
+        FitGame game(language, hasRecord);
         QVERIFY(!hasRecord || !game.recordPath.isEmpty());
-        MainWindow& table = *game.table.window;
+        MainWindow& table = game.window();
         WindowWalk walk(language, language + (hasRecord ? QStringLiteral("-record") : QString()));
 
         walk.check(table, QStringLiteral("table"));
-        QMenu menu;
-        menu.addActions(table.actions());
-        walk.checkOpened(table, [&] { menu.popup(table.mapToGlobal(QPoint(300, 300))); }, QStringLiteral("menu"));
-        menu.close();
-        for (QAction* action : table.actions()) {
-            if (action->objectName().startsWith(QLatin1String("open")))
-                walk.checkOpened(table, [action] { action->trigger(); }, action->objectName());
-        }
-        for (const char* name : dialogButtons) {
-            QPushButton* button = game.table.button(name);
-            walk.checkOpened(table, [button] { button->click(); }, QLatin1String(name));
-        }
+        walk.checkToolTips(table, QStringLiteral("table"));
+        checkEveryWindow(walk, game);
         // A hand in play, then settled: the stakes, the results and the read-outs.
         game.table.draw.deal("As Ks Qs", "2c 3d 5h");
         game.table.click("cmdDeal");
         walk.check(table, QStringLiteral("decision"));
         game.table.click("cmdPlay");
         walk.check(table, QStringLiteral("settled"));
+        // What the table says in a balloon or a message does not hang on the record.
+        if (!hasRecord) {
+            checkCoachBalloon(walk, language);
+            checkMessages(walk, language);
+        }
 
         for (const QString& logged : unfitLogged)
             walk.report << language + QStringLiteral(" (logged) ") + logged;
-        for (const QString& line : walk.smaller)
-            qInfo().noquote() << line;
-        for (const QString& line : walk.report)
-            qInfo().noquote() << line;
+        walk.log();
         QVERIFY2(walk.report.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit their boxes").arg(walk.report.size())));
     }
 };

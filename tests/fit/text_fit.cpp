@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTreeView>
 
 #include <utility>
 #include <vector>
@@ -100,14 +101,19 @@ public:
             itemView(*view);
     }
 
-    // The window against its screen, and against the least its layout needs.
+    // The window against its screen, where it lies on it, and against the least its layout
+    // needs.
     void wholeWindow()
     {
         if (const QScreen* screen = window.screen()) {
-            const QSize room = screen->availableGeometry().size();
-            if (!fits(window.frameGeometry().size(), room))
-                add(window, window.windowTitle(), QStringLiteral("window larger than its screen"),
-                    window.frameGeometry().size(), room);
+            const QRect room = screen->availableGeometry();
+            const QRect frame = window.frameGeometry();
+            if (!fits(frame.size(), room.size()))
+                add(window, window.windowTitle(), QStringLiteral("window larger than its screen"), frame.size(),
+                    room.size());
+            else if (!room.contains(frame))
+                add(window, window.windowTitle(), QStringLiteral("window not wholly on its screen"),
+                    frame.united(room).size(), room.size());
         }
         if (const QLayout* layout = window.layout(); layout && !fits(layout->totalMinimumSize(), window.size()))
             add(window, window.windowTitle(), QStringLiteral("window smaller than its content"),
@@ -355,14 +361,21 @@ private:
 
     void itemView(const QAbstractItemView& view)
     {
+        if (view.model())
+            itemRows(view, view.rootIndex(), measuredRows);
+    }
+
+    // The cells of parent's rows, and of the rows of each of them that is open in a tree
+    // (Statistics' figures lie under their sections); returns how many more rows may be measured.
+    int itemRows(const QAbstractItemView& view, const QModelIndex& parent, int left)
+    {
         const QAbstractItemModel* model = view.model();
-        if (!model)
-            return;
-        const int rows = std::min(model->rowCount(view.rootIndex()), measuredRows);
-        const int columns = model->columnCount(view.rootIndex());
-        for (int row = 0; row < rows; ++row) {
+        const auto* tree = qobject_cast<const QTreeView*>(&view);
+        const int rows = model->rowCount(parent);
+        const int columns = model->columnCount(parent);
+        for (int row = 0; row < rows && left > 0; ++row, --left) {
             for (int column = 0; column < columns; ++column) {
-                const QModelIndex index = model->index(row, column, view.rootIndex());
+                const QModelIndex index = model->index(row, column, parent);
                 const QString text = index.data(Qt::DisplayRole).toString();
                 const QRect cell = view.visualRect(index);
                 if (text.isEmpty() || cell.isEmpty())
@@ -383,7 +396,11 @@ private:
                 if (!fits(needed, cell.size()))
                     add(view, text, QStringLiteral("cell elided"), needed, cell.size());
             }
+            const QModelIndex first = model->index(row, 0, parent);
+            if (tree && tree->isExpanded(first))
+                left = itemRows(view, first, left - 1) + 1;
         }
+        return left;
     }
 
     const QWidget& window;
@@ -397,6 +414,8 @@ QList<UnfitText> unfitTexts(const QWidget& window)
     if (!window.isVisible())
         return {};
     measure.wholeWindow();
+    // A window may be a text control itself, as a tooltip is.
+    measure.control(window);
     std::vector<const QWidget*> shown;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         // A control wholly outside its parent is never seen: the table keeps such buttons.

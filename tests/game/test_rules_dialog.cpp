@@ -176,6 +176,8 @@ private slots:
         QVERIFY2(at.problem().startsWith(message), qPrintable(at.problem()));
         QVERIFY(!at.ok()->isEnabled());
         QVERIFY(!at.dialog().rules());
+        // The figures of the rules before the bad entry are not passed off as its own.
+        QVERIFY2(!at.figures().contains(QLatin1String("House edge")), qPrintable(at.figures()));
         QTest::keyClick(at.line(field.constData()), Qt::Key_Return);
         QVERIFY(at.entry->dialog() && at.dialog().isVisible());
         QCOMPARE(at.table.store.writes, 0);
@@ -184,6 +186,8 @@ private slots:
         at.type(field.constData(), before);
         QCOMPARE(at.problem(), QString());
         QVERIFY(at.ok()->isEnabled());
+        QVERIFY(at.waitForFigures());
+        QVERIFY2(at.figures().startsWith(QLatin1String("House edge")), qPrintable(at.figures()));
         // Escape leaves the rules as they were, and stores nothing.
         QTest::keyClick(at.line(field.constData()), Qt::Key_Escape);
         QTRY_VERIFY(!at.entry->dialog());

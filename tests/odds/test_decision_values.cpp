@@ -5,7 +5,7 @@
 
 #include "eval/classify.h"
 #include "odds/decision_values.h"
-#include "odds/hand_words.h"
+#include "hand_words.h"
 #include "play/hand_settlement.h"
 #include "play/rule_set_text.h"
 

@@ -4,7 +4,7 @@
 #include "coach/coach_text.h"
 #include "eval/hand_category.h"
 #include "hand_text.h"
-#include "odds/hand_words.h"
+#include "hand_words.h"
 #include "odds/odds_report.h"
 #include "odds/strategy_card.h"
 #include "practice/drills.h"

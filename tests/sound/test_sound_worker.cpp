@@ -64,6 +64,8 @@ private slots:
     void newRequestCutsOffTheRunningOne();
     void burstOfRequestsEndsWithTheLast();
     void destructorStopsAndJoins();
+    void aHeldRequestWaitsAndTheNewestRunsOnRelease();
+    void aHeldWorkerEndsWithoutRunningWhatWaits();
 };
 
 void TestSoundWorker::runsOffTheCallersThread()
@@ -170,6 +172,44 @@ void TestSoundWorker::destructorStopsAndJoins()
     QVERIFY(hasReturned);
     const std::lock_guard lock(trace.mutex);
     QCOMPARE(trace.cutOff, std::vector<int>{1});
+}
+
+// The game holds its start-up sound until the table is painted: nothing runs while held, the
+// newest request runs on release, as an unheld worker would have run it.
+void TestSoundWorker::aHeldRequestWaitsAndTheNewestRunsOnRelease()
+{
+    Trace trace;
+    SoundWorker worker;
+    worker.hold();
+    worker.runMethod(trace.method(1));
+    worker.runMethod(trace.method(2));
+    QVERIFY(worker.isBusy());
+    QTest::qWait(100); // time enough for a worker that does not hold to start one
+    {
+        const std::lock_guard lock(trace.mutex);
+        QVERIFY(trace.started.empty());
+    }
+    worker.release();
+    trace.waitForStarts(1);
+    trace.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!worker.isBusy(), 10000);
+    const std::lock_guard lock(trace.mutex);
+    QCOMPARE(trace.started, std::vector<int>{2});
+}
+
+void TestSoundWorker::aHeldWorkerEndsWithoutRunningWhatWaits()
+{
+    Trace trace;
+    {
+        SoundWorker worker;
+        worker.hold();
+        worker.runMethod(trace.method(1));
+        worker.stopThread();
+        QVERIFY(!worker.isBusy());
+        worker.runMethod(trace.method(2));
+    } // destroyed while held, with a request waiting
+    const std::lock_guard lock(trace.mutex);
+    QVERIFY(trace.started.empty());
 }
 
 QTEST_GUILESS_MAIN(TestSoundWorker)

@@ -150,6 +150,9 @@ private slots:
             << verdictOf(12, -60, 0.9) << 1
             << QStringList{"Your result is -60 over 12 hands: too few hands to judge by. From 30 hands on"}
             << QStringList{"lower than", "fair-deal"};
+        QTest::newRow("one hand, not one hands")
+            << verdictOf(1, 5, 0.4) << 1 << QStringList{"Your result is +5 over 1 hand: too few hands to judge by."}
+            << QStringList{"1 hands"};
         QTest::newRow("no hands") << verdictOf(0, 0, 0.5) << 1 << QStringList{"No hands yet"} << QStringList{"Your result"};
     }
 

@@ -92,6 +92,41 @@ private slots:
         QCOMPARE(amountText(-1234567), QStringLiteral("-1.234.567"));
         QCOMPARE(percentText(12.5, 2), QStringLiteral("12,50\u00a0%"));
     }
+
+    // Each language groups its thousands its own way; Spanish leaves a four-digit number alone
+    // but groups every larger one, the highest group too ("1.234.567", never "1234.567").
+    void numbersAreGroupedAsEachLanguageWritesThem_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<QString>("table");   // tableAmountText
+        QTest::addColumn<QString>("grouped"); // amountText
+        QTest::addColumn<QString>("decimal"); // decimalText(amount + 0.25, 2)
+        const QString narrow = QStringLiteral("\u202f");
+        QTest::newRow("en 1234567") << "en" << qint64(1234567) << "1234567" << "1,234,567" << "1,234,567.25";
+        QTest::newRow("de 1234567") << "de" << qint64(1234567) << "1.234.567" << "1.234.567" << "1.234.567,25";
+        QTest::newRow("fr 1234567") << "fr" << qint64(1234567) << QStringList{"1", "234", "567"}.join(narrow)
+                                    << QStringList{"1", "234", "567"}.join(narrow)
+                                    << QStringList{"1", "234", "567,25"}.join(narrow);
+        QTest::newRow("es 1000") << "es" << qint64(1000) << "1000" << "1000" << "1000,25";
+        QTest::newRow("es 12345") << "es" << qint64(12345) << "12.345" << "12.345" << "12.345,25";
+        QTest::newRow("es 1234567") << "es" << qint64(1234567) << "1.234.567" << "1.234.567" << "1.234.567,25";
+        QTest::newRow("es -1234567") << "es" << qint64(-1234567) << "-1.234.567" << "-1.234.567" << "-1.234.566,75";
+        QTest::newRow("es 1234567890") << "es" << qint64(1234567890) << "1.234.567.890" << "1.234.567.890"
+                                       << "1.234.567.890,25";
+        QTest::newRow("es -2147483647") << "es" << qint64(-2147483647) << "-2.147.483.647" << "-2.147.483.647"
+                                        << "-2.147.483.646,75";
+    }
+
+    void numbersAreGroupedAsEachLanguageWritesThem()
+    {
+        QFETCH(QString, language);
+        QFETCH(qint64, amount);
+        speakLanguage(*QCoreApplication::instance(), language);
+        QTEST(tableAmountText(amount), "table");
+        QTEST(amountText(amount), "grouped");
+        QTEST(decimalText(static_cast<double>(amount) + 0.25, 2), "decimal");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWords)

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "hand_report.h"
 
+#include "hand_words.h"
 #include "text_format.h"
 
 #include "cards/card_text.h"
 #include "eval/classify.h"
-#include "odds/hand_words.h"
 #include "play/rule_set_text.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "strategy_text.h"
 
 #include "cards/card_text.h"
-#include "odds/hand_words.h"
+#include "odds/spoken_order.h"
 
 namespace odds {
 namespace {

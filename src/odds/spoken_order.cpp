@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
-#include "odds/hand_words.h"
+#include "odds/spoken_order.h"
 
 #include <algorithm>
 
@@ -22,12 +22,6 @@ std::array<int, 3> spokenValues(const Deck& deck, const HandSlots& hand)
 {
     const std::array<cCard, 3> cards = cardsInWordOrder(deck, hand);
     return {cards[0].getValue(), cards[1].getValue(), cards[2].getValue()};
-}
-
-std::string handWords(const Deck& deck, const HandSlots& hand)
-{
-    const std::array<cCard, 3> cards = cardsInWordOrder(deck, hand);
-    return cards[0].getStringValue() + "-" + cards[1].getStringValue() + "-" + cards[2].getStringValue();
 }
 
 } // namespace odds

@@ -1,19 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Trivela Three Card Poker developers
 // SPDX-License-Identifier: MIT
-#include "record/open_after_first_paint.h"
-
-#include "record/hand_record.h"
+#include "app/after_first_paint.h"
 
 #include <QEvent>
-#include <QPointer>
+#include <QObject>
 #include <QTimer>
 
 namespace {
 class FirstPaintWatch : public QObject
 {
 public:
-    FirstPaintWatch(QObject& window, HandRecord& record)
-        : QObject(&record), record(&record)
+    FirstPaintWatch(QObject& window, QObject& owner, std::function<void()> then)
+        : QObject(&owner), then(std::move(then))
     {
         window.installEventFilter(this);
     }
@@ -24,21 +22,20 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             // After this paint has ended and gone to the screen.
-            QTimer::singleShot(0, record, [record = record] {
-                if (record)
-                    record->open();
+            QTimer::singleShot(0, this, [this] {
+                then();
+                deleteLater();
             });
-            deleteLater();
         }
         return false;
     }
 
 private:
-    QPointer<HandRecord> record;
+    std::function<void()> then;
 };
 } // namespace
 
-void openAfterFirstPaint(QObject& window, HandRecord& record)
+void afterFirstPaint(QObject& window, QObject& owner, std::function<void()> then)
 {
-    new FirstPaintWatch(window, record);
+    new FirstPaintWatch(window, owner, std::move(then)); // a child of owner
 }

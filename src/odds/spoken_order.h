@@ -5,17 +5,12 @@
 #include "cards/deal.h"
 
 #include <array>
-#include <string>
 
 namespace odds {
 
-// A hand as a player says it: "Queen-Six-Four", highest card first; a pair's pair first
-// ("Nine-Nine-King"); Ace-Two-Three, whose Ace plays low, as "Three-Two-Ace". In English, as
-// the odds tool writes it.
-std::string handWords(const Deck& deck, const HandSlots& hand);
-
-// The hand's cards in the order handWords says them, for a display that names them in another
-// language.
+// The hand's cards in the order a player says them: "Queen-Six-Four", highest card first; a
+// pair's pair first ("Nine-Nine-King"); Ace-Two-Three, whose Ace plays low, as "Three-Two-Ace".
+// The layer that shows them names them, in the player's language.
 std::array<cCard, 3> cardsInWordOrder(const Deck& deck, const HandSlots& hand);
 
 // Their values (2-14, the Ace 14) in that order: a value the strategy card keeps.

@@ -5,6 +5,7 @@
 #include "platform/hand_over.h"
 
 #include <QFuture>
+#include <QFutureInterface>
 #include <QPromise>
 #include <QRunnable>
 
@@ -53,6 +54,10 @@ public:
     // On the calling thread: the task is on its way and may run, and end, at once.
     QFuture<Result> begin()
     {
+        // As with QtConcurrent::run, a thread that waits for a task still queued takes it from
+        // the pool and runs it itself, instead of waiting behind the pool's other work.
+        reports.setThreadPool(&backgroundPool());
+        reports.setRunnable(this);
         promise.start();
         QFuture<Result> future = promise.future();
         handedOver(this);
@@ -68,6 +73,8 @@ public:
                 [this](Arguments&... argument) {
                     if constexpr (Promised<Function>::is)
                         std::invoke(function, promise, std::move(argument)...);
+                    else if constexpr (std::is_void_v<Result>)
+                        std::invoke(std::move(function), std::move(argument)...);
                     else
                         promise.addResult(std::invoke(std::move(function), std::move(argument)...));
                 },
@@ -79,7 +86,8 @@ public:
 private:
     Function function;
     std::tuple<Arguments...> arguments;
-    QPromise<Result> promise;
+    QFutureInterface<Result> reports;        // what the future reads and its waiter steals by
+    QPromise<Result> promise{reports};       // the same reports, as the work writes them
 };
 
 template <typename Function, typename... Arguments>

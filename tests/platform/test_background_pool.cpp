@@ -17,6 +17,41 @@ void countUpTo(QPromise<int>& promise, int upTo)
     for (int i = 1; i <= upTo; ++i)
         promise.addResult(i);
 }
+
+// Every thread of the pool busy with long work until released.
+class BusyPool
+{
+public:
+    BusyPool()
+    {
+        const int threads = backgroundPool().maxThreadCount();
+        for (int i = 0; i < threads; ++i)
+            holders.push_back(runInBackground([this] {
+                busy.release();
+                // Bounded only so that a pool that never gives a task back ends the test.
+                held.tryAcquire(1, 60000);
+            }));
+        busy.acquire(threads);
+    }
+    ~BusyPool() { release(); }
+
+    bool isBusy() const { return !holders.front().isFinished(); }
+    void release()
+    {
+        if (isReleased)
+            return;
+        isReleased = true;
+        held.release(static_cast<int>(holders.size()));
+        for (QFuture<void>& holder : holders)
+            holder.waitForFinished();
+    }
+
+private:
+    QSemaphore held;
+    QSemaphore busy;
+    std::vector<QFuture<void>> holders;
+    bool isReleased = false;
+};
 } // namespace
 
 // The work beside the table: results and cancels reach the caller, and a window that closes
@@ -38,23 +73,12 @@ private slots:
         QFuture<int> counted = runInBackground(&countUpTo, 3);
         QCOMPARE(counted.results(), (QList<int>{1, 2, 3}));
 
-        // With every thread of the pool held, a task cancelled while queued never runs.
-        QSemaphore held;
-        QSemaphore busy;
-        const int threads = backgroundPool().maxThreadCount();
-        std::vector<QFuture<void>> holders;
-        for (int i = 0; i < threads; ++i)
-            holders.push_back(runInBackground([&] {
-                busy.release();
-                held.acquire();
-            }));
-        busy.acquire(threads);
+        // With every thread of the pool busy, a task cancelled while queued never runs.
+        BusyPool pool;
         std::atomic<bool> hasRun = false;
         QFuture<void> queued = runInBackground([&hasRun] { hasRun = true; });
         queued.cancel();
-        held.release(threads);
-        for (QFuture<void>& holder : holders)
-            holder.waitForFinished();
+        pool.release();
         backgroundPool().waitForDone();
         QVERIFY(!hasRun);
     }
@@ -63,25 +87,13 @@ private slots:
     // every thread of the pool is still busy with longer work.
     void aWaiterRunsItsQueuedTaskItself()
     {
-        QSemaphore held;
-        QSemaphore busy;
-        const int threads = backgroundPool().maxThreadCount();
-        std::vector<QFuture<void>> holders;
-        for (int i = 0; i < threads; ++i)
-            holders.push_back(runInBackground([&] {
-                busy.release();
-                // Bounded only so that a pool that never gives the task back ends the test.
-                held.tryAcquire(1, 60000);
-            }));
-        busy.acquire(threads);
+        BusyPool pool;
         QThread* const caller = QThread::currentThread();
         QFuture<QThread*> queued = runInBackground([] { return QThread::currentThread(); });
         queued.waitForFinished();
-        const bool isStillHeld = held.available() == 0 && !holders.front().isFinished();
-        held.release(threads);
-        for (QFuture<void>& holder : holders)
-            holder.waitForFinished();
-        QVERIFY(isStillHeld);
+        const bool wasPoolBusy = pool.isBusy();
+        pool.release();
+        QVERIFY(wasPoolBusy);
         QCOMPARE(queued.result(), caller);
     }
 };
